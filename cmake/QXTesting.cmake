@@ -1,0 +1,61 @@
+# Test wiring for both builds.
+#
+#   qx_add_test(NAME <name> SOURCES <files...>
+#               [WIN32_ONLY]            only in the win32 build (Win32 calls, real Wine behaviour)
+#               [RESOURCES]             link the program's resource script into the test
+#               [LIBRARIES <libs...>]   more libraries (qx_core and GoogleTest are always linked)
+#               [RESOURCE_LOCK <locks>] e.g. winver for tests that change the Windows version
+#               [ARGS <args...>])       passed to the test program
+#
+# Natively every GoogleTest case becomes its own ctest test. Under Wine one ctest test runs one
+# test program: a Wine process per case would cost more than the parallelism gains.
+option(QX_BUILD_TESTS "Build the tests" ON)
+if(NOT QX_BUILD_TESTS)
+  return()
+endif()
+
+enable_testing()
+include(GoogleTest)
+
+set(QX_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources (Debian package googletest)")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+add_subdirectory(${QX_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+if(WIN32)
+  set(QX_WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
+  set(QX_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+  # Every win32 test runs in the build's own throwaway prefix, on the run's own Xvfb display.
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --xvfb --)
+  add_test(NAME wine_prefix_setup COMMAND ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --xvfb --init)
+  add_test(NAME wine_prefix_cleanup COMMAND ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --kill)
+  set_tests_properties(wine_prefix_setup PROPERTIES FIXTURES_SETUP wine)
+  set_tests_properties(wine_prefix_cleanup PROPERTIES FIXTURES_CLEANUP wine)
+endif()
+
+function(qx_add_test)
+  cmake_parse_arguments(T "WIN32_ONLY;RESOURCES" "NAME" "SOURCES;LIBRARIES;RESOURCE_LOCK;ARGS" ${ARGN})
+  if(T_WIN32_ONLY AND NOT WIN32)
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE qx_core GTest::gmock ${T_LIBRARIES})
+  if(WIN32)
+    target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gtest_wmain.cpp)
+    if(T_RESOURCES)
+      target_link_libraries(${T_NAME} PRIVATE qx_resources)
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
+    set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+    if(T_RESOURCE_LOCK)
+      set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+    endif()
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gmock_main)
+    set(lock)
+    if(T_RESOURCE_LOCK)
+      set(lock PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+    endif()
+    gtest_discover_tests(${T_NAME} EXTRA_ARGS ${T_ARGS} DISCOVERY_MODE PRE_TEST ${lock})
+  endif()
+endfunction()

@@ -1,0 +1,127 @@
+#!/bin/sh
+# Runs a Windows program under Wine in a throwaway prefix, never the user's own.
+#
+#   wine-run.sh [--prefix DIR] [--display|--xvfb] [--winver NAME] [--shutdown] -- PROGRAM [ARGS...]
+#   wine-run.sh [--prefix DIR] [--display|--xvfb] --init     create the prefix (and the display)
+#   wine-run.sh [--prefix DIR] --kill                 stop the prefix's wineserver and display
+#
+# --prefix   the WINEPREFIX (default: build/wineprefix under the current folder); made on first use
+# --display  run on a display: the caller's $DISPLAY if there is one, else the prefix's own Xvfb
+# --xvfb     run on the prefix's own Xvfb (started on first use, kept until --kill) whatever
+#            $DISPLAY says, so that tests never open windows on a person's screen
+# --winver   the Windows version Wine reports from now on (winecfg names: win2k, winxp, winxp64,
+#            win2003, vista, win7, ...)
+# --shutdown stop the prefix's wineserver (and its Xvfb) after the program ends
+#
+# The program's exit code is passed through.
+set -eu
+
+prefix="$(pwd)/build/wineprefix"
+display=0; winver=""; shutdown=0; action=run
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --prefix) prefix="$2"; shift 2 ;;
+        --display) display=1; shift ;;
+        --xvfb) display=2; shift ;;
+        --winver) winver="$2"; shift 2 ;;
+        --shutdown) shutdown=1; shift ;;
+        --init) action=init; shift ;;
+        --kill) action=kill; shift ;;
+        --) shift; break ;;
+        *) break ;;
+    esac
+done
+
+mkdir -p "$prefix"
+prefix="$(cd "$prefix" && pwd)"
+export WINEPREFIX="$prefix/wine"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+state="$prefix/state"
+mkdir -p "$state"
+
+stop_all() {
+    wineserver -k 2>/dev/null || true
+    if [ -f "$state/xvfb.pid" ]; then
+        kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+        rm -f "$state/xvfb.pid" "$state/display"
+    fi
+}
+
+if [ "$action" = kill ]; then
+    stop_all
+    exit 0
+fi
+
+# One Xvfb per prefix: a free display number, found by trying.
+start_xvfb() {
+    if [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
+        return
+    fi
+    n=$(( ($$ % 400) + 100 ))
+    tries=0
+    while [ $tries -lt 50 ]; do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 9>&- &
+            pid=$!
+            i=0
+            while [ $i -lt 50 ] && [ ! -e "/tmp/.X11-unix/X$n" ]; do sleep 0.1; i=$((i + 1)); done
+            if kill -0 "$pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+                echo "$pid" > "$state/xvfb.pid"
+                echo ":$n" > "$state/display"
+                return
+            fi
+        fi
+        n=$((n + 1)); tries=$((tries + 1))
+    done
+    echo "wine-run: no free display for Xvfb" >&2
+    exit 1
+}
+
+# Make and configure the prefix once; parallel callers wait on the lock. Whatever starts here
+# (wineserver, Xvfb) must not inherit the lock, or it holds it for good.
+init_prefix() {
+    [ -f "$state/ready" ] && return
+    wineboot -i </dev/null >/dev/null 2>&1 9>&- || true
+    # Japanese dialog texts need a font that has them (fonts-ipafont-gothic).
+    for face in "MS UI Gothic" "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Gothic"; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f \
+            </dev/null >/dev/null 2>&1 9>&-
+    done
+    wineserver -w 2>/dev/null || true
+    touch "$state/ready"
+}
+
+(
+    flock 9
+    init_prefix
+    if [ "$display" -eq 2 ] || { [ "$display" -eq 1 ] && [ -z "${DISPLAY:-}" ]; }; then
+        start_xvfb
+    fi
+) 9>"$state/lock"
+
+if [ "$display" -eq 2 ] || { [ "$display" -eq 1 ] && [ -z "${DISPLAY:-}" ]; }; then
+    if [ -f "$state/display" ]; then
+        DISPLAY="$(cat "$state/display")"
+        export DISPLAY
+    fi
+elif [ "$display" -eq 0 ]; then
+    unset DISPLAY
+fi
+
+if [ -n "$winver" ]; then
+    wine winecfg -v "$winver" </dev/null >/dev/null 2>&1
+fi
+
+[ "$action" = init ] && exit 0
+
+# The first Wine process starts wineserver and its services, which inherit its output: warm the
+# prefix with output detached, or ctest waits for those pipes to close after every test.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+
+rc=0
+wine "$@" || rc=$?
+if [ "$shutdown" -eq 1 ]; then
+    stop_all
+fi
+exit $rc

@@ -1,0 +1,18 @@
+#include "util/system_error_text.h"
+
+#include <windows.h>
+
+std::wstring GetSystemErrorText(unsigned long code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                        FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
+    const DWORD length = FormatMessageW(flags, nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                                        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    if (length == 0 || buffer == nullptr) {
+        return std::wstring();
+    }
+    std::wstring text(buffer, length);
+    LocalFree(buffer);
+    return text;
+}

@@ -1,0 +1,19 @@
+#!/bin/sh
+# The test command: installs what is missing, then builds and runs every test —
+# native, native under AddressSanitizer + UndefinedBehaviorSanitizer, and win32 under Wine
+# (whole-program and GUI tests on the build's own Xvfb display).
+set -eu
+cd "$(dirname "$0")/.."
+tools/setup.sh
+
+run() {
+    preset="$1"
+    echo "== $preset" >&2
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+}
+
+run native
+run native-asan
+run win32

@@ -1,6 +1,6 @@
 // Every dialog of the resource script: the template holds each control with its number, kind,
 // text, position and size in dialog units, and the dialog creates with those controls in place.
-// The expected tables are the programs' documented dialogs, written out here.
+// The expected tables are written out by hand, independent of the resource script.
 #include "tests/resources/resource_test_support.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <shlwapi.h>
 
 #include <cwctype>
 #include <string>

@@ -1,5 +1,5 @@
 // Every text of the string table loads as exactly the UTF-16 text the programs show. The
-// expected texts are written out here as they stand in the program's documentation, so a
+// expected texts are written out here by hand as wide literals, so a
 // mistake in the resource script's encoding or escapes shows up as a difference.
 #include "tests/resources/resource_test_support.h"
 

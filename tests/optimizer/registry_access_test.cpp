@@ -139,6 +139,15 @@ TEST(MemoryRegistry, RefusalsAndCounts)
     EXPECT_EQ(registry.OpenKeyCount(), 1);
     EXPECT_EQ(registry.CloseKey(key), kErrorSuccess);
     EXPECT_EQ(registry.OpenKeyCount(), 0);
+
+    // A refusal for one key only: the same name elsewhere is written.
+    registry.RefuseSetValue(L"TEMP", kErrorAccessDenied, L"System\\Env");
+    RegistryKey system = kNoRegistryKey;
+    RegistryKey user = kNoRegistryKey;
+    ASSERT_EQ(registry.CreateKey(RegistryRoot::kLocalMachine, L"SYSTEM\\env", &system), kErrorSuccess);
+    ASSERT_EQ(registry.CreateKey(RegistryRoot::kCurrentUser, L"Environment", &user), kErrorSuccess);
+    EXPECT_EQ(registry.SetValue(system, L"temp", kRegDword, data.data(), 4), kErrorAccessDenied);
+    EXPECT_EQ(registry.SetValue(user, L"TEMP", kRegDword, data.data(), 4), kErrorSuccess);
     EXPECT_EQ(registry.SetValue(key, L"Free", kRegDword, data.data(), 4), kErrorInvalidHandle);
 }
 

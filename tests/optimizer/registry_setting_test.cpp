@@ -287,3 +287,35 @@ TEST(RegistrySettingKeys, TheDefaultRegistryIsTheProgramsOrTheTestsOwn)
 }
 
 }  // namespace
+
+namespace {
+
+// A value that is larger at every query than the buffer offered for it.
+class GrowingRegistry : public MemoryRegistry {
+public:
+    long QueryValue(RegistryKey key, const std::wstring& name, std::uint32_t* type, std::uint8_t* data,
+                    std::uint32_t* size) override
+    {
+        const long result = MemoryRegistry::QueryValue(key, name, type, data, size);
+        if (result == kErrorSuccess && data) {
+            *size += 2;
+            return kErrorMoreData;
+        }
+        return result;
+    }
+};
+
+TEST(RegistrySettingGrowing, AValueThatKeepsGrowingStillExists)
+{
+    GrowingRegistry registry;
+    registry.PutRaw(RegistryRoot::kCurrentUser, L"Environment", L"TEMP", kRegSz, TextBytes(L"C:\\T"));
+    CRegistrySetting setting(registry);
+    ScopedDebugCapture capture;
+    EXPECT_TRUE(setting.Open(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"));
+    EXPECT_TRUE(setting.IsUnreadable());
+    EXPECT_EQ(setting.GetValueType(), kRegSz);
+    ASSERT_EQ(capture.Texts().size(), 1u);
+    EXPECT_EQ(capture.Texts()[0].rfind("Unreadable ", 0), 0u);
+}
+
+}  // namespace

@@ -9,11 +9,11 @@
 
 namespace {
 
-std::filesystem::path Cmd()
+std::filesystem::path SystemProgram(const wchar_t* name)
 {
     wchar_t system[MAX_PATH] = {};
     GetSystemDirectoryW(system, MAX_PATH);
-    return std::filesystem::path(system) / L"cmd.exe";
+    return std::filesystem::path(system) / name;
 }
 
 TEST(ToWindowsPath, NamesTheBuiltProgramAsAFileWineCanOpen)
@@ -59,7 +59,7 @@ TEST(Launch, PassesEnvironmentAndWorkingDirectory)
     options.working_directory = folder;
     options.arguments = L"/c if \"%QX_SIMULATION_DIR%\"==\"" + folder.wstring() +
                         L"\" if \"%QX_E2E_PROBE%\"==\"replaced\" if exist marker.txt exit 7";
-    Process cmd = Launch(Cmd(), options);
+    Process cmd = Launch(SystemProgram(L"cmd.exe"), options);
     EXPECT_EQ(cmd.WaitForExit(), 7u);
 }
 
@@ -68,6 +68,23 @@ TEST(Launch, ReportsAProgramThatCannotStart)
     std::optional<Process> missing;
     EXPECT_NONFATAL_FAILURE(missing.emplace(Launch(FreshTestFolder() / L"missing.exe")), "cannot start");
     EXPECT_FALSE(missing->IsValid());
+}
+
+// Wine's Notepad stands in for a program with a window and a control: found by its class, its
+// edit control read from outside, and killed when the test lets go of it.
+TEST(WaitForWindow, FindsAProgramsWindowAndReadsItsControl)
+{
+    const std::filesystem::path folder = FreshTestFolder();
+    std::ofstream(folder / L"note.txt", std::ios::binary) << "first line\r\nsecond line";
+    LaunchOptions options;
+    options.arguments = L"note.txt";
+    options.working_directory = folder;
+    Process notepad = Launch(SystemProgram(L"notepad.exe"), options);
+    const HWND window = WaitForWindow(notepad, L"Notepad", nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(ReadText(window).find(L"note"), std::wstring::npos) << ReadText(window);
+    EXPECT_EQ(ReadText(FindWindowExW(window, nullptr, L"Edit", nullptr)), L"first line\r\nsecond line");
+    EXPECT_EQ(WaitForWindow(notepad, L"NoSuchClass", nullptr, 100), nullptr);
 }
 
 TEST(Clipboard, TextReadsBackUnchanged)

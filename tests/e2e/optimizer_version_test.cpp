@@ -16,6 +16,11 @@ const VersionCase kVersions[] = {
     {L"win2003", true}, {L"vista", false}, {L"win7", false},
 };
 
+void PrintTo(const VersionCase& c, std::ostream* out)
+{
+    *out << testing::PrintToString(std::wstring(c.winecfg_name));
+}
+
 class OptimizerOnWindows : public testing::TestWithParam<VersionCase> {};
 
 void ExpectRefusalBoxAndExit(Process& optimizer, HWND box)
@@ -40,7 +45,7 @@ TEST_P(OptimizerOnWindows, RefusesOnlyVersionsBeforeXpAndServers)
         EXPECT_EQ(ReadText(box), L"QXOptimizer");
         ExpectRefusalBoxAndExit(optimizer, box);
     } else {
-        EXPECT_EQ(box, nullptr) << "unexpected box: " << ReadMessageBox(box).text;
+        ASSERT_EQ(box, nullptr) << "unexpected box: " << ReadMessageBox(box).text;
         EXPECT_EQ(optimizer.WaitForExit(), 0u);
     }
 }

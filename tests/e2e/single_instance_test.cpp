@@ -22,6 +22,11 @@ const ProgramCase kPrograms[] = {
 // "Already Opened!" in the default dialog font covers some hundred dark pixels.
 constexpr size_t kTextPixelsAtLeast = 30;
 
+void PrintTo(const ProgramCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
 class SecondCopy : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(SecondCopy, ShowsAlreadyOpenedAndEndsOnOk)
@@ -57,7 +62,7 @@ TEST(FirstCopy, MonitorShowsNoAlreadyOpenedBox)
     const std::filesystem::path exe = CopyProgram(L"qxmonitor", FreshTestFolder());
     Process monitor = Launch(exe);
     const HWND box = WaitForMessageBox(monitor, nullptr);
-    EXPECT_EQ(box, nullptr) << "unexpected box: " << ReadMessageBox(box).text;
+    ASSERT_EQ(box, nullptr) << "unexpected box: " << ReadMessageBox(box).text;
     EXPECT_EQ(monitor.WaitForExit(), 0u);
 }
 

@@ -82,4 +82,17 @@ TEST(Automation, WaitForExitKillsAProgramThatDoesNotEnd)
     EXPECT_TRUE(stuck.HasExited());
 }
 
+// Later tests post the presses that open modal boxes; a posted press is a press all the same.
+TEST(Automation, PostedButtonPressAnswersABox)
+{
+    const std::filesystem::path exe = CopyProgram(L"qxmonitor", FreshTestFolder());
+    HeldMutex first_copy(L"QXMonitor");
+    ASSERT_TRUE(first_copy.IsNew());
+    Process second = Launch(exe);
+    const HWND box = WaitForMessageBox(second, L"QXMonitor");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(PostButtonPress(box, IDOK));
+    EXPECT_EQ(second.WaitForExit(), 0u);
+}
+
 }  // namespace

@@ -11,7 +11,8 @@ static_assert(ata::kSmartRcvDriveData == SMART_RCV_DRIVE_DATA, "SMART_RCV_DRIVE_
 static_assert(sizeof(ata::IDEREGS) == sizeof(IDEREGS), "IDEREGS");
 static_assert(sizeof(ata::SENDCMDINPARAMS) == sizeof(SENDCMDINPARAMS), "SENDCMDINPARAMS");
 static_assert(sizeof(ata::DRIVERSTATUS) == sizeof(DRIVERSTATUS), "DRIVERSTATUS");
-static_assert(sizeof(ata::SENDCMDOUTPARAMS) == sizeof(SENDCMDOUTPARAMS), "SENDCMDOUTPARAMS");
+// The SDK declares the data sector as bBuffer[1].
+static_assert(sizeof(ata::SENDCMDOUTPARAMS) == sizeof(SENDCMDOUTPARAMS) - 1 + 512, "SENDCMDOUTPARAMS");
 static_assert(offsetof(ata::SENDCMDINPARAMS, bDriveNumber) == offsetof(SENDCMDINPARAMS, bDriveNumber),
               "bDriveNumber");
 static_assert(offsetof(ata::SENDCMDOUTPARAMS, bBuffer) == offsetof(SENDCMDOUTPARAMS, bBuffer), "bBuffer");

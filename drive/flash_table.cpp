@@ -155,5 +155,6 @@ bool LoadFlashTable(const std::wstring& path, FlashTable& table)
 
 std::wstring DefaultFlashTablePath()
 {
-    return GetExeDirectory() + L"\\" + kFlashTableFile;
+    // The platform's own separator: a backslash under Windows.
+    return (std::filesystem::path(GetExeDirectory()) / kFlashTableFile).wstring();
 }

@@ -88,6 +88,10 @@ init_prefix() {
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f \
             </dev/null >/dev/null 2>&1 9>&-
     done
+    # Without a window manager (Xvfb has none) Wine waits about 2 s for one to confirm that a
+    # window has gone; unmanaged windows close at once.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+        </dev/null >/dev/null 2>&1 9>&-
     wineserver -w 2>/dev/null || true
     touch "$state/ready"
 }

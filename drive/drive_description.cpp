@@ -81,56 +81,6 @@ void WriteLittleEndian(std::uint8_t* p, std::size_t width, std::uint64_t value)
     }
 }
 
-// The ATA string order: the two characters of every word swapped.
-void WriteAtaString(DriveSector& sector, const TextField& field, const std::string& text)
-{
-    for (std::size_t i = 0; i < field.length; ++i) {
-        const char c = i < text.size() ? text[i] : ' ';
-        sector[field.offset + (i ^ 1)] = static_cast<std::uint8_t>(c);
-    }
-}
-
-void WriteWord(DriveSector& sector, std::size_t word, std::uint16_t value)
-{
-    WriteLittleEndian(&sector[2 * word], 2, value);
-}
-
-// What an SSD of the period reports besides its strings: a fixed device with LBA, DMA and
-// 48-bit addressing, S.M.A.R.T. supported and enabled, and a non-rotating medium.
-DriveSector DefaultIdentifySector(std::int64_t size)
-{
-    DriveSector sector{};
-    const std::uint64_t sectors = size > 0 ? static_cast<std::uint64_t>(size) / kDriveSectorSize : 0;
-    WriteWord(sector, 0, 0x0040);
-    WriteWord(sector, 1, 16383);
-    WriteWord(sector, 3, 16);
-    WriteWord(sector, 6, 63);
-    WriteWord(sector, 47, 0x8001);
-    WriteWord(sector, 49, 0x2F00);
-    WriteWord(sector, 53, 0x0007);
-    WriteLittleEndian(&sector[2 * 60], 4, sectors > 0x0FFFFFFF ? 0x0FFFFFFF : sectors);
-    WriteWord(sector, 80, 0x01F0);
-    WriteWord(sector, 82, 0x0069);
-    WriteWord(sector, 83, 0x7400);
-    WriteWord(sector, 84, 0x4000);
-    WriteWord(sector, 85, 0x0069);
-    WriteWord(sector, 86, 0x3400);
-    WriteWord(sector, 87, 0x4000);
-    WriteWord(sector, 88, 0x407F);
-    WriteLittleEndian(&sector[2 * 100], 8, sectors);
-    WriteWord(sector, 217, 0x0001);
-    return sector;
-}
-
-std::uint8_t SumOfBytes(const DriveSector& sector, std::size_t count)
-{
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        sum += sector[i];
-    }
-    return static_cast<std::uint8_t>(sum);
-}
-
 class DescriptionParser {
 public:
     DescriptionParser(const std::string& source, DriveDescription& drive, std::string& error)
@@ -633,7 +583,7 @@ bool DescriptionParser::FinishIdentify()
         drive_.identifyChecksum = true;
     }
     for (const auto& text : identifyTexts_) {
-        WriteAtaString(drive_.identify, *text.first, text.second);
+        WriteAtaString(drive_.identify, text.first->offset, text.first->length, text.second);
     }
     if (drive_.identifyChecksum) {
         SetIdentifyChecksum(drive_.identify);
@@ -649,7 +599,7 @@ bool DescriptionParser::FinishSmart()
             return Fail("sector: 512 bytes expected, " + std::to_string(smartSector_.size()) + " given");
         }
         std::copy(smartSector_.begin(), smartSector_.end(), drive_.smart.begin());
-        drive_.smartChecksum = SumOfBytes(drive_.smart, kDriveSectorSize) == 0;
+        drive_.smartChecksum = HasValidSmartChecksum(drive_.smart);
     } else {
         drive_.smart.fill(0);
         drive_.smartChecksum = true;
@@ -659,7 +609,8 @@ bool DescriptionParser::FinishSmart()
         WriteLittleEndian(&drive_.smart[0], 2, revision_);
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        std::copy(entries_[i].begin(), entries_[i].end(), drive_.smart.begin() + kFirstEntryOffset + i * kAttributeEntrySize);
+        std::copy(entries_[i].begin(), entries_[i].end(),
+                  drive_.smart.begin() + kFirstEntryOffset + i * kAttributeEntrySize);
     }
     if (drive_.smartChecksum) {
         SetSmartChecksum(drive_.smart);
@@ -733,15 +684,4 @@ bool LoadDriveDescription(const std::wstring& path, DriveDescription& drive, std
         return false;
     }
     return ParseDriveDescription(text, source, drive, error);
-}
-
-void SetSmartChecksum(DriveSector& sector)
-{
-    sector[511] = static_cast<std::uint8_t>(0x100 - SumOfBytes(sector, 511));
-}
-
-void SetIdentifyChecksum(DriveSector& sector)
-{
-    sector[510] = 0xA5;
-    sector[511] = static_cast<std::uint8_t>(0x100 - SumOfBytes(sector, 511));
 }

@@ -58,6 +58,13 @@ prefetch-maximum = 0xFFFF
     EXPECT_EQ(drive.identify[21], ' ') << "serial keeps its leading blanks";
     EXPECT_EQ(drive.identify[23], 'S');
     EXPECT_EQ(drive.identify[510], 0xA5);
+    EXPECT_EQ(drive.identify[200], 128) << "48-bit sector count of 64 KiB in words 100 to 103";
+    EXPECT_EQ(drive.identify[164] & 1, 1) << "S.M.A.R.T. supported (word 82 bit 0)";
+    unsigned sum = 0;
+    for (const std::uint8_t b : drive.identify) {
+        sum += b;
+    }
+    EXPECT_EQ(sum % 256, 0u) << "IDENTIFY checksum";
 
     EXPECT_EQ(drive.smart[0], 0x10);
     EXPECT_EQ(std::vector<std::uint8_t>(drive.smart.begin() + 2, drive.smart.begin() + 14),

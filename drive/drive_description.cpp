@@ -2,6 +2,7 @@
 
 #include "drive/description_syntax.h"
 #include "drive/disk_cache_information.h"
+#include "drive/identify_data.h"
 #include "util/text_convert.h"
 
 #include <algorithm>
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kAttributeSlots = 30;
-constexpr std::size_t kFirstEntryOffset = 2;
+constexpr std::size_t kAttributeSlots = kSmartAttributeSlots;
 constexpr std::uint64_t kMaximumDriveNumber = 99;  // what discovery can report
 constexpr std::uint64_t kMaximumShortRead = 527;
 constexpr std::size_t kMaximumModelLength = 255;
@@ -26,9 +26,9 @@ struct TextField {
     std::size_t length;
 };
 const TextField kIdentifyTexts[] = {
-    {"serial", 20, 20},
-    {"firmware", 46, 8},
-    {"model", 54, 40},
+    {"serial", kIdentifySerialOffset, kIdentifySerialLength},
+    {"firmware", kIdentifyFirmwareOffset, kIdentifyFirmwareLength},
+    {"model", kIdentifyModelOffset, kIdentifyModelLength},
 };
 
 struct CacheField {
@@ -293,7 +293,7 @@ bool DescriptionParser::ParseSector(const std::string& value, std::vector<std::u
     if (!ParseHexBytes(value, sector)) {
         return Fail("sector: pairs of hexadecimal digits expected");
     }
-    if (sector.size() > kDriveSectorSize) {
+    if (sector.size() > ata::kSectorSize) {
         return Fail("sector: more than 512 bytes");
     }
     if (firstLine == 0) {
@@ -353,7 +353,7 @@ bool DescriptionParser::ParseEntry(const std::vector<std::string>& tokens, const
     const std::string& form = tokens.front();
     if (form == "entry") {
         std::vector<std::uint8_t> bytes;
-        if (!ParseHexBytes(line.substr(form.size()), bytes) || bytes.size() != kAttributeEntrySize) {
+        if (!ParseHexBytes(line.substr(form.size()), bytes) || bytes.size() != kSmartAttributeEntrySize) {
             return Fail("entry: 12 bytes in hexadecimal expected");
         }
         std::copy(bytes.begin(), bytes.end(), entry.begin());
@@ -530,7 +530,7 @@ bool DescriptionParser::ParseFault(const std::vector<std::string>& tokens)
 bool DescriptionParser::ParseCache(const std::string& key, const std::string& value)
 {
     if (key == "bytes") {
-        if (!ParseHexBytes(value, cacheBytes_) || cacheBytes_.size() != kCacheInformationSize) {
+        if (!ParseHexBytes(value, cacheBytes_) || cacheBytes_.size() != disk_cache::kSize) {
             return Fail("bytes: the 24 bytes of the cache information in hexadecimal expected");
         }
         cacheBytesLine_ = line_;
@@ -572,7 +572,7 @@ bool DescriptionParser::Finish()
 bool DescriptionParser::FinishIdentify()
 {
     if (identifySectorLine_ != 0) {
-        if (identifySector_.size() != kDriveSectorSize) {
+        if (identifySector_.size() != ata::kSectorSize) {
             line_ = identifySectorLine_;
             return Fail("sector: 512 bytes expected, " + std::to_string(identifySector_.size()) + " given");
         }
@@ -594,7 +594,7 @@ bool DescriptionParser::FinishIdentify()
 bool DescriptionParser::FinishSmart()
 {
     if (smartSectorLine_ != 0) {
-        if (smartSector_.size() != kDriveSectorSize) {
+        if (smartSector_.size() != ata::kSectorSize) {
             line_ = smartSectorLine_;
             return Fail("sector: 512 bytes expected, " + std::to_string(smartSector_.size()) + " given");
         }
@@ -610,7 +610,7 @@ bool DescriptionParser::FinishSmart()
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         std::copy(entries_[i].begin(), entries_[i].end(),
-                  drive_.smart.begin() + kFirstEntryOffset + i * kAttributeEntrySize);
+                  drive_.smart.begin() + AttributeOffset(i));
     }
     if (drive_.smartChecksum) {
         SetSmartChecksum(drive_.smart);
@@ -623,7 +623,7 @@ bool DescriptionParser::FinishScript()
     drive_.script.clear();
     for (PendingChange& pending : changes_) {
         std::size_t slot = 0;
-        while (slot < kAttributeSlots && drive_.smart[kFirstEntryOffset + slot * kAttributeEntrySize] != pending.id) {
+        while (slot < kAttributeSlots && drive_.smart[AttributeOffset(slot)] != pending.id) {
             ++slot;
         }
         if (slot == kAttributeSlots) {

@@ -27,7 +27,7 @@ std::uint8_t SumOfBytes(const DriveSector& sector, std::size_t count)
 DriveSector DefaultIdentifySector(std::int64_t size)
 {
     DriveSector sector{};
-    const std::uint64_t sectors = size > 0 ? static_cast<std::uint64_t>(size) / kDriveSectorSize : 0;
+    const std::uint64_t sectors = size > 0 ? static_cast<std::uint64_t>(size) / ata::kSectorSize : 0;
     WriteWord(sector, 0, 0x0040);   // fixed device
     WriteWord(sector, 1, 16383);    // the CHS geometry of a large disk
     WriteWord(sector, 3, 16);

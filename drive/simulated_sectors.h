@@ -1,14 +1,15 @@
 #pragma once
 // The sectors a simulated drive answers with: the IDENTIFY sector an SSD of the period sends,
 // its strings in ATA order, and the checksums of both sectors.
+#include "drive/ata_commands.h"
+#include "drive/disk_cache_information.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
-constexpr std::size_t kDriveSectorSize = 512;
-constexpr std::size_t kCacheInformationSize = 24;
-using DriveSector = std::array<std::uint8_t, kDriveSectorSize>;
-using CacheInformation = std::array<std::uint8_t, kCacheInformationSize>;
+using DriveSector = std::array<std::uint8_t, ata::kSectorSize>;
+using CacheInformation = std::array<std::uint8_t, disk_cache::kSize>;
 
 // A fixed device with LBA, DMA and 48-bit addressing of size bytes, S.M.A.R.T. supported and
 // enabled, a non-rotating medium; no strings, no checksum.

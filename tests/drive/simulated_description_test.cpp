@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -57,6 +58,13 @@ prefetch-maximum = 0xFFFF
     EXPECT_EQ(drive.identify[21], ' ') << "serial keeps its leading blanks";
     EXPECT_EQ(drive.identify[23], 'S');
     EXPECT_EQ(drive.identify[510], 0xA5);
+    EXPECT_EQ(drive.identify[200], 128) << "48-bit sector count of 64 KiB in words 100 to 103";
+    EXPECT_EQ(drive.identify[164] & 1, 1) << "S.M.A.R.T. supported (word 82 bit 0)";
+    unsigned sum = 0;
+    for (const std::uint8_t b : drive.identify) {
+        sum += b;
+    }
+    EXPECT_EQ(sum % 256, 0u) << "IDENTIFY checksum";
 
     EXPECT_EQ(drive.smart[0], 0x10);
     EXPECT_EQ(std::vector<std::uint8_t>(drive.smart.begin() + 2, drive.smart.begin() + 14),
@@ -217,6 +225,55 @@ TEST(DriveDescription, ShippedDrivesLoad)
     std::string error;
     EXPECT_FALSE(LoadDriveDescription((folder / "missing.drive").wstring(), drive, error));
     EXPECT_EQ(error, "missing.drive: cannot be read");
+}
+
+}  // namespace
+
+namespace {
+
+// The example of sim/README.md, as a person would copy it: its indented block.
+std::string ReadmeExample()
+{
+    std::ifstream readme(std::filesystem::path(GetExeDirectory()) / "sim" / "README.md");
+    std::string line;
+    while (std::getline(readme, line) && line != "## A complete example") {
+    }
+    std::string example;
+    bool started = false;
+    while (std::getline(readme, line)) {
+        if (line.compare(0, 4, "    ") == 0) {
+            example += line.substr(4) + "\n";
+            started = true;
+        } else if (!line.empty() && started) {
+            break;
+        } else if (started) {
+            example += "\n";
+        }
+    }
+    return example;
+}
+
+TEST(DriveDescription, TheReadmeExampleLoadsAndItsMistakeIsReportedAsDocumented)
+{
+    const std::string example = ReadmeExample();
+    ASSERT_FALSE(example.empty());
+    const DriveDescription drive = Describe(example);
+    EXPECT_EQ(drive.disk.driveNumber, 4);
+    EXPECT_EQ(drive.disk.model, L"EXAMPLE JM 64GB ATA Device");
+    EXPECT_EQ(drive.smart[14], 229);
+    EXPECT_EQ(drive.smart[19], 0x98);
+    EXPECT_EQ(drive.script.size(), 5u);
+    EXPECT_EQ(drive.faults.stopsAnsweringFrom, 40u);
+    EXPECT_EQ(drive.cache[2], 0);
+
+    std::string mistaken = example;
+    const std::string good = "flash-id=98D79432760000";
+    ASSERT_NE(mistaken.find(good), std::string::npos);
+    mistaken.replace(mistaken.find(good), good.size(), "flash-id=98D7 9432 760000");
+    DriveDescription ignored;
+    std::string error;
+    EXPECT_FALSE(ParseDriveDescription(mistaken, "example.drive", ignored, error));
+    EXPECT_EQ(error, "example.drive:14: flash-id: 7 bytes in hexadecimal expected");
 }
 
 }  // namespace

@@ -59,10 +59,14 @@ INSTANTIATE_TEST_SUITE_P(Programs, SecondCopy, testing::ValuesIn(kPrograms),
 
 TEST(FirstCopy, MonitorShowsNoAlreadyOpenedBox)
 {
+    // Without drives the first copy goes on to say "No Suitable Drive!", which is its next check.
     const std::filesystem::path exe = CopyProgram(L"qxmonitor", FreshTestFolder());
     Process monitor = Launch(exe);
     const HWND box = WaitForMessageBox(monitor, nullptr);
-    ASSERT_EQ(box, nullptr) << "unexpected box: " << ReadMessageBox(box).text;
+    if (box != nullptr) {
+        EXPECT_EQ(ReadMessageBox(box).text, L"No Suitable Drive!");
+        PressButton(box, IDOK);
+    }
     EXPECT_EQ(monitor.WaitForExit(), 0u);
 }
 

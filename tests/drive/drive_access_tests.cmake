@@ -1,12 +1,13 @@
 # Tests of the simulated drives, disk discovery and the drive set (included by CMakeLists.txt).
 
-# The shipped drives of sim/ and the flash chip table go next to the test program, where the
-# programs find their files.
+# The shipped drives of sim/ and the flash chip table go next to the test programs, where the
+# programs find their files. One target copies them, so that parallel links never race on them.
+add_custom_target(drive_test_files
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/sim ${CMAKE_CURRENT_BINARY_DIR}/sim
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/drive/FlashData.dat
+          ${CMAKE_CURRENT_BINARY_DIR})
 function(qx_copy_drive_files target)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/sim $<TARGET_FILE_DIR:${target}>/sim
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/drive/FlashData.dat
-            $<TARGET_FILE_DIR:${target}>)
+  add_dependencies(${target} drive_test_files)
 endfunction()
 
 qx_add_test(NAME simulated_drive_test SOURCES simulated_drive_test.cpp simulated_description_test.cpp

@@ -1,0 +1,59 @@
+#pragma once
+// A registry held in memory with the semantics of the Win32 one as IRegistry describes it: keys
+// and value names compared without regard to case, values stored as type and bytes exactly as
+// given, error codes as the system gives them. Tests can also refuse chosen operations.
+#include "optimizer/registry_access.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class MemoryRegistry : public IRegistry {
+public:
+    MemoryRegistry();
+    ~MemoryRegistry() override;
+
+    long CreateKey(RegistryRoot root, const std::wstring& path, RegistryKey* key) override;
+    long QueryValue(RegistryKey key, const std::wstring& name, std::uint32_t* type, std::uint8_t* data,
+                    std::uint32_t* size) override;
+    long SetValue(RegistryKey key, const std::wstring& name, std::uint32_t type, const std::uint8_t* data,
+                  std::uint32_t size) override;
+    long DeleteValue(RegistryKey key, const std::wstring& name) override;
+    long CloseKey(RegistryKey key) override;
+
+    // Direct access for tests, by root and path (no key needs to be open).
+    bool KeyExists(RegistryRoot root, const std::wstring& path) const;
+    std::optional<RegistryRawValue> GetRaw(RegistryRoot root, const std::wstring& path,
+                                           const std::wstring& name) const;
+    // Creates the key when it is missing.
+    void PutRaw(RegistryRoot root, const std::wstring& path, const std::wstring& name, std::uint32_t type,
+                const std::vector<std::uint8_t>& data);
+
+    // Failure injection: from now on CreateKey of this key path (any root) fails with the error;
+    // SetValue (and DeleteValue) of this value name under any key fails with the error.
+    void RefuseCreateKey(const std::wstring& path, long error = kErrorAccessDenied);
+    void RefuseSetValue(const std::wstring& name, long error = kErrorAccessDenied);
+
+    // Counts for tests: successful SetValue and DeleteValue calls, keys open now.
+    int SetCount() const { return setCount_; }
+    int DeleteCount() const { return deleteCount_; }
+    int OpenKeyCount() const { return static_cast<int>(openKeys_.size()); }
+
+private:
+    struct Key;
+    Key* FindKey(RegistryKey key) const;
+    const Key* FindPath(RegistryRoot root, const std::wstring& path) const;
+    Key* MakePath(RegistryRoot root, const std::wstring& path);
+
+    std::map<RegistryRoot, std::unique_ptr<Key>> roots_;
+    std::map<RegistryKey, Key*> openKeys_;
+    RegistryKey nextKey_ = 0x100;
+    std::map<std::wstring, long> refusedKeys_;    // lower-case path -> error
+    std::map<std::wstring, long> refusedValues_;  // lower-case name -> error
+    int setCount_ = 0;
+    int deleteCount_ = 0;
+};

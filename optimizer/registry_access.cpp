@@ -1,0 +1,83 @@
+#include "optimizer/registry_access.h"
+
+#include <utility>
+
+namespace {
+IRegistry* g_testRegistry = nullptr;
+
+// A value that keeps growing between the size query and the read is given up after this many
+// tries rather than looped on.
+constexpr int kWholeValueAttempts = 4;
+}  // namespace
+
+std::wstring RegistryRootName(RegistryRoot root)
+{
+    return root == RegistryRoot::kCurrentUser ? L"HKEY_CURRENT_USER" : L"HKEY_LOCAL_MACHINE";
+}
+
+IRegistry& Registry()
+{
+    return g_testRegistry ? *g_testRegistry : PlatformRegistry();
+}
+
+void SetRegistryForTesting(IRegistry* registry)
+{
+    g_testRegistry = registry;
+}
+
+ScopedRegistryKey::ScopedRegistryKey(ScopedRegistryKey&& other) noexcept
+    : registry_(other.registry_), key_(std::exchange(other.key_, kNoRegistryKey))
+{
+}
+
+ScopedRegistryKey& ScopedRegistryKey::operator=(ScopedRegistryKey&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        registry_ = other.registry_;
+        key_ = std::exchange(other.key_, kNoRegistryKey);
+    }
+    return *this;
+}
+
+long ScopedRegistryKey::Create(IRegistry& registry, RegistryRoot root, const std::wstring& path)
+{
+    Reset();
+    RegistryKey key = kNoRegistryKey;
+    const long result = registry.CreateKey(root, path, &key);
+    if (result == kErrorSuccess) {
+        registry_ = &registry;
+        key_ = key;
+    }
+    return result;
+}
+
+void ScopedRegistryKey::Reset()
+{
+    if (key_ != kNoRegistryKey) {
+        registry_->CloseKey(key_);
+        key_ = kNoRegistryKey;
+    }
+}
+
+long QueryWholeValue(IRegistry& registry, RegistryKey key, const std::wstring& name, RegistryRawValue* value,
+                     std::uint32_t firstBufferSize)
+{
+    std::vector<std::uint8_t> buffer(firstBufferSize);
+    long result = kErrorMoreData;
+    for (int attempt = 0; attempt < kWholeValueAttempts && result == kErrorMoreData; ++attempt) {
+        std::uint32_t type = kRegNone;
+        std::uint32_t size = static_cast<std::uint32_t>(buffer.size());
+        // A zero-byte buffer must still be a buffer, or the query only reports the size.
+        std::uint8_t spare = 0;
+        result = registry.QueryValue(key, name, &type, buffer.empty() ? &spare : buffer.data(), &size);
+        if (result == kErrorSuccess) {
+            buffer.resize(size);
+            value->type = type;
+            value->data = std::move(buffer);
+        } else if (result == kErrorMoreData) {
+            buffer.assign(size, 0);
+        }
+    }
+    return result;
+}

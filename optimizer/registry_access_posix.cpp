@@ -1,0 +1,8 @@
+// Natively the program's registry is one registry in memory, empty at start.
+#include "optimizer/memory_registry.h"
+
+IRegistry& PlatformRegistry()
+{
+    static MemoryRegistry registry;
+    return registry;
+}

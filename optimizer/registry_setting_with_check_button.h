@@ -1,0 +1,35 @@
+#pragma once
+// A registry setting tied to one check box: which value means checked, which unchecked, and the
+// state the registry now represents. The engine keeps the pair of box and setting.
+#include "optimizer/registry_setting.h"
+
+#include <string>
+
+class CRegistrySettingWithCheckButton : public CRegistrySetting {
+public:
+    explicit CRegistrySettingWithCheckButton(IRegistry& registry = Registry());
+    ~CRegistrySettingWithCheckButton() override;
+
+    // Opens the value under HKEY_LOCAL_MACHINE and takes the checked state from it (default
+    // checked when it does not exist). valueType is kRegDword or kRegSz and the two values hold
+    // the matching alternative. Throws std::runtime_error "nType Not Support! " + type for any
+    // other type; false (with one debug line) when the key cannot be used, the value has another
+    // type, or its bytes cannot be read.
+    bool Init(const std::wstring& keyPath, const std::wstring& valueName, std::uint32_t valueType,
+              const RegistryValue& checkedValue, const RegistryValue& uncheckedValue, bool defaultChecked);
+
+    // True when the registry now represents the state (written, or nothing needed writing).
+    bool SetStatus(bool checked);
+
+    bool IsChecked() const { return checked_; }
+    const RegistryValue& GetCheckedValue() const { return checkedValue_; }
+    const RegistryValue& GetUncheckedValue() const { return uncheckedValue_; }
+
+private:
+    void TakeStateFromRegistry(std::uint32_t requestedType);
+
+    RegistryValue checkedValue_;
+    RegistryValue uncheckedValue_;
+    bool checked_ = false;
+    bool defaultChecked_ = false;
+};

@@ -1,0 +1,187 @@
+#include "optimizer/registry_undo_file.h"
+
+#include "optimizer/registry_value.h"
+
+#include <cwchar>
+#include <cwctype>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const wchar_t kUndoFileHeader[] = L"Windows Registry Editor Version 5.00";
+const wchar_t kLineEnd[] = L"\r\n";
+const wchar_t kServicesKey[] = L"SYSTEM\\CurrentControlSet\\Services\\";
+const wchar_t kServiceStartValue[] = L"Start";
+// regedit ends a hex line once it has reached this many characters (its own export does the
+// same), going on after a backslash on the next line, indented by two spaces.
+constexpr std::size_t kHexLineLimit = 77;
+const wchar_t kHexContinuation[] = L"\\\r\n  ";
+constexpr std::size_t kHexContinuationIndent = 2;
+
+std::wstring Folded(const std::wstring& text)
+{
+    std::wstring folded = text;
+    for (wchar_t& c : folded) {
+        c = static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(c)));
+    }
+    return folded;
+}
+
+std::wstring Escaped(const std::wstring& text)
+{
+    std::wstring escaped;
+    for (wchar_t c : text) {
+        if (c == L'\\' || c == L'"') {
+            escaped.push_back(L'\\');
+        }
+        escaped.push_back(c);
+    }
+    return escaped;
+}
+
+std::wstring NamePart(const UndoValue& value)
+{
+    return value.valueName.empty() ? L"@=" : L"\"" + Escaped(value.valueName) + L"\"=";
+}
+
+// A REG_SZ that regedit's quoted form gives back byte for byte: one text (no NUL, no line
+// break, which the quoted form cannot hold) and its NUL.
+bool IsQuotableText(const UndoValue& value, std::wstring* text)
+{
+    const std::vector<std::uint8_t>& data = value.data;
+    if (value.type != kRegSz || data.size() < 2 || data.size() % 2 != 0 || data[data.size() - 1] != 0 ||
+        data[data.size() - 2] != 0) {
+        return false;
+    }
+    *text = DecodeUtf16Le(data.data(), data.size() - 2);
+    return text->find_first_of(std::wstring(L"\r\n\0", 3)) == std::wstring::npos;
+}
+
+std::wstring HexPart(const UndoValue& value, std::size_t lineLength)
+{
+    wchar_t prefix[16];
+    if (value.type == kRegBinary) {
+        std::swprintf(prefix, 16, L"hex:");
+    } else {
+        std::swprintf(prefix, 16, L"hex(%x):", static_cast<unsigned>(value.type));
+    }
+    std::wstring text = prefix;
+    lineLength += text.size();
+    for (std::size_t i = 0; i < value.data.size(); ++i) {
+        wchar_t byte[4];
+        std::swprintf(byte, 4, L"%02x", static_cast<unsigned>(value.data[i]));
+        text += byte;
+        if (i + 1 == value.data.size()) {
+            break;
+        }
+        text += L',';
+        lineLength += 3;
+        if (lineLength >= kHexLineLimit) {
+            text += kHexContinuation;
+            lineLength = kHexContinuationIndent;
+        }
+    }
+    return text;
+}
+
+std::wstring ValueLine(const UndoValue& value)
+{
+    const std::wstring name = NamePart(value);
+    if (!value.existed) {
+        return name + L"-";
+    }
+    if (value.type == kRegDword && value.data.size() == 4) {
+        const std::uint32_t number = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
+                                     (static_cast<std::uint32_t>(value.data[3]) << 24);
+        wchar_t digits[16];
+        std::swprintf(digits, 16, L"dword:%08x", static_cast<unsigned>(number));
+        return name + digits;
+    }
+    std::wstring text;
+    if (IsQuotableText(value, &text)) {
+        return name + L"\"" + Escaped(text) + L"\"";
+    }
+    return name + HexPart(value, name.size());
+}
+
+struct Section {
+    RegistryRoot root;
+    std::wstring keyPath;
+    std::vector<const UndoValue*> values;
+};
+
+std::vector<Section> Sections(const std::vector<UndoValue>& values)
+{
+    std::vector<Section> sections;
+    for (const UndoValue& value : values) {
+        Section* section = nullptr;
+        for (Section& candidate : sections) {
+            if (candidate.root == value.root && Folded(candidate.keyPath) == Folded(value.keyPath)) {
+                section = &candidate;
+            }
+        }
+        if (!section) {
+            sections.push_back(Section{value.root, value.keyPath, {}});
+            section = &sections.back();
+        }
+        bool seen = false;
+        for (const UndoValue* earlier : section->values) {
+            seen = seen || Folded(earlier->valueName) == Folded(value.valueName);
+        }
+        // The first record holds the state before any change.
+        if (!seen) {
+            section->values.push_back(&value);
+        }
+    }
+    return sections;
+}
+
+}  // namespace
+
+UndoValue MissingUndoValue(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName)
+{
+    UndoValue value;
+    value.root = root;
+    value.keyPath = keyPath;
+    value.valueName = valueName;
+    return value;
+}
+
+UndoValue ServiceStartUndoValue(const std::wstring& serviceKeyName, std::uint32_t startType)
+{
+    UndoValue value = MissingUndoValue(RegistryRoot::kLocalMachine, kServicesKey + serviceKeyName, kServiceStartValue);
+    value.existed = true;
+    value.type = kRegDword;
+    value.data = EncodeRegistryValue(startType).data;
+    return value;
+}
+
+std::wstring FormatUndoFile(const std::vector<UndoValue>& values)
+{
+    std::wstring text = std::wstring(kUndoFileHeader) + kLineEnd;
+    for (const Section& section : Sections(values)) {
+        text += kLineEnd;
+        text += L"[" + RegistryRootName(section.root);
+        if (!section.keyPath.empty()) {
+            text += L"\\" + section.keyPath;
+        }
+        text += std::wstring(L"]") + kLineEnd;
+        for (const UndoValue* value : section.values) {
+            text += ValueLine(*value) + kLineEnd;
+        }
+    }
+    text += kLineEnd;
+    return text;
+}
+
+bool WriteUndoFile(const std::wstring& path, const std::vector<UndoValue>& values)
+{
+    std::vector<std::uint8_t> bytes = {0xFF, 0xFE};
+    const std::vector<std::uint8_t> text = EncodeUtf16Le(FormatUndoFile(values));
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
+}

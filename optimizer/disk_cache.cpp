@@ -1,7 +1,7 @@
 #include "optimizer/disk_cache.h"
 
 #include "drive/device_io.h"
-#include "optimizer/disk_cache_information.h"
+#include "drive/disk_cache_information.h"
 #include "resources/resource.h"
 #include "util/debug_log.h"
 
@@ -35,20 +35,20 @@ private:
 struct CacheQuery {
     bool ok = false;
     std::uint32_t bytesReturned = 0;
-    DiskCacheInformation info{};
+    disk_cache::DISK_CACHE_INFORMATION info{};
 };
 
 CacheQuery QueryCacheInformation(const ScopedDevice& device)
 {
     CacheQuery query;
-    query.ok = DeviceIo().Control(device.Get(), kIoctlDiskGetCacheInformation, nullptr, 0, &query.info,
+    query.ok = DeviceIo().Control(device.Get(), disk_cache::kGetCacheInformation, nullptr, 0, &query.info,
                                   sizeof query.info, &query.bytesReturned);
     return query;
 }
 
 bool IsWhole(const CacheQuery& query)
 {
-    return query.ok && query.bytesReturned == sizeof(DiskCacheInformation);
+    return query.ok && query.bytesReturned == disk_cache::kSize;
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ bool ReadDiskCache(std::int32_t driveNumber, const std::wstring& model, DiskCach
         DebugLog() << "fail2 " << query.ok << " " << query.bytesReturned << std::endl;
         return false;
     }
-    entry.writeCache = query.info.writeCacheEnabled != 0;
-    entry.readCache = query.info.readCacheEnabled != 0;
+    entry.writeCache = query.info.WriteCacheEnabled != 0;
+    entry.readCache = query.info.ReadCacheEnabled != 0;
     return true;
 }
 
@@ -93,15 +93,15 @@ DiskCacheResult ApplyDiskCache(const DiskCacheEntry& entry)
         DebugLog() << "fail2 " << query.ok << " " << query.bytesReturned << std::endl;
         return DiskCacheResult::kFailed;
     }
-    if ((query.info.writeCacheEnabled != 0) == entry.writeCache &&
-        (query.info.readCacheEnabled != 0) == entry.readCache) {
+    if ((query.info.WriteCacheEnabled != 0) == entry.writeCache &&
+        (query.info.ReadCacheEnabled != 0) == entry.readCache) {
         return DiskCacheResult::kUnchanged;
     }
-    query.info.writeCacheEnabled = entry.writeCache ? 1 : 0;
-    query.info.readCacheEnabled = entry.readCache ? 1 : 0;
-    DiskCacheInformation answer{};
+    query.info.WriteCacheEnabled = entry.writeCache ? 1 : 0;
+    query.info.ReadCacheEnabled = entry.readCache ? 1 : 0;
+    disk_cache::DISK_CACHE_INFORMATION answer{};
     std::uint32_t bytesReturned = 0;
-    const bool ok = DeviceIo().Control(device.Get(), kIoctlDiskSetCacheInformation, &query.info,
+    const bool ok = DeviceIo().Control(device.Get(), disk_cache::kSetCacheInformation, &query.info,
                                        sizeof query.info, &answer, sizeof answer, &bytesReturned);
     return ok ? DiskCacheResult::kChanged : DiskCacheResult::kFailed;
 }

@@ -33,6 +33,12 @@ struct PageFileState {
     std::vector<PageFileDrive> drives;
 };
 
+inline bool operator==(const PageFileState& a, const PageFileState& b)
+{
+    return a.allDrivesManaged == b.allDrivesManaged && a.drives == b.drives;
+}
+inline bool operator!=(const PageFileState& a, const PageFileState& b) { return !(a == b); }
+
 // The list to store after the user changed the page file controls from `before` to `after`.
 // Entries of drives the user did not change stay exactly as they were in `stored` (drives the
 // dialog does not list, lower-case letters, texts it cannot parse, entries without sizes);

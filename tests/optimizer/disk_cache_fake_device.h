@@ -2,7 +2,7 @@
 // Disks that answer the two cache control codes as a disk driver does, checking the lengths
 // they are given, and count what was asked of them.
 #include "drive/device_io.h"
-#include "optimizer/disk_cache_information.h"
+#include "drive/disk_cache_information.h"
 
 #include <cstring>
 #include <map>
@@ -11,8 +11,8 @@
 class FakeCacheDisks : public IDeviceIo {
 public:
     struct Disk {
-        DiskCacheInformation info{};
-        std::uint32_t answerBytes = sizeof(DiskCacheInformation);  // what a GET returns
+        disk_cache::DISK_CACHE_INFORMATION info{};
+        std::uint32_t answerBytes = disk_cache::kSize;  // what a GET returns
         bool failGet = false;
         bool refuseSet = false;
         int gets = 0;
@@ -22,14 +22,14 @@ public:
     Disk& Add(unsigned long number, bool writeCache, bool readCache)
     {
         Disk& disk = disks_[number];
-        disk.info.writeCacheEnabled = writeCache ? 1 : 0;
-        disk.info.readCacheEnabled = readCache ? 1 : 0;
+        disk.info.WriteCacheEnabled = writeCache ? 1 : 0;
+        disk.info.ReadCacheEnabled = readCache ? 1 : 0;
         // Parameters that must survive a change.
-        disk.info.parametersSavable = 1;
-        disk.info.readRetentionPriority[0] = 2;
-        disk.info.disablePrefetchTransferLength[0] = 0x34;
-        disk.info.disablePrefetchTransferLength[1] = 0x12;
-        disk.info.prefetch[4] = 0x7F;
+        disk.info.ParametersSavable = 1;
+        disk.info.ReadRetentionPriority[0] = 2;
+        disk.info.DisablePrefetchTransferLength[0] = 0x34;
+        disk.info.DisablePrefetchTransferLength[1] = 0x12;
+        disk.info.PrefetchMaximumBlocks[0] = 0x7F;
         return disk;
     }
     Disk& At(unsigned long number) { return disks_.at(number); }
@@ -52,7 +52,7 @@ public:
             return false;
         }
         Disk& disk = disks_.at(found->second);
-        if (code == kIoctlDiskGetCacheInformation) {
+        if (code == disk_cache::kGetCacheInformation) {
             ++disk.gets;
             if (disk.failGet || out == nullptr || outLength < disk.answerBytes) {
                 return false;
@@ -61,8 +61,8 @@ public:
             *bytesReturned = disk.answerBytes;
             return true;
         }
-        if (code == kIoctlDiskSetCacheInformation) {
-            if (in == nullptr || inLength != sizeof(DiskCacheInformation)) {
+        if (code == disk_cache::kSetCacheInformation) {
+            if (in == nullptr || inLength != disk_cache::kSize) {
                 return false;
             }
             ++disk.sets;

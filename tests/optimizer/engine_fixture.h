@@ -12,14 +12,37 @@
 #include "optimizer/setting_for_ssd.h"
 #include "util/clock.h"
 #include "util/program_locale.h"
+#include "util/text_convert.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
+
+// Registry values in test messages: the variant's own printing needs wide streams.
+namespace boost {
+inline void PrintTo(const RegistryValue& value, std::ostream* os)
+{
+    switch (value.which()) {
+    case kNumberValue:
+        *os << "number " << boost::get<std::uint32_t>(value);
+        break;
+    case kTextValue:
+        *os << "text \"" << ToNarrow(boost::get<std::wstring>(value)) << "\"";
+        break;
+    default:
+        *os << "list {";
+        for (const std::wstring& text : boost::get<std::vector<std::wstring>>(value)) {
+            *os << " \"" << ToNarrow(text) << "\"";
+        }
+        *os << " }";
+    }
+}
+}  // namespace boost
 
 constexpr WindowsVersion kWindowsXp{5, 1, true};
 constexpr WindowsVersion kWindows7{6, 1, true};

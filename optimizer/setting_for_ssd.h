@@ -87,7 +87,6 @@ private:
     TempAction TempActionFor(const TempSetting& temp, const std::wstring& text) const;
     PageFileState CurrentPageFileState() const;
     std::optional<std::vector<std::wstring>> PageFileListToWrite() const;
-    void EnableDriveControls(bool enabled);
     void Fail(OptimizerLog* log, const std::string& text);
 
     std::vector<CheckBoxSetting> checkSettings_;

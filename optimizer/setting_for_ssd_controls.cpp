@@ -4,6 +4,7 @@
 
 #include "optimizer/decimal_number.h"
 #include "optimizer/optimizer_texts.h"
+#include "optimizer/page_file_controls.h"
 #include "optimizer/tooltip_table.h"
 #include "resources/resource.h"
 #include "util/debug_log.h"
@@ -84,9 +85,9 @@ void CSettingForSSD::ShowPageFileControls()
     for (const int button : {IDC_OPTIMIZER_PAGEFILE_NONE, IDC_OPTIMIZER_PAGEFILE_SYSTEM, IDC_OPTIMIZER_PAGEFILE_CUSTOM}) {
         dialog_->SetChecked(button, button == radio);
     }
+    // While Windows manages every drive the size fields stay disabled with the other controls.
     const bool custom = drive.mode == PageFileMode::Custom;
-    dialog_->Enable(IDC_OPTIMIZER_INITIAL_SIZE, custom);
-    dialog_->Enable(IDC_OPTIMIZER_MAXIMUM_SIZE, custom);
+    EnableSizeFields(*dialog_, custom && !dialog_->IsChecked(IDC_OPTIMIZER_AUTO_PAGEFILE));
     dialog_->SetText(IDC_OPTIMIZER_INITIAL_SIZE, std::to_wstring(drive.initialSize));
     dialog_->SetText(IDC_OPTIMIZER_MAXIMUM_SIZE, std::to_wstring(drive.maximumSize));
 }

@@ -3,6 +3,7 @@
 
 #include "optimizer/fixed_drives.h"
 #include "optimizer/optimizer_texts.h"
+#include "optimizer/page_file_controls.h"
 #include "optimizer/temp_table.h"
 #include "optimizer/tweak_table.h"
 #include "resources/resource.h"
@@ -13,20 +14,7 @@ namespace {
 
 constexpr wchar_t kPagingFilesValue[] = L"PagingFiles";
 
-// The controls that stand for a single drive's page file, disabled while Windows manages all.
-constexpr int kDriveControls[] = {IDC_OPTIMIZER_DRIVES,          IDC_OPTIMIZER_PAGEFILE_CUSTOM,
-                                  IDC_OPTIMIZER_PAGEFILE_NONE,   IDC_OPTIMIZER_PAGEFILE_SYSTEM,
-                                  IDC_OPTIMIZER_CLEAR_PAGEFILES, IDC_OPTIMIZER_INITIAL_SIZE,
-                                  IDC_OPTIMIZER_MAXIMUM_SIZE};
-
 }  // namespace
-
-void CSettingForSSD::EnableDriveControls(bool enabled)
-{
-    for (const int control : kDriveControls) {
-        dialog_->Enable(control, enabled);
-    }
-}
 
 void CSettingForSSD::SetUpRegistryTweaks(OptimizerLog& log)
 {
@@ -116,7 +104,7 @@ void CSettingForSSD::TakePagingFileEntry(const std::wstring& entry, OptimizerLog
     }
     if (entry[0] == L'?') {
         dialog_->SetChecked(IDC_OPTIMIZER_AUTO_PAGEFILE, true);
-        EnableDriveControls(false);
+        EnableSingleDriveControls(*dialog_, false);
         for (PageFileDrive& drive : drives_) {
             drive.mode = PageFileMode::None;
             drive.initialSize = 0;

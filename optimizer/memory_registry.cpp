@@ -40,6 +40,7 @@ std::vector<std::wstring> PathParts(const std::wstring& path)
 }  // namespace
 
 struct MemoryRegistry::Key {
+    std::wstring path;  // folded, parts joined by '\\'
     std::map<std::wstring, std::unique_ptr<Key>> children;  // folded name -> key
     std::map<std::wstring, RegistryRawValue> values;        // folded name -> value
 };
@@ -81,6 +82,7 @@ MemoryRegistry::Key* MemoryRegistry::MakePath(RegistryRoot root, const std::wstr
         std::unique_ptr<Key>& child = key->children[Folded(part)];
         if (!child) {
             child = std::make_unique<Key>();
+            child->path = key->path.empty() ? Folded(part) : key->path + L"\\" + Folded(part);
         }
         key = child.get();
     }
@@ -147,9 +149,8 @@ long MemoryRegistry::SetValue(RegistryKey key, const std::wstring& name, std::ui
     if (!data && size != 0) {
         return kErrorInvalidParameter;
     }
-    const auto refused = refusedValues_.find(Folded(name));
-    if (refused != refusedValues_.end()) {
-        return refused->second;
+    if (const long refused = RefusalOf(*open, name)) {
+        return refused;
     }
     RegistryRawValue& value = open->values[Folded(name)];
     value.type = type;
@@ -164,9 +165,8 @@ long MemoryRegistry::DeleteValue(RegistryKey key, const std::wstring& name)
     if (!open) {
         return kErrorInvalidHandle;
     }
-    const auto refused = refusedValues_.find(Folded(name));
-    if (refused != refusedValues_.end()) {
-        return refused->second;
+    if (const long refused = RefusalOf(*open, name)) {
+        return refused;
     }
     if (open->values.erase(Folded(name)) == 0) {
         return kErrorFileNotFound;
@@ -212,7 +212,22 @@ void MemoryRegistry::RefuseCreateKey(const std::wstring& path, long error)
     refusedKeys_[Folded(path)] = error;
 }
 
-void MemoryRegistry::RefuseSetValue(const std::wstring& name, long error)
+void MemoryRegistry::RefuseSetValue(const std::wstring& name, long error, const std::wstring& path)
 {
-    refusedValues_[Folded(name)] = error;
+    std::wstring joined;
+    for (const std::wstring& part : PathParts(path)) {
+        joined += (joined.empty() ? L"" : L"\\") + Folded(part);
+    }
+    refusedValues_[{joined, Folded(name)}] = error;
+}
+
+long MemoryRegistry::RefusalOf(const Key& key, const std::wstring& name) const
+{
+    for (const std::wstring& path : {key.path, std::wstring()}) {
+        const auto refused = refusedValues_.find({path, Folded(name)});
+        if (refused != refusedValues_.end()) {
+            return refused->second;
+        }
+    }
+    return kErrorSuccess;
 }

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,9 +34,10 @@ public:
                 const std::vector<std::uint8_t>& data);
 
     // Failure injection: from now on CreateKey of this key path (any root) fails with the error;
-    // SetValue (and DeleteValue) of this value name under any key fails with the error.
+    // SetValue (and DeleteValue) of this value name fails with the error, under the key path
+    // given (any root), or under every key when the path is empty.
     void RefuseCreateKey(const std::wstring& path, long error = kErrorAccessDenied);
-    void RefuseSetValue(const std::wstring& name, long error = kErrorAccessDenied);
+    void RefuseSetValue(const std::wstring& name, long error = kErrorAccessDenied, const std::wstring& path = L"");
 
     // Counts for tests: successful SetValue and DeleteValue calls, keys open now.
     int SetCount() const { return setCount_; }
@@ -52,8 +53,10 @@ private:
     std::map<RegistryRoot, std::unique_ptr<Key>> roots_;
     std::map<RegistryKey, Key*> openKeys_;
     RegistryKey nextKey_ = 0x100;
-    std::map<std::wstring, long> refusedKeys_;    // lower-case path -> error
-    std::map<std::wstring, long> refusedValues_;  // lower-case name -> error
+    std::map<std::wstring, long> refusedKeys_;  // folded path -> error
+    long RefusalOf(const Key& key, const std::wstring& name) const;
+
+    std::map<std::pair<std::wstring, std::wstring>, long> refusedValues_;  // folded path, name -> error
     int setCount_ = 0;
     int deleteCount_ = 0;
 };

@@ -76,6 +76,7 @@ long QueryWholeValue(IRegistry& registry, RegistryKey key, const std::wstring& n
             value->type = type;
             value->data = std::move(buffer);
         } else if (result == kErrorMoreData) {
+            value->type = type;
             buffer.assign(size, 0);
         }
     }

@@ -104,6 +104,7 @@ struct RegistryRawValue {
 
 // Queries a value whole, whatever its size: a first query into a buffer of firstBufferSize
 // bytes, then, while the registry answers kErrorMoreData, again with the size it asks for.
-// Returns the registry's last error code; *value is filled only on success.
+// Returns the registry's last error code; *value is filled on success (and only its type when
+// the value kept growing: kErrorMoreData after every try).
 long QueryWholeValue(IRegistry& registry, RegistryKey key, const std::wstring& name,
                      RegistryRawValue* value, std::uint32_t firstBufferSize = 1000);

@@ -36,17 +36,29 @@ bool CRegistrySetting::Open(RegistryRoot root, const std::wstring& keyPath, cons
     // Read whole: a value longer than the first buffer exists all the same, and reading it as
     // missing would let an untouched apply delete or rewrite it.
     RegistryRawValue raw;
-    if (QueryWholeValue(*registry_, key_.Get(), valueName, &raw, kReadBufferSize) != kErrorSuccess) {
+    const long result = QueryWholeValue(*registry_, key_.Get(), valueName, &raw, kReadBufferSize);
+    if (result == kErrorMoreData) {
+        // Still growing after every try: it exists all the same.
+        valueType_ = raw.type;
+        return MarkUnreadable(raw);
+    }
+    if (result != kErrorSuccess) {
         DebugLog() << "Not found " << AsPointer(key_.Get()) << " " << ToNarrow(keyPath) << " "
                    << ToNarrow(valueName) << std::endl;
         return false;
     }
     valueType_ = raw.type;
     if (DecodeRegistryValue(raw.type, raw.data, &value_) != DecodeResult::kDecoded) {
-        unreadable_ = true;
-        DebugLog() << "Unreadable " << AsPointer(key_.Get()) << " " << ToNarrow(keyPath) << " "
-                   << ToNarrow(valueName) << " " << raw.type << " " << raw.data.size() << std::endl;
+        return MarkUnreadable(raw);
     }
+    return true;
+}
+
+bool CRegistrySetting::MarkUnreadable(const RegistryRawValue& raw)
+{
+    unreadable_ = true;
+    DebugLog() << "Unreadable " << AsPointer(key_.Get()) << " " << ToNarrow(keyPath_) << " " << ToNarrow(valueName_)
+               << " " << raw.type << " " << raw.data.size() << std::endl;
     return true;
 }
 

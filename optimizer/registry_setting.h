@@ -45,8 +45,9 @@ public:
     RegistryKey GetKey() const { return key_.Get(); }
     bool IsOpen() const { return key_.IsOpen(); }
     // True after an Open that found the value but could not take it as a number, text or list
-    // (bytes that do not fit the type, or another type): the current value does not stand for
-    // it, so callers must leave the value alone unless the user asks for a new one.
+    // (bytes that do not fit the type, another type, or a value that kept growing while it was
+    // read): the current value does not stand for it, so callers must leave the value alone
+    // unless the user asks for a new one.
     bool IsUnreadable() const { return unreadable_; }
 
 protected:
@@ -54,6 +55,8 @@ protected:
     IRegistry& RegistryInUse() const { return *registry_; }
 
 private:
+    bool MarkUnreadable(const RegistryRawValue& raw);
+
     IRegistry* registry_;
     ScopedRegistryKey key_;
     std::uint32_t valueType_ = 0;

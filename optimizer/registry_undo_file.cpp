@@ -1,11 +1,10 @@
 #include "optimizer/registry_undo_file.h"
 
+#include "optimizer/binary_file.h"
 #include "optimizer/registry_value.h"
 
 #include <cwchar>
 #include <cwctype>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -19,13 +18,18 @@ constexpr std::size_t kHexLineLimit = 77;
 const wchar_t kHexContinuation[] = L"\\\r\n  ";
 constexpr std::size_t kHexContinuationIndent = 2;
 
-std::wstring Folded(const std::wstring& text)
+// Key paths and value names are compared without regard to case, as the registry does.
+bool SameName(const std::wstring& a, const std::wstring& b)
 {
-    std::wstring folded = text;
-    for (wchar_t& c : folded) {
-        c = static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(c)));
+    if (a.size() != b.size()) {
+        return false;
     }
-    return folded;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::towupper(static_cast<std::wint_t>(a[i])) != std::towupper(static_cast<std::wint_t>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::wstring Escaped(const std::wstring& text)
@@ -117,7 +121,7 @@ std::vector<Section> Sections(const std::vector<UndoValue>& values)
     for (const UndoValue& value : values) {
         Section* section = nullptr;
         for (Section& candidate : sections) {
-            if (candidate.root == value.root && Folded(candidate.keyPath) == Folded(value.keyPath)) {
+            if (candidate.root == value.root && SameName(candidate.keyPath, value.keyPath)) {
                 section = &candidate;
             }
         }
@@ -127,7 +131,7 @@ std::vector<Section> Sections(const std::vector<UndoValue>& values)
         }
         bool seen = false;
         for (const UndoValue* earlier : section->values) {
-            seen = seen || Folded(earlier->valueName) == Folded(value.valueName);
+            seen = seen || SameName(earlier->valueName, value.valueName);
         }
         // The first record holds the state before any change.
         if (!seen) {
@@ -180,8 +184,5 @@ bool WriteUndoFile(const std::wstring& path, const std::vector<UndoValue>& value
     std::vector<std::uint8_t> bytes = {0xFF, 0xFE};
     const std::vector<std::uint8_t> text = EncodeUtf16Le(FormatUndoFile(values));
     bytes.insert(bytes.end(), text.begin(), text.end());
-    std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    return WriteBinaryFile(path, bytes);
 }

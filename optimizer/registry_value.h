@@ -2,7 +2,6 @@
 // The value of one registry setting and its byte encodings.
 #include <boost/variant.hpp>
 
-
 #include <cstdint>
 #include <string>
 #include <vector>

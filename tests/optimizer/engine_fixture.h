@@ -4,6 +4,7 @@
 #include "dialog_fake.h"
 #include "disk_cache_fake_device.h"
 #include "engine_scoped_directory.h"
+#include "engine_value_printer.h"
 #include "drive/disk_discovery.h"
 #include "optimizer/fake_service_control.h"
 #include "optimizer/fixed_drives.h"
@@ -23,26 +24,6 @@
 #include <string>
 #include <vector>
 
-// Registry values in test messages: the variant's own printing needs wide streams.
-namespace boost {
-inline void PrintTo(const RegistryValue& value, std::ostream* os)
-{
-    switch (value.which()) {
-    case kNumberValue:
-        *os << "number " << boost::get<std::uint32_t>(value);
-        break;
-    case kTextValue:
-        *os << "text \"" << ToNarrow(boost::get<std::wstring>(value)) << "\"";
-        break;
-    default:
-        *os << "list {";
-        for (const std::wstring& text : boost::get<std::vector<std::wstring>>(value)) {
-            *os << " \"" << ToNarrow(text) << "\"";
-        }
-        *os << " }";
-    }
-}
-}  // namespace boost
 
 constexpr WindowsVersion kWindowsXp{5, 1, true};
 constexpr WindowsVersion kWindows7{6, 1, true};

@@ -15,14 +15,16 @@ HINSTANCE g_instance = nullptr;
 // Keeps no state of its own: the engine is taken from the current engine at every message.
 class COptimizerDialog : public CModalDialog {
 protected:
+    // Made topmost before Init creates the tooltip window it owns: Wine leaves an owner of
+    // popups where it was in the window order.
     INT_PTR OnInit() override
     {
+        SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         const std::shared_ptr<CSettingForSSD> engine = CurrentOptimizerEngine();
         if (!engine || !engine->Init(std::make_shared<Win32OptimizerDialog>(Window(), OptimizerInstance()))) {
             End(0);
             return FALSE;
         }
-        SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         return TRUE;
     }
 

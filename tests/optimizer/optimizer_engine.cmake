@@ -6,3 +6,6 @@ qx_add_test(NAME optimizer_engine_test SOURCES engine_init_test.cpp engine_apply
 qx_add_test(NAME optimizer_wine_test WIN32_ONLY
             SOURCES engine_wine_test.cpp service_test_backend.cpp service_test_backend_win.cpp
             RESOURCE_LOCK winver wine_services optimizer_settings)
+# Dialog 126 itself: the real dialog under Wine, driven by messages.
+qx_add_test(NAME optimizer_dialog_wine_test WIN32_ONLY RESOURCES SOURCES dialog_wine_test.cpp
+            RESOURCE_LOCK optimizer_settings)

@@ -2,12 +2,20 @@
 // The named fields of one 12-byte S.M.A.R.T. attribute entry, as the drive description files
 // write them: the standard split (flags, current, worst, raw, reserved), the Barefoot 8-byte
 // counter, and the packed fields of the JMicron vendor attributes.
+#include "drive/smart_data.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-constexpr std::size_t kAttributeEntrySize = 12;
-using AttributeEntry = std::array<std::uint8_t, kAttributeEntrySize>;
+using AttributeEntry = std::array<std::uint8_t, kSmartAttributeEntrySize>;
+
+// Where attribute slot 0..29 lies in the data sector.
+constexpr std::size_t AttributeOffset(std::size_t slot)
+{
+    return offsetof(SmartSector, attributes) + slot * kSmartAttributeEntrySize;
+}
 
 enum class FieldEncoding {
     LittleEndian,  // a number, least significant byte first

@@ -2,6 +2,7 @@
 
 #include "drive/description_syntax.h"
 #include "drive/disk_cache_information.h"
+#include "drive/identify_data.h"
 #include "util/text_convert.h"
 
 #include <algorithm>
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kAttributeSlots = 30;
-constexpr std::size_t kFirstEntryOffset = 2;
+constexpr std::size_t kAttributeSlots = kSmartAttributeSlots;
 constexpr std::uint64_t kMaximumDriveNumber = 99;  // what discovery can report
 constexpr std::uint64_t kMaximumShortRead = 527;
 constexpr std::size_t kMaximumModelLength = 255;
@@ -26,9 +26,9 @@ struct TextField {
     std::size_t length;
 };
 const TextField kIdentifyTexts[] = {
-    {"serial", 20, 20},
-    {"firmware", 46, 8},
-    {"model", 54, 40},
+    {"serial", kIdentifySerialOffset, kIdentifySerialLength},
+    {"firmware", kIdentifyFirmwareOffset, kIdentifyFirmwareLength},
+    {"model", kIdentifyModelOffset, kIdentifyModelLength},
 };
 
 struct CacheField {
@@ -79,56 +79,6 @@ void WriteLittleEndian(std::uint8_t* p, std::size_t width, std::uint64_t value)
     for (std::size_t i = 0; i < width; ++i) {
         p[i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
-}
-
-// The ATA string order: the two characters of every word swapped.
-void WriteAtaString(DriveSector& sector, const TextField& field, const std::string& text)
-{
-    for (std::size_t i = 0; i < field.length; ++i) {
-        const char c = i < text.size() ? text[i] : ' ';
-        sector[field.offset + (i ^ 1)] = static_cast<std::uint8_t>(c);
-    }
-}
-
-void WriteWord(DriveSector& sector, std::size_t word, std::uint16_t value)
-{
-    WriteLittleEndian(&sector[2 * word], 2, value);
-}
-
-// What an SSD of the period reports besides its strings: a fixed device with LBA, DMA and
-// 48-bit addressing, S.M.A.R.T. supported and enabled, and a non-rotating medium.
-DriveSector DefaultIdentifySector(std::int64_t size)
-{
-    DriveSector sector{};
-    const std::uint64_t sectors = size > 0 ? static_cast<std::uint64_t>(size) / kDriveSectorSize : 0;
-    WriteWord(sector, 0, 0x0040);
-    WriteWord(sector, 1, 16383);
-    WriteWord(sector, 3, 16);
-    WriteWord(sector, 6, 63);
-    WriteWord(sector, 47, 0x8001);
-    WriteWord(sector, 49, 0x2F00);
-    WriteWord(sector, 53, 0x0007);
-    WriteLittleEndian(&sector[2 * 60], 4, sectors > 0x0FFFFFFF ? 0x0FFFFFFF : sectors);
-    WriteWord(sector, 80, 0x01F0);
-    WriteWord(sector, 82, 0x0069);
-    WriteWord(sector, 83, 0x7400);
-    WriteWord(sector, 84, 0x4000);
-    WriteWord(sector, 85, 0x0069);
-    WriteWord(sector, 86, 0x3400);
-    WriteWord(sector, 87, 0x4000);
-    WriteWord(sector, 88, 0x407F);
-    WriteLittleEndian(&sector[2 * 100], 8, sectors);
-    WriteWord(sector, 217, 0x0001);
-    return sector;
-}
-
-std::uint8_t SumOfBytes(const DriveSector& sector, std::size_t count)
-{
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        sum += sector[i];
-    }
-    return static_cast<std::uint8_t>(sum);
 }
 
 class DescriptionParser {
@@ -343,7 +293,7 @@ bool DescriptionParser::ParseSector(const std::string& value, std::vector<std::u
     if (!ParseHexBytes(value, sector)) {
         return Fail("sector: pairs of hexadecimal digits expected");
     }
-    if (sector.size() > kDriveSectorSize) {
+    if (sector.size() > ata::kSectorSize) {
         return Fail("sector: more than 512 bytes");
     }
     if (firstLine == 0) {
@@ -403,7 +353,7 @@ bool DescriptionParser::ParseEntry(const std::vector<std::string>& tokens, const
     const std::string& form = tokens.front();
     if (form == "entry") {
         std::vector<std::uint8_t> bytes;
-        if (!ParseHexBytes(line.substr(form.size()), bytes) || bytes.size() != kAttributeEntrySize) {
+        if (!ParseHexBytes(line.substr(form.size()), bytes) || bytes.size() != kSmartAttributeEntrySize) {
             return Fail("entry: 12 bytes in hexadecimal expected");
         }
         std::copy(bytes.begin(), bytes.end(), entry.begin());
@@ -580,7 +530,7 @@ bool DescriptionParser::ParseFault(const std::vector<std::string>& tokens)
 bool DescriptionParser::ParseCache(const std::string& key, const std::string& value)
 {
     if (key == "bytes") {
-        if (!ParseHexBytes(value, cacheBytes_) || cacheBytes_.size() != kCacheInformationSize) {
+        if (!ParseHexBytes(value, cacheBytes_) || cacheBytes_.size() != disk_cache::kSize) {
             return Fail("bytes: the 24 bytes of the cache information in hexadecimal expected");
         }
         cacheBytesLine_ = line_;
@@ -622,7 +572,7 @@ bool DescriptionParser::Finish()
 bool DescriptionParser::FinishIdentify()
 {
     if (identifySectorLine_ != 0) {
-        if (identifySector_.size() != kDriveSectorSize) {
+        if (identifySector_.size() != ata::kSectorSize) {
             line_ = identifySectorLine_;
             return Fail("sector: 512 bytes expected, " + std::to_string(identifySector_.size()) + " given");
         }
@@ -633,7 +583,7 @@ bool DescriptionParser::FinishIdentify()
         drive_.identifyChecksum = true;
     }
     for (const auto& text : identifyTexts_) {
-        WriteAtaString(drive_.identify, *text.first, text.second);
+        WriteAtaString(drive_.identify, text.first->offset, text.first->length, text.second);
     }
     if (drive_.identifyChecksum) {
         SetIdentifyChecksum(drive_.identify);
@@ -644,12 +594,12 @@ bool DescriptionParser::FinishIdentify()
 bool DescriptionParser::FinishSmart()
 {
     if (smartSectorLine_ != 0) {
-        if (smartSector_.size() != kDriveSectorSize) {
+        if (smartSector_.size() != ata::kSectorSize) {
             line_ = smartSectorLine_;
             return Fail("sector: 512 bytes expected, " + std::to_string(smartSector_.size()) + " given");
         }
         std::copy(smartSector_.begin(), smartSector_.end(), drive_.smart.begin());
-        drive_.smartChecksum = SumOfBytes(drive_.smart, kDriveSectorSize) == 0;
+        drive_.smartChecksum = HasValidSmartChecksum(drive_.smart);
     } else {
         drive_.smart.fill(0);
         drive_.smartChecksum = true;
@@ -659,7 +609,8 @@ bool DescriptionParser::FinishSmart()
         WriteLittleEndian(&drive_.smart[0], 2, revision_);
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        std::copy(entries_[i].begin(), entries_[i].end(), drive_.smart.begin() + kFirstEntryOffset + i * kAttributeEntrySize);
+        std::copy(entries_[i].begin(), entries_[i].end(),
+                  drive_.smart.begin() + AttributeOffset(i));
     }
     if (drive_.smartChecksum) {
         SetSmartChecksum(drive_.smart);
@@ -672,7 +623,7 @@ bool DescriptionParser::FinishScript()
     drive_.script.clear();
     for (PendingChange& pending : changes_) {
         std::size_t slot = 0;
-        while (slot < kAttributeSlots && drive_.smart[kFirstEntryOffset + slot * kAttributeEntrySize] != pending.id) {
+        while (slot < kAttributeSlots && drive_.smart[AttributeOffset(slot)] != pending.id) {
             ++slot;
         }
         if (slot == kAttributeSlots) {
@@ -733,15 +684,4 @@ bool LoadDriveDescription(const std::wstring& path, DriveDescription& drive, std
         return false;
     }
     return ParseDriveDescription(text, source, drive, error);
-}
-
-void SetSmartChecksum(DriveSector& sector)
-{
-    sector[511] = static_cast<std::uint8_t>(0x100 - SumOfBytes(sector, 511));
-}
-
-void SetIdentifyChecksum(DriveSector& sector)
-{
-    sector[510] = 0xA5;
-    sector[511] = static_cast<std::uint8_t>(0x100 - SumOfBytes(sector, 511));
 }

@@ -5,16 +5,12 @@
 // sim/README.md.
 #include "drive/attribute_fields.h"
 #include "drive/disk_info.h"
+#include "drive/simulated_sectors.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-constexpr std::size_t kDriveSectorSize = 512;
-constexpr std::size_t kCacheInformationSize = 24;
-using DriveSector = std::array<std::uint8_t, kDriveSectorSize>;
-using CacheInformation = std::array<std::uint8_t, kCacheInformationSize>;
 
 // Which READ DATA commands a line applies to, counted from 1 per drive: first, first + step, ...
 // up to last (0: no end).
@@ -76,8 +72,3 @@ constexpr std::size_t kMaximumDescriptionSize = 1 << 20;
 
 // Reads and parses one file.
 bool LoadDriveDescription(const std::wstring& path, DriveDescription& drive, std::string& error);
-
-// Byte 511 of a S.M.A.R.T. data sector: the bytes of the sector add up to 0.
-void SetSmartChecksum(DriveSector& sector);
-// Words 255 of an IDENTIFY sector: signature A5 and the checksum.
-void SetIdentifyChecksum(DriveSector& sector);

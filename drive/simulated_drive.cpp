@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kFirstEntryOffset = 2;
 constexpr std::uint32_t kShortCacheInformation = 20;
 
 // The registers each command must carry. Device/Head and the drive number of IDENTIFY follow
@@ -225,9 +224,9 @@ void SimulatedDrive::PlayScript(std::uint32_t read)
         if (!change.reads.Contains(read)) {
             continue;
         }
-        std::uint8_t* place = &smart_[kFirstEntryOffset + change.slot * kAttributeEntrySize];
+        std::uint8_t* place = &smart_[AttributeOffset(change.slot)];
         AttributeEntry entry;
-        std::copy(place, place + kAttributeEntrySize, entry.begin());
+        std::copy(place, place + kSmartAttributeEntrySize, entry.begin());
         if (IsNumberField(*change.field)) {
             WriteFieldNumber(entry, *change.field, Changed(change, ReadFieldNumber(entry, *change.field)));
         } else {

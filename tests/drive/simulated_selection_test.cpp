@@ -1,0 +1,39 @@
+// The program's own choice: with QX_SIMULATION_DIR set, discovery and every device call go to
+// the simulated drives of that folder. One test: the choice is made once per process.
+#include "drive/device_io.h"
+#include "drive/disk_discovery.h"
+#include "drive/simulation_folder.h"
+#include "drive/ssd_smart.h"
+#include "simulated_environment.h"
+#include "util/exe_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(SimulationSelection, TheVariableNamesTheDrivesOfTheWholeProgram)
+{
+    const std::wstring folder = (std::filesystem::path(GetExeDirectory()) / "sim").wstring();
+    SetSimulationVariable(folder);
+    EXPECT_EQ(SimulationFolderFromEnvironment(), folder);
+
+    std::vector<DiskInfo> disks;
+    ASSERT_TRUE(EnumerateDisks(disks));
+    ASSERT_EQ(disks.size(), 4u);
+    EXPECT_EQ(disks[1].model, L"SIMDRIVE BF 64GB ATA Device");
+
+    Simulation* simulation = EnvironmentSimulation();
+    ASSERT_NE(simulation, nullptr);
+    EXPECT_EQ(&DeviceIo(), &simulation->drives);
+
+    CSSDSmart& set = CSSDSmart::Instance();
+    EXPECT_EQ(&CSSDSmart::Instance(), &set);
+    ASSERT_EQ(set.Statuses().size(), 2u);
+    EXPECT_EQ(set.Statuses()[0]->DriveNumber(), 1);
+    EXPECT_EQ(set.Statuses()[1]->DriveNumber(), 2);
+    EXPECT_EQ(simulation->drives.Drive(1)->Count(SimulatedCommand::ReadData), 4u);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "dialog_fake.h"
 #include "engine_scoped_directory.h"
 #include "engine_value_printer.h"
+#include "engine_real_registry_win.h"
 #include "optimizer/registry_access.h"
 #include "optimizer/registry_value.h"
 #include "optimizer/setting_for_ssd.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr wchar_t kVersionVariable[] = L"QX_OPTIMIZER_WINVER";
-constexpr wchar_t kMemoryKey[] = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management";
 
 DWORD RunAndWait(const std::wstring& commandLine)
 {
@@ -72,95 +72,6 @@ TEST(WindowsVersions, EngineRunsUnderXpAnd7)
         SetEnvironmentVariableW(kVersionVariable, nullptr);
     }
     EXPECT_EQ(RunAndWait(L"winecfg.exe -v win7"), 0u);
-}
-
-// Every value the optimiser may change, as it stood before a test, put back after it.
-class ValueBackup {
-public:
-    ValueBackup()
-    {
-        for (const DwordTweak& row : DwordTweaksFor(WindowsVersion{5, 1, true})) {
-            Save(RegistryRoot::kLocalMachine, row.key, row.value);
-        }
-        Save(RegistryRoot::kLocalMachine, kPrefetchParametersKey, L"EnableSuperfetch");
-        Save(RegistryRoot::kLocalMachine, kBootOptimizeKey, L"Enable");
-        for (const TempRow& row : kTempRows) {
-            Save(row.root, row.key, row.value);
-        }
-        Save(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles");
-    }
-    ~ValueBackup()
-    {
-        for (const Saved& saved : saved_) {
-            ScopedRegistryKey key;
-            key.Create(PlatformRegistry(), saved.root, saved.key);
-            if (saved.value) {
-                PlatformRegistry().SetValue(key.Get(), saved.name, saved.value->type, saved.value->data.data(),
-                                            static_cast<std::uint32_t>(saved.value->data.size()));
-            } else {
-                PlatformRegistry().DeleteValue(key.Get(), saved.name);
-            }
-        }
-    }
-
-private:
-    struct Saved {
-        RegistryRoot root;
-        std::wstring key;
-        std::wstring name;
-        std::optional<RegistryRawValue> value;
-    };
-    void Save(RegistryRoot root, const std::wstring& path, const std::wstring& name)
-    {
-        ScopedRegistryKey key;
-        key.Create(PlatformRegistry(), root, path);
-        RegistryRawValue raw;
-        std::optional<RegistryRawValue> value;
-        if (QueryWholeValue(PlatformRegistry(), key.Get(), name, &raw) == kErrorSuccess) {
-            value = raw;
-        }
-        saved_.push_back({root, path, name, value});
-    }
-    std::vector<Saved> saved_;
-};
-
-std::optional<RegistryRawValue> ReadValue(RegistryRoot root, const std::wstring& path, const std::wstring& name)
-{
-    ScopedRegistryKey key;
-    key.Create(PlatformRegistry(), root, path);
-    RegistryRawValue raw;
-    if (QueryWholeValue(PlatformRegistry(), key.Get(), name, &raw) != kErrorSuccess) {
-        return std::nullopt;
-    }
-    return raw;
-}
-
-void WriteValue(RegistryRoot root, const std::wstring& path, const std::wstring& name, const RegistryValue& value)
-{
-    const EncodedRegistryValue encoded = EncodeRegistryValue(value);
-    ScopedRegistryKey key;
-    ASSERT_EQ(key.Create(PlatformRegistry(), root, path), kErrorSuccess);
-    ASSERT_EQ(PlatformRegistry().SetValue(key.Get(), name, encoded.type, encoded.data.data(),
-                                          static_cast<std::uint32_t>(encoded.data.size())),
-              kErrorSuccess);
-}
-
-void RemoveValue(RegistryRoot root, const std::wstring& path, const std::wstring& name)
-{
-    ScopedRegistryKey key;
-    key.Create(PlatformRegistry(), root, path);
-    PlatformRegistry().DeleteValue(key.Get(), name);
-}
-
-std::optional<RegistryValue> Decoded(RegistryRoot root, const std::wstring& path, const std::wstring& name)
-{
-    const std::optional<RegistryRawValue> raw = ReadValue(root, path, name);
-    if (!raw) {
-        return std::nullopt;
-    }
-    RegistryValue value;
-    DecodeRegistryValue(raw->type, raw->data, &value);
-    return value;
 }
 
 class RealWindows : public testing::Test {

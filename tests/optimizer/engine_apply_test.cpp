@@ -144,6 +144,20 @@ TEST_F(EngineApply, TempTypedByHandOrWithOnePercentIsPlainText)
     EXPECT_EQ(TypeOf(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), kRegSz);
 }
 
+TEST_F(EngineApply, JapaneseTextIsLoggedInTheProgramsCodePage)
+{
+    dialog->SetText(40245, L"D:\\一時");
+#ifdef _WIN32
+    const std::string narrowed = "D:\\\x88\xEA\x8E\x9E";  // code page 932
+#else
+    const std::string narrowed = "D:\\\xE4\xB8\x80\xE6\x99\x82";  // UTF-8 stands in natively
+#endif
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_NE(NewLog().find("Temp Folders Setting %SystemRoot%\\TEMP %SystemRoot%\\TEMP " + narrowed + " "),
+              std::string::npos);
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"D:\\一時")));
+}
+
 TEST_F(EngineApply, LogCannotBeOpenedAppliesNothing)
 {
     dialog->SetChecked(40120, true);

@@ -121,6 +121,34 @@ TEST_F(EngineInit, SystemEnvironmentKeyRefused)
                       "RegOpen Failed! SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment");
 }
 
+TEST_F(EngineInit, WithoutAdministrativeRights)
+{
+    // Every key below HKEY_LOCAL_MACHINE refuses all access: each tweak is disabled, and the
+    // system environment key ends the set-up.
+    for (const wchar_t* key : {kPrefetchKey, kFsKey, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\OptimalLayout",
+                               kBootKey, kSystemEnvKey}) {
+        registry.RefuseCreateKey(key);
+    }
+    ExpectInitFailure(*this, L"RegOpen Failed! SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
+                      "RegOpen Failed! SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment");
+    for (const int box : {40119, 40120, 40124, 40126, 40125, 40243, 40166}) {
+        EXPECT_FALSE(dialog->IsEnabled(box)) << box;
+    }
+    EXPECT_NE(Log().find("Registry Setting Setup  add failed 0  add failed 1  add failed 2  add failed 3  add failed 4 "
+                         " add failed 5  add failed OK\r\n"),
+              std::string::npos);
+}
+
+TEST_F(EngineInit, TweakOfTwoBytesIsDisabledAndNeverWritten)
+{
+    registry.PutRaw(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate", kRegDword, {1, 0});
+    ASSERT_TRUE(Init());
+    EXPECT_FALSE(dialog->IsEnabled(40124));
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(registry.GetRaw(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate")->data,
+              (std::vector<std::uint8_t>{1, 0}));
+}
+
 TEST_F(EngineInit, TempStoredAsNumber)
 {
     Put(RegistryRoot::kCurrentUser, L"Environment", L"TMP", std::uint32_t{5});

@@ -265,6 +265,22 @@ TEST_F(OptimizerProgram, RefusedSizesKeepTheDialogOpenAndWriteNothing)
     EXPECT_EQ(Log().find("SettingForSSD Apply"), std::string::npos);
 }
 
+TEST_F(OptimizerProgram, OnWindowsXpLargeSystemCacheTakesSuperfetchsPlace)
+{
+    SkipWarning();
+    for (const bool xp : {true, false}) {
+        const ScopedWindowsVersion version(xp ? L"winxp" : L"win7");
+        Process optimizer = Start();
+        const HWND dialog = WaitForDialog(optimizer);
+        ASSERT_NE(dialog, nullptr) << xp;
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, IDC_OPTIMIZER_LARGE_SYSTEM_CACHE)) != FALSE, xp);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, IDC_OPTIMIZER_SUPERFETCH_TWEAK)) != FALSE, !xp);
+        EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, IDC_OPTIMIZER_AUTO_PAGEFILE)) != FALSE, !xp);
+        ASSERT_TRUE(PressButton(dialog, IDCANCEL));
+        EXPECT_EQ(optimizer.WaitForExit(), 0u);
+    }
+}
+
 TEST_F(OptimizerProgram, PagingFilesAsWineKeepsItEndsTheDialog)
 {
     SkipWarning();

@@ -1,4 +1,5 @@
 // Entry of QXOptimizer, the optimiser as a program of its own.
+#include "optimizer/optimizer_dialog_win.h"
 #include "util/exe_directory.h"
 #include "util/program_locale.h"
 #include "util/single_instance.h"
@@ -6,25 +7,27 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <string>
 
-namespace {
-HINSTANCE g_instance = nullptr;
-}
-
+// The exit code is 0 on every path: failures inside the optimiser are reported by its boxes.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     if (!ClaimSingleInstance(L"QXOptimizer")) {
         MessageBoxW(nullptr, L"Already Opened!", L"QXOptimizer", MB_OK | MB_SYSTEMMODAL);
         return 0;
     }
-    g_instance = instance;
+    SetOptimizerInstance(instance);
     SetProgramLocale();
     const std::wstring settings_file = GetExeDirectory() + L"\\QXMonitor.ini";
     if (!IsOptimizerSupported(GetWindowsVersion())) {
         MessageBoxW(nullptr, L"Windows XP/Vista/7 Only!", L"QXOptimizer", MB_OK);
         return 0;
     }
-    (void)settings_file;
+    try {
+        OpenOptimizer(nullptr, settings_file, kOptimizerProgramWarning);
+    } catch (const std::exception&) {
+        // Only running out of memory gets here; the engine reports every other failure.
+    }
     return 0;
 }

@@ -1,0 +1,88 @@
+#include "optimizer/optimizer_dialog_win.h"
+
+#include "optimizer/current_optimizer_engine.h"
+#include "optimizer/modal_dialog_win.h"
+#include "optimizer/optimizer_dialog_commands.h"
+#include "optimizer/optimizer_dialog_controls_win.h"
+#include "resources/resource.h"
+
+#include <memory>
+
+namespace {
+
+HINSTANCE g_instance = nullptr;
+
+// Keeps no state of its own: the engine is taken from the current engine at every message.
+class COptimizerDialog : public CModalDialog {
+protected:
+    // Made topmost before Init creates the tooltip window it owns: Wine leaves an owner of
+    // popups where it was in the window order.
+    INT_PTR OnInit() override
+    {
+        SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        const std::shared_ptr<CSettingForSSD> engine = CurrentOptimizerEngine();
+        if (!engine || !engine->Init(std::make_shared<Win32OptimizerDialog>(Window(), OptimizerInstance()))) {
+            End(0);
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    bool OnCommand(int control, int notification) override
+    {
+        const std::shared_ptr<CSettingForSSD> engine = CurrentOptimizerEngine();
+        if (!engine) {
+            return false;
+        }
+        Win32OptimizerDialog controls(Window(), OptimizerInstance());
+        switch (HandleOptimizerCommand(*engine, controls, control, notification)) {
+        case DialogCommandResult::kEndDialog:
+            End(control);
+            return true;
+        case DialogCommandResult::kHandled:
+            return true;
+        case DialogCommandResult::kNotHandled:
+            break;
+        }
+        return false;
+    }
+};
+
+constexpr wchar_t kWarningCaption[] = L"QXMonitor Alert";
+constexpr wchar_t kSettingsSection[] = L"GeneralSetting";
+constexpr wchar_t kShowWarningKey[] = L"ShowWarningDialog";
+
+}  // namespace
+
+const wchar_t kOptimizerProgramWarning[] =
+    L"このプログラムはレジストリを操作します。実行前にかならずレジストリのバックアップを取るか、"
+    L"復元ポイントを作成してください。\n(このメッセージを今後表示させないようにするには、「はい」を押してください。)";
+const wchar_t kMonitorOptimizerWarning[] =
+    L"この機能はレジストリを操作します。実行前にかならずレジストリのバックアップを取るか、"
+    L"復元ポイントを作成してください。\n(このメッセージを今後表示させないようにするには、「はい」を押してください。)";
+
+void SetOptimizerInstance(HINSTANCE instance)
+{
+    g_instance = instance;
+}
+
+HINSTANCE OptimizerInstance()
+{
+    return g_instance != nullptr ? g_instance : GetModuleHandleW(nullptr);
+}
+
+void RunOptimizerDialog(HWND owner)
+{
+    COptimizerDialog dialog;
+    dialog.Run(OptimizerInstance(), IDD_OPTIMIZER, owner);
+}
+
+void OpenOptimizer(HWND owner, const std::wstring& settingsFile, const wchar_t* warningText)
+{
+    if (GetPrivateProfileIntW(kSettingsSection, kShowWarningKey, -1, settingsFile.c_str()) != 0 &&
+        MessageBoxW(owner, warningText, kWarningCaption, MB_YESNO) == IDYES) {
+        WritePrivateProfileStringW(kSettingsSection, kShowWarningKey, L"0", settingsFile.c_str());
+    }
+    MakeNewOptimizerEngine();
+    RunOptimizerDialog(owner);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The three services of the "サービス" group, found by display name, and how their combo box
+// items map to Windows start types.
+#include <cstdint>
+#include <optional>
+
+struct ServiceRow {
+    const char* displayName;
+    int comboBox;
+    int label;
+};
+
+constexpr int kServiceRowCount = 3;
+const ServiceRow& ServiceRowAt(int row);
+
+// Combo box items in insertion order: 0 "自動", 1 "手動", 2 "無効".
+constexpr int kServiceItemCount = 3;
+const wchar_t* ServiceItemText(int item);
+
+constexpr std::uint32_t kAutoStart = 2;    // SERVICE_AUTO_START
+constexpr std::uint32_t kDemandStart = 3;  // SERVICE_DEMAND_START
+constexpr std::uint32_t kDisabled = 4;     // SERVICE_DISABLED
+
+// 2 shows "自動", 3 "手動", every other start type (boot and system start too) "無効".
+int ServiceItemForStartType(std::uint32_t startType);
+
+// The start type an item writes; none for no selection (-1) or an item out of range.
+std::optional<std::uint32_t> StartTypeForServiceItem(int item);

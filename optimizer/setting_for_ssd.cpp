@@ -1,0 +1,112 @@
+#include "optimizer/setting_for_ssd.h"
+
+#include "drive/disk_discovery.h"
+#include "optimizer/optimizer_texts.h"
+#include "util/clock.h"
+#include "util/text_convert.h"
+
+#include <stdexcept>
+
+CSettingForSSD::CSettingForSSD(const WindowsVersion& version) : version_(version) {}
+
+CSettingForSSD::~CSettingForSSD() = default;
+
+bool CSettingForSSD::Init(std::shared_ptr<IOptimizerDialog> dialog)
+{
+    dialog_ = std::move(dialog);
+    OptimizerLog log;
+    bool logOpen = false;
+    try {
+        logOpen = log.Open();
+        if (!logOpen) {
+            throw std::runtime_error(kLogFileOpenFailed);
+        }
+        RunInit(log);
+        return true;
+    } catch (const std::exception& e) {
+        Fail(logOpen ? &log : nullptr, e.what());
+        return false;
+    }
+}
+
+void CSettingForSSD::RunInit(OptimizerLog& log)
+{
+    log << kLogLineBreak << kLogLineBreak << "SettingForSSD Init: " << FormatLogTimeStamp(LocalNow())
+        << kLogLineBreak;
+    SetUpRegistryTweaks(log);
+    SetUpTempFolders(log);
+    SetUpDrives(log);
+    SetUpPageFile(log);
+    std::vector<DiskInfo> disks;
+    if (!EnumerateDisks(disks)) {
+        disks.clear();
+    }
+    SetUpDisks(*dialog_, disks_, log, disks);
+    log << "Service Setup " << kLogLineBreak;
+    SetUpServices(*dialog_, services_, log);
+    selectedDrive_ = 0;
+    selectedDisk_ = 0;
+    ShowPageFileControls();
+    ShowDiskCacheBoxes(*dialog_, disks_, selectedDisk_);
+    SetUpTooltips();
+    log << "Initialize Succeeded!" << kLogLineBreak;
+}
+
+bool CSettingForSSD::Apply()
+{
+    if (!dialog_) {
+        return false;
+    }
+    if (!StorePageFileControls()) {
+        return false;
+    }
+    StoreDiskCacheBoxes(*dialog_, disks_, selectedDisk_);
+    OptimizerLog log;
+    bool logOpen = false;
+    try {
+        logOpen = log.Open();
+        if (!logOpen) {
+            throw std::runtime_error(kLogFileOpenFailed);
+        }
+        RunApply(log);
+        return true;
+    } catch (const std::exception& e) {
+        Fail(logOpen ? &log : nullptr, e.what());
+        return false;
+    }
+}
+
+void CSettingForSSD::RunApply(OptimizerLog& log)
+{
+    const boost::posix_time::ptime now = LocalNow();
+    log << kLogLineBreak << kLogLineBreak << "SettingForSSD Apply: " << FormatLogTimeStamp(now) << kLogLineBreak;
+    WriteUndo(now, log);
+    ApplyOutcome outcome;
+    ApplyRegistryTweaks(log, outcome);
+    ApplyTempFolders(log, outcome);
+    ApplyPageFile(log, outcome);
+    outcome.modified |= ApplyDisks(disks_, log, outcome.failures);
+    log << "Service Setting ";
+    outcome.modified |= ApplyServices(*dialog_, services_, log, outcome.failures);
+    log << "Setting Finished" << kLogLineBreak;
+    ShowOutcome(outcome);
+}
+
+void CSettingForSSD::ShowOutcome(const ApplyOutcome& outcome)
+{
+    if (!outcome.failures.empty()) {
+        dialog_->ShowMessage(outcome.failures + kFailedTrailer + L"\n", kFailedCaption);
+    } else if (outcome.modified) {
+        dialog_->ShowMessage(kSucceededMessage, kSucceededCaption);
+    }
+}
+
+void CSettingForSSD::Fail(OptimizerLog* log, const std::string& text)
+{
+    if (dialog_) {
+        dialog_->ShowMessage(ToWide(text), kSettingErrorCaption);
+    }
+    if (log != nullptr) {
+        *log << kLogLineBreak << text << kLogLineBreak;
+    }
+}

@@ -1,0 +1,185 @@
+// The steps of CSettingForSSD::Apply that write the registry, and the undo file written before
+// any of them.
+#include "optimizer/setting_for_ssd.h"
+
+#include "optimizer/optimizer_texts.h"
+#include "optimizer/undo_file_name.h"
+#include "resources/resource.h"
+#include "util/debug_log.h"
+#include "util/text_convert.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+std::wstring SettingPath(const CRegistrySetting& setting)
+{
+    return setting.GetKeyPath() + L"\\" + setting.GetValueName();
+}
+
+void ListFailure(const char* what, const CRegistrySetting& setting, OptimizerLog& log, std::wstring& failures)
+{
+    const std::wstring line = ToWide(what) + SettingPath(setting);
+    log << kLogLineBreak << line << kLogLineBreak;
+    failures += line + L"\n";
+}
+
+void CaptureInto(const CRegistrySetting& setting, std::vector<UndoValue>& undo)
+{
+    UndoValue value;
+    if (setting.CaptureUndoValue(&value)) {
+        undo.push_back(std::move(value));
+    }
+}
+
+bool FileExists(const std::wstring& name)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::path(name), ignored);
+}
+
+}  // namespace
+
+std::vector<UndoValue> CSettingForSSD::PlanUndo() const
+{
+    std::vector<UndoValue> undo;
+    for (const CheckBoxSetting& pair : checkSettings_) {
+        if (dialog_->IsChecked(pair.first) != pair.second->IsChecked()) {
+            CaptureInto(*pair.second, undo);
+        }
+    }
+    for (const TempSetting& temp : tempSettings_) {
+        if (TempActionFor(temp, dialog_->GetText(temp.editField)) != TempAction::kNone) {
+            CaptureInto(*temp.setting, undo);
+        }
+    }
+    if (PageFileListToWrite()) {
+        CaptureInto(pageFileSetting_, undo);
+    }
+    for (UndoValue& service : PlannedServiceUndo(*dialog_, services_)) {
+        undo.push_back(std::move(service));
+    }
+    return undo;
+}
+
+// Beside the log, before the first write: what it takes to put every value back as it stood.
+void CSettingForSSD::WriteUndo(const boost::posix_time::ptime& now, OptimizerLog& log) const
+{
+    const std::vector<UndoValue> undo = PlanUndo();
+    if (undo.empty()) {
+        return;
+    }
+    const std::wstring name = UndoFileName(now, FileExists);
+    if (!WriteUndoFile(name, undo)) {
+        throw std::runtime_error("Undo File Write Failed! " + ToNarrow(name));
+    }
+    log << "Undo File: " << name << kLogLineBreak;
+}
+
+void CSettingForSSD::ApplyRegistryTweaks(OptimizerLog& log, ApplyOutcome& outcome)
+{
+    log << "Registry Setting " << " ";
+    for (std::size_t c = 0; c < checkSettings_.size(); ++c) {
+        CRegistrySettingWithCheckButton& setting = *checkSettings_[c].second;
+        const bool wanted = dialog_->IsChecked(checkSettings_[c].first);
+        log << c << " ";
+        if (wanted == setting.IsChecked()) {
+            continue;
+        }
+        if (setting.SetStatus(wanted)) {
+            outcome.modified = true;
+        } else {
+            ListFailure("Registry Setting Failed : ", setting, log, outcome.failures);
+        }
+    }
+    log << " OK" << kLogLineBreak;
+}
+
+CSettingForSSD::TempAction CSettingForSSD::TempActionFor(const TempSetting& temp, const std::wstring& text) const
+{
+    if (text == temp.shown) {
+        return TempAction::kNone;
+    }
+    if (text.empty()) {
+        return TempAction::kDelete;
+    }
+    const std::wstring* current = boost::get<std::wstring>(&temp.setting->GetValue());
+    if (current != nullptr && *current == text && !temp.setting->IsUnreadable()) {
+        return TempAction::kNone;
+    }
+    return TempAction::kWrite;
+}
+
+void CSettingForSSD::ApplyTempFolders(OptimizerLog& log, ApplyOutcome& outcome)
+{
+    log << "Temp Folders Setting ";
+    for (std::size_t i = 0; i < tempSettings_.size(); ++i) {
+        const std::wstring text = dialog_->GetText(tempSettings_[i].editField);
+        log << text << " ";
+        ApplyTempFolder(i, text, log, outcome);
+    }
+    log << " OK" << kLogLineBreak;
+}
+
+// No other program is told of the change: it takes effect after the restart the success
+// message asks for.
+void CSettingForSSD::ApplyTempFolder(std::size_t index, const std::wstring& text, OptimizerLog& log,
+                                     ApplyOutcome& outcome)
+{
+    TempSetting& temp = tempSettings_[index];
+    switch (TempActionFor(temp, text)) {
+    case TempAction::kNone:
+        break;
+    case TempAction::kDelete:
+        DebugLog() << "remove " << index << std::endl;
+        temp.setting->DeleteValue();
+        temp.shown = text;
+        break;
+    case TempAction::kWrite:
+        if (temp.setting->SetValue(text)) {
+            outcome.modified = true;
+            temp.shown = text;
+        } else {
+            ListFailure("Temp Folders Setting Failed : ", *temp.setting, log, outcome.failures);
+        }
+        break;
+    }
+}
+
+std::optional<std::vector<std::wstring>> CSettingForSSD::PageFileListToWrite() const
+{
+    const PageFileState now = CurrentPageFileState();
+    if (now == shownPageFiles_) {
+        return std::nullopt;
+    }
+    const auto& stored = boost::get<std::vector<std::wstring>>(pageFileSetting_.GetValue());
+    std::vector<std::wstring> list = RebuildPagingFiles(stored, shownPageFiles_, now);
+    if (RegistryValue(list) == pageFileSetting_.GetValue()) {
+        return std::nullopt;
+    }
+    return list;
+}
+
+// Only a page file control the user changed rewrites "PagingFiles", and then only the entries of
+// the drives changed: entries the dialog cannot show stay as they stood.
+void CSettingForSSD::ApplyPageFile(OptimizerLog& log, ApplyOutcome& outcome)
+{
+    log << "PageFile Setting ";
+    if (!dialog_->IsChecked(IDC_OPTIMIZER_AUTO_PAGEFILE)) {
+        for (const PageFileDrive& drive : drives_) {
+            const std::wstring entry = PagingFileEntryText(drive);
+            if (!entry.empty()) {
+                log << entry << " ";
+            }
+        }
+    }
+    if (const std::optional<std::vector<std::wstring>> list = PageFileListToWrite()) {
+        if (!pageFileSetting_.SetValue(*list)) {
+            throw std::runtime_error(kPageFileSettingFailed);
+        }
+        outcome.modified = true;
+    }
+    shownPageFiles_ = CurrentPageFileState();
+    log << " OK" << kLogLineBreak;
+}

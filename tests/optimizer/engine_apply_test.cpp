@@ -1,0 +1,359 @@
+#include "engine_fixture.h"
+#include "resources/resource.h"
+
+#include <filesystem>
+
+namespace {
+
+class EngineApply : public EngineFixture {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Init());
+        NewLog();
+    }
+};
+
+const char kUntouchedApplyLog[] =
+    "\r\n\r\nSettingForSSD Apply: 2009-Jun-14 21:03:07\r\n"
+    "Registry Setting  0 1 2 3 4 5 6  OK\r\n"
+    "Temp Folders Setting %SystemRoot%\\TEMP %SystemRoot%\\TEMP C:\\users\\me\\Temp C:\\users\\me\\Temp  OK\r\n"
+    "PageFile Setting C:\\pagefile.sys 1024 2048 D:\\pagefile.sys 0 0  OK\r\n"
+    "Disk Setting  OK\r\n"
+    "Service Setting  OK\r\n OK\r\n OK\r\n"
+    "Setting Finished\r\n";
+
+bool HasUndoFile(const ScopedCurrentDirectory& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().extension() == ".reg") {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(EngineApply, UntouchedWritesNothingAndShowsNothing)
+{
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(NewLog(), kUntouchedApplyLog);
+    EXPECT_EQ(registry.SetCount(), 0);
+    EXPECT_EQ(registry.DeleteCount(), 0);
+    EXPECT_TRUE(services.Changes().empty());
+    EXPECT_TRUE(dialog->Messages().empty());
+    EXPECT_FALSE(HasUndoFile(folder));
+}
+
+TEST_F(EngineApply, ChangesAreWrittenOnceAndReportedAsSucceeded)
+{
+    dialog->SetChecked(40119, false);                      // absent, shown checked: creates 3
+    dialog->SetChecked(40166, true);                       // "Enable" = "N"
+    dialog->SetText(40245, L"D:\\Temp");                   // user TEMP
+    dialog->SetText(40249, L"%USERPROFILE%\\Temp");        // system TEMP, expandable
+    dialog->SetChecked(40131, false);                      // C: to system managed
+    dialog->SetChecked(40129, true);
+    dialog->SelectItem(40241, 2);                          // Superfetch disabled
+    EXPECT_TRUE(engine->Apply());
+
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), RegistryValue(std::uint32_t{3}));
+    EXPECT_EQ(TypeOf(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), kRegDword);
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kBootKey, L"Enable"), RegistryValue(std::wstring(L"N")));
+    EXPECT_EQ(TypeOf(RegistryRoot::kLocalMachine, kBootKey, L"Enable"), kRegSz);
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"D:\\Temp")));
+    EXPECT_EQ(TypeOf(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), kRegSz);
+    EXPECT_EQ(TypeOf(RegistryRoot::kLocalMachine, kSystemEnvKey, L"TEMP"), kRegExpandSz);
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{L"C:\\pagefile.sys 0 0", L"D:\\pagefile.sys 0 0"}));
+    EXPECT_EQ(services.StartTypeOf(L"SysMain"), 4u);
+    EXPECT_EQ(services.StartTypeOf(L"CiSvc"), 2u) << "untouched services stay";
+    ASSERT_EQ(services.Changes().size(), 1u);
+    EXPECT_EQ(services.Changes()[0].displayName, L"Superfetch");
+    EXPECT_EQ(registry.SetCount(), 5);
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Succeeded!");
+    EXPECT_EQ(dialog->Messages()[0].text, L"設定に成功しました。変更を反映するためには、再起動が必要です。");
+
+    // A second apply finds everything as written.
+    dialog->ClearMessages();
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(registry.SetCount(), 5);
+    EXPECT_EQ(services.Changes().size(), 1u);
+    EXPECT_TRUE(dialog->Messages().empty());
+}
+
+TEST_F(EngineApply, OneRefusedWriteIsListedAndTheRestIsWritten)
+{
+    registry.RefuseSetValue(L"NtfsDisableLastAccessUpdate");
+    dialog->SetChecked(40124, true);
+    dialog->SetChecked(40120, true);
+    dialog->SetText(40247, L"E:\\Tmp");
+    EXPECT_TRUE(engine->Apply());
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Failed!");
+    EXPECT_EQ(dialog->Messages()[0].text,
+              L"Registry Setting Failed : SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsDisableLastAccessUpdate\n"
+              L"以上の設定に失敗しました。バグ報告をお願いします。\n");
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{1}));
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"E:\\Tmp")));
+    EXPECT_NE(NewLog().find("Registry Setting  0 1 2 \r\nRegistry Setting Failed : "
+                            "SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsDisableLastAccessUpdate\r\n3 4"),
+              std::string::npos);
+}
+
+TEST_F(EngineApply, RefusedTempWriteIsListed)
+{
+    registry.RefuseSetValue(L"TMP");
+    dialog->SetText(40251, L"F:\\tmp");
+    EXPECT_TRUE(engine->Apply());
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].text,
+              L"Temp Folders Setting Failed : SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment\\TMP\n"
+              L"以上の設定に失敗しました。バグ報告をお願いします。\n");
+}
+
+TEST_F(EngineApply, RefusedPageFileWriteStopsTheApply)
+{
+    registry.RefuseSetValue(L"PagingFiles");
+    dialog->SetChecked(40131, false);
+    dialog->SetChecked(40130, true);  // C: none
+    dialog->SelectItem(40241, 2);
+    EXPECT_FALSE(engine->Apply());
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"SSDSetting Error");
+    EXPECT_EQ(dialog->Messages()[0].text, L"PageFile Setting Failed");
+    EXPECT_TRUE(services.Changes().empty()) << "the service step is not reached";
+    const std::string log = NewLog();
+    EXPECT_NE(log.find("PageFile Setting D:\\pagefile.sys 0 0 \r\nPageFile Setting Failed\r\n"), std::string::npos);
+    EXPECT_EQ(log.find("Setting Finished"), std::string::npos);
+}
+
+TEST_F(EngineApply, EmptiedTempFieldDeletesTheValueWithoutSuccessMessage)
+{
+    dialog->SetText(40247, L"");
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_FALSE(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"));
+    EXPECT_TRUE(dialog->Messages().empty());
+    EXPECT_EQ(registry.DeleteCount(), 1);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(registry.DeleteCount(), 1) << "a second apply deletes nothing";
+}
+
+TEST_F(EngineApply, TempTypedByHandOrWithOnePercentIsPlainText)
+{
+    dialog->SetText(40245, L"C:\\100%\\Temp");
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(TypeOf(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), kRegSz);
+}
+
+TEST_F(EngineApply, JapaneseTextIsLoggedInTheProgramsCodePage)
+{
+    dialog->SetText(40245, L"D:\\一時");
+#ifdef _WIN32
+    const std::string narrowed = "D:\\\x88\xEA\x8E\x9E";  // code page 932
+#else
+    const std::string narrowed = "D:\\\xE4\xB8\x80\xE6\x99\x82";  // UTF-8 stands in natively
+#endif
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_NE(NewLog().find("Temp Folders Setting %SystemRoot%\\TEMP %SystemRoot%\\TEMP " + narrowed + " "),
+              std::string::npos);
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"D:\\一時")));
+}
+
+TEST_F(EngineApply, LogCannotBeOpenedAppliesNothing)
+{
+    dialog->SetChecked(40120, true);
+    std::filesystem::remove(folder.Path() / "QXOptimizer_log.txt");
+    std::filesystem::create_directory(folder.Path() / "QXOptimizer_log.txt");
+    EXPECT_FALSE(engine->Apply());
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].text, L"Log File Open Failed!");
+    EXPECT_EQ(registry.SetCount(), 0);
+}
+
+TEST_F(EngineApply, ServiceManagerUnreachableFailsTheApply)
+{
+    services.FailOpenManager(kServiceAccessDenied);
+    EXPECT_FALSE(engine->Apply());
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].text, L"OpenSCManager Failed");
+    EXPECT_EQ(dialog->Messages()[0].caption, L"SSDSetting Error");
+}
+
+class EnginePageFileApply : public EngineFixture {};
+
+TEST_F(EnginePageFileApply, LeavingAllDrivesManagedWithNoDriveWritesAnEmptyList)
+{
+    PutPagingFiles({L"?:\\pagefile.sys"});
+    ASSERT_TRUE(Init());
+    dialog->SetChecked(1003, false);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{}));
+    EXPECT_EQ(registry.GetRaw(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles")->data.size(), 4u);
+}
+
+TEST_F(EnginePageFileApply, CheckingAllDrivesManagedWritesTheSingleEntry)
+{
+    ASSERT_TRUE(Init());
+    dialog->SetChecked(1003, true);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{L"?:\\pagefile.sys"}));
+    EXPECT_NE(Log().find("PageFile Setting  OK\r\n"), std::string::npos);
+}
+
+TEST_F(EnginePageFileApply, EntriesTheDialogCannotShowSurviveAnUntouchedApply)
+{
+    const std::vector<std::wstring> stored = {L"E:\\pagefile.sys 10 20", L"c:\\pagefile.sys 1 2", L"D:\\pagefile.sys",
+                                              L"E:\\pagefile.sys 99999999999 -5", L"garbage"};
+    PutPagingFiles(stored);
+    ASSERT_TRUE(Init());
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(PagingFiles(), RegistryValue(stored));
+    EXPECT_EQ(registry.SetCount(), 0);
+}
+
+TEST_F(EnginePageFileApply, StoredSizesTheDialogRefusesAreShownAndRefused)
+{
+    PutPagingFiles({L"C:\\pagefile.sys 99999999999 5"});
+    ASSERT_TRUE(Init());
+    EXPECT_EQ(engine->Drives()[0], (PageFileDrive{L"C:\\", PageFileMode::Custom, 0, 5}));
+    EXPECT_FALSE(engine->Apply());
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].text, L"ページングファイルのサイズは1以上の整数で指定してください");
+    EXPECT_EQ(registry.SetCount(), 0);
+}
+
+TEST_F(EnginePageFileApply, ChangingOneDriveKeepsTheOthersAsTheyStood)
+{
+    PutPagingFiles({L"E:\\pagefile.sys 10 20", L"C:\\pagefile.sys 1024 2048", L"D:\\pagefile.sys"});
+    ASSERT_TRUE(Init());
+    engine->SelectDrive(1);  // D:
+    dialog->SetChecked(40129, false);
+    dialog->SetChecked(40131, true);
+    dialog->SetText(40132, L"512");
+    dialog->SetText(40133, L"512");
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{L"E:\\pagefile.sys 10 20", L"C:\\pagefile.sys 1024 2048",
+                                                                     L"D:\\pagefile.sys 512 512"}));
+}
+
+TEST_F(EnginePageFileApply, HugeListIsReadAndKeptWhenUntouched)
+{
+    std::vector<std::wstring> stored;
+    for (int i = 0; i < 2000; ++i) {
+        stored.push_back(L"E:\\pagefile" + std::to_wstring(i) + L".sys 1 1");
+    }
+    PutPagingFiles(stored);
+    ASSERT_TRUE(Init());
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(registry.SetCount(), 0);
+    // A change would need a list longer than a value may be: refused without a write.
+    dialog->SetChecked(40130, false);
+    dialog->SetChecked(40129, true);
+    EXPECT_FALSE(engine->Apply());
+    EXPECT_EQ(dialog->Messages().back().text, L"PageFile Setting Failed");
+    EXPECT_EQ(PagingFiles(), RegistryValue(stored));
+}
+
+TEST_F(EnginePageFileApply, EmptyListShowsEveryDriveWithoutPageFile)
+{
+    PutPagingFiles({});
+    ASSERT_TRUE(Init());
+    for (const PageFileDrive& drive : engine->Drives()) {
+        EXPECT_EQ(drive.mode, PageFileMode::None);
+    }
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(registry.SetCount(), 0);
+}
+
+class EngineMends : public EngineFixture {};
+
+TEST_F(EngineMends, LongTempValueIsShownWholeAndKeptWhenUntouched)
+{
+    const std::wstring longPath = L"C:\\" + std::wstring(600, L'x');
+    Put(RegistryRoot::kCurrentUser, L"Environment", L"TEMP", longPath);
+    ASSERT_TRUE(Init());
+    EXPECT_EQ(dialog->GetText(40245), longPath);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(longPath));
+    EXPECT_EQ(registry.SetCount(), 0);
+    EXPECT_EQ(registry.DeleteCount(), 0);
+}
+
+TEST_F(EngineMends, LongTempTextIsWrittenWhole)
+{
+    ASSERT_TRUE(Init());
+    const std::wstring longPath = L"D:\\" + std::wstring(400, L'y');
+    dialog->SetText(40247, longPath);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(longPath));
+}
+
+TEST_F(EngineMends, UnreadableTempValueIsLeftAloneUntilTheUserTypesOne)
+{
+    // A REG_SZ whose byte count is odd.
+    registry.PutRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP", kRegSz, {'A', 0, 'B'});
+    ASSERT_FALSE(Init()) << "a text that cannot be read is no text";
+    EXPECT_EQ(dialog->Messages().at(0).text, L"boost::bad_get: failed value get using boost::get");
+    EXPECT_EQ(registry.SetCount(), 0);
+}
+
+TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)
+{
+    ASSERT_TRUE(Init());
+    dialog->SetChecked(40119, false);
+    dialog->SetText(40245, L"D:\\Temp");
+    dialog->SelectItem(1005, 2);
+    EXPECT_TRUE(engine->Apply());
+    const std::string name = "QXOptimizer_undo_2009-Jun-14_21-03-07.reg";
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / name));
+    EXPECT_NE(Log().find("SettingForSSD Apply: 2009-Jun-14 21:03:07\r\nUndo File: " + name + "\r\nRegistry Setting "),
+              std::string::npos);
+    const std::string bytes = folder.Read(name);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2));
+    std::wstring text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                            (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    }
+    EXPECT_EQ(text.find(L"Windows Registry Editor Version 5.00"), 0u);
+    EXPECT_NE(text.find(L"\"Enableprefetcher\"=-"), std::wstring::npos) << "absent before: deleted by the undo";
+    EXPECT_NE(text.find(L"[HKEY_CURRENT_USER\\Environment]\r\n\"TEMP\"=\"C:\\\\users\\\\me\\\\Temp\""), std::wstring::npos);
+    EXPECT_NE(text.find(L"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\CiSvc]\r\n\"Start\"=dword:00000002"),
+              std::wstring::npos);
+    EXPECT_EQ(text.find(L"PagingFiles"), std::wstring::npos) << "only what is about to change";
+}
+
+TEST_F(EngineMends, NoUndoFileWhenOnlyDisksChange)
+{
+    disks = {DiskInfo{0, 0, L"ABC SSD", 0, 0}};
+    device.Add(0, true, true);
+    ASSERT_TRUE(Init());
+    dialog->SetChecked(1013, false);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(device.At(0).info.WriteCacheEnabled, 0);
+    EXPECT_FALSE(HasUndoFile(folder));
+    EXPECT_EQ(dialog->Messages().at(0).caption, L"QXOptimizer Succeeded!");
+}
+
+TEST_F(EngineMends, TwoAppliesInOneSecondKeepBothUndoFiles)
+{
+    ASSERT_TRUE(Init());
+    dialog->SetChecked(40120, true);
+    EXPECT_TRUE(engine->Apply());
+    dialog->SetChecked(40120, false);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "QXOptimizer_undo_2009-Jun-14_21-03-07.reg"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "QXOptimizer_undo_2009-Jun-14_21-03-07_2.reg"));
+}
+
+TEST_F(EngineMends, TakenUndoFileNameMovesOnToTheNext)
+{
+    ASSERT_TRUE(Init());
+    std::filesystem::create_directory(folder.Path() / "QXOptimizer_undo_2009-Jun-14_21-03-07.reg");
+    dialog->SetChecked(40120, true);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "QXOptimizer_undo_2009-Jun-14_21-03-07_2.reg"));
+    EXPECT_NE(Log().find("Undo File: QXOptimizer_undo_2009-Jun-14_21-03-07_2.reg\r\n"), std::string::npos);
+}
+
+}  // namespace

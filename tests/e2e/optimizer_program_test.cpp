@@ -100,19 +100,7 @@ public:
         options.working_directory = folder;
         return Launch(exe, options);
     }
-    HWND WaitForDialog(const Process& process) { return WaitForWindowShown(process, kDialogCaption); }
-    HWND WaitForWindowShown(const Process& process, const wchar_t* caption)
-    {
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < kDefaultTimeoutMs) {
-            const HWND window = WaitForWindow(process, L"#32770", caption, 500);
-            if (window != nullptr && IsWindowVisible(window)) {
-                return window;
-            }
-            Sleep(20);
-        }
-        return nullptr;
-    }
+    HWND WaitForDialog(const Process& process) { return WaitForVisibleDialog(process, kDialogCaption); }
     std::string Log() const { return ReadFile(folder / "QXOptimizer_log.txt"); }
 
     fs::path folder;

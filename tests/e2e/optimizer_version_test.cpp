@@ -1,5 +1,5 @@
 // The standalone optimiser runs on Windows XP, XP x64, Vista and 7 only, under every version Wine
-// can report.
+// can report: elsewhere it refuses before its warning and its dialog.
 #include "tests/e2e/automation.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,21 @@ void ExpectRefusalBoxAndExit(Process& optimizer, HWND box)
     EXPECT_EQ(optimizer.WaitForExit(), 0u);
 }
 
+// What follows the warning depends on the prefix's registry (the dialog, or the engine's error
+// box where the page file list is not set up as Windows has it): cancel or confirm each in turn.
+void CloseWindowsUntilExit(Process& optimizer)
+{
+    for (int i = 0; i < 5 && !optimizer.HasExited(); ++i) {
+        const HWND window = WaitForVisibleDialog(optimizer, nullptr, 2000);
+        if (window == nullptr) {
+            continue;
+        }
+        const bool isDialog = ReadText(window) == L"QXOptimizer v0.2a";
+        PostButtonPress(window, isDialog ? IDCANCEL : IDOK);
+        Sleep(100);
+    }
+}
+
 TEST_P(OptimizerOnWindows, RefusesOnlyVersionsBeforeXpAndServers)
 {
     const ScopedWindowsVersion version(GetParam().winecfg_name);
@@ -45,7 +60,11 @@ TEST_P(OptimizerOnWindows, RefusesOnlyVersionsBeforeXpAndServers)
         EXPECT_EQ(ReadText(box), L"QXOptimizer");
         ExpectRefusalBoxAndExit(optimizer, box);
     } else {
-        ASSERT_EQ(box, nullptr) << "unexpected box: " << ReadMessageBox(box).text;
+        // Past the version test comes the registry warning, then the optimiser dialog.
+        ASSERT_NE(box, nullptr) << "no box; exit code " << optimizer.WaitForExit().value_or(~0u);
+        EXPECT_EQ(ReadText(box), L"QXMonitor Alert");
+        ASSERT_TRUE(PostButtonPress(box, IDNO));
+        CloseWindowsUntilExit(optimizer);
         EXPECT_EQ(optimizer.WaitForExit(), 0u);
     }
 }

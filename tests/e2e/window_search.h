@@ -10,6 +10,14 @@
 HWND WaitForWindow(const Process& process, const wchar_t* window_class, const wchar_t* caption,
                    DWORD timeout_ms = kDefaultTimeoutMs);
 
-// A visible message box (class #32770) of the process with this caption (nullptr: any caption).
+// A visible dialog or message box (class #32770) of the process with this caption (nullptr: any
+// caption). A dialog becomes visible once its initialisation is done.
 HWND WaitForMessageBox(const Process& process, const wchar_t* caption,
                        DWORD timeout_ms = kDefaultTimeoutMs);
+
+// The same wait, named for dialogs.
+inline HWND WaitForVisibleDialog(const Process& process, const wchar_t* caption,
+                                 DWORD timeout_ms = kDefaultTimeoutMs)
+{
+    return WaitForMessageBox(process, caption, timeout_ms);
+}

@@ -2,6 +2,8 @@
 # The main job: installs what is missing, builds the release files into dist/ and starts
 # QXMonitor under Wine on the simulated drives of sim/ (in a prefix of its own under build/).
 # On a machine with a display it runs there; without one it runs on a private Xvfb.
+#   tools/run.sh             the monitor
+#   tools/run.sh optimizer   the optimiser
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -15,9 +17,42 @@ cp build/win32/bin/QXMonitor.exe build/win32/bin/QXOptimizer.exe dist/
 echo "dist/: $(ls dist | tr '\n' ' ')"
 
 prefix=build/demo-prefix
+# Every Wine process of one server session must see the same display: the first one decides.
+display=--display
+[ -n "${DISPLAY:-}" ] || display=--xvfb
+tools/wine-run.sh --prefix "$prefix" --kill
+tools/wine-run.sh --prefix "$prefix" $display --init >/dev/null
+# Wine keeps the page file list as a REG_SZ; Windows, and the optimiser, have a REG_MULTI_SZ.
+tools/wine-run.sh --prefix "$prefix" $display -- reg add \
+    'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Memory Management' \
+    /v PagingFiles /t REG_MULTI_SZ /d 'C:\pagefile.sys 1024 2048' /f >/dev/null 2>&1 || true
+
 export QX_SIMULATION_DIR
-QX_SIMULATION_DIR="$(tools/wine-run.sh --prefix "$prefix" --init >/dev/null && echo "Z:$(pwd)/sim" | tr / '\\')"
-echo "Starting dist/QXMonitor.exe under Wine with QX_SIMULATION_DIR=$QX_SIMULATION_DIR"
+QX_SIMULATION_DIR="$(echo "Z:$(pwd)/sim" | tr / '\\')"
+
+program=QXMonitor.exe
+[ "${1:-}" = optimizer ] && program=QXOptimizer.exe
+echo "Starting dist/$program under Wine with QX_SIMULATION_DIR=$QX_SIMULATION_DIR"
 rc=0
-tools/wine-run.sh --prefix "$prefix" --display --shutdown -- dist/QXMonitor.exe || rc=$?
-echo "QXMonitor exited with code $rc"
+if [ -n "${DISPLAY:-}" ]; then
+    tools/wine-run.sh --prefix "$prefix" $display --shutdown -- "dist/$program" || rc=$?
+else
+    # No display: a private Xvfb. A window waits for a person who is not there, so after a while
+    # the screen is saved and the program stopped.
+    tools/wine-run.sh --prefix "$prefix" $display -- "dist/$program" &
+    pid=$!
+    sleep 8
+    if kill -0 "$pid" 2>/dev/null; then
+        DISPLAY="$(cat "$prefix/state/display")" import -window root -crop 1000x760+0+0 \
+            build/demo-screen.png 2>/dev/null && echo "Screen saved: build/demo-screen.png"
+    fi
+    running=0
+    kill -0 "$pid" 2>/dev/null && running=1
+    tools/wine-run.sh --prefix "$prefix" --kill
+    wait "$pid" || rc=$?
+    if [ "$running" -eq 1 ]; then
+        echo "$program was still running (waiting for a person); stopped."
+        exit 0
+    fi
+fi
+echo "$program exited with code $rc"

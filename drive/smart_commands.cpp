@@ -1,0 +1,136 @@
+#include "drive/smart_commands.h"
+
+#include "util/debug_log.h"
+
+#include <cstring>
+
+namespace {
+
+// One open drive for one command; closed at the latest when the command's scope ends.
+class CommandHandle {
+public:
+    explicit CommandHandle(int driveNumber) : handle_(OpenPhysicalDrive(driveNumber)) {}
+    ~CommandHandle() { Close(); }
+    CommandHandle(const CommandHandle&) = delete;
+    CommandHandle& operator=(const CommandHandle&) = delete;
+
+    bool IsOpen() const { return handle_ != kInvalidDevice; }
+
+    // The control call, then the handle is closed at once. The count stays 0 when the driver
+    // does not write it.
+    bool SendOnce(std::uint32_t code, const ata::SENDCMDINPARAMS& in, std::uint32_t inLength, void* out,
+                  std::uint32_t outLength, std::uint32_t& returned)
+    {
+        returned = 0;
+        const bool ok = DeviceIo().Control(handle_, code, &in, inLength, out, outLength, &returned);
+        Close();
+        return ok;
+    }
+
+private:
+    void Close()
+    {
+        if (IsOpen()) {
+            DeviceIo().Close(handle_);
+            handle_ = kInvalidDevice;
+        }
+    }
+
+    DeviceHandle handle_;
+};
+
+}  // namespace
+
+std::wstring PhysicalDrivePath(int driveNumber)
+{
+    return L"\\\\.\\PhysicalDrive" + std::to_wstring(driveNumber);
+}
+
+DeviceHandle OpenPhysicalDrive(int driveNumber)
+{
+    if (driveNumber < 0) {
+        return kInvalidDevice;  // no such device path
+    }
+    return DeviceIo().Open(static_cast<unsigned long>(driveNumber));
+}
+
+bool EnableSmart(int driveNumber)
+{
+    CommandHandle drive(driveNumber);
+    if (!drive.IsOpen()) {
+        return false;
+    }
+    std::uint8_t out[ata::kEnableOutputLength] = {};
+    std::uint32_t returned = 0;
+    if (!drive.SendOnce(ata::kSmartSendDriveCommand, ata::MakeEnableSmartCommand(), ata::kEnableInputLength, out,
+                        sizeof out, returned)) {
+        DebugLog() << "EnableSmart Failed!" << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool ReadSmartData(int driveNumber, ata::SENDCMDOUTPARAMS& out)
+{
+    CommandHandle drive(driveNumber);
+    if (!drive.IsOpen()) {
+        DebugLog() << "GetIoCtrlHandle Failed!" << std::endl;
+        return false;
+    }
+    std::memset(&out, 0, sizeof out);
+    std::uint32_t returned = 0;
+    // The driver's own result is not consulted: only a full answer counts.
+    drive.SendOnce(ata::kSmartRcvDriveData, ata::MakeReadSmartDataCommand(), ata::kDataInputLength, &out,
+                   ata::kDataOutputLength, returned);
+    if (returned != ata::kDataOutputLength) {
+        DebugLog() << "GetSmartCmdOutParam Failed : dwReturned=" << returned << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool ReadSmart(int driveNumber, SmartData* data)
+{
+    if (data == nullptr) {
+        return false;
+    }
+    data->Clear();
+    ata::SENDCMDOUTPARAMS out{};
+    bool read = ReadSmartData(driveNumber, out);
+    if (!read && EnableSmart(driveNumber)) {
+        read = ReadSmartData(driveNumber, out);
+    }
+    if (!read) {
+        DebugLog() << "Retry Failed." << std::endl;
+        return false;
+    }
+    data->Assign(out.bBuffer);
+    return true;
+}
+
+bool IdentifyDevice(int driveNumber, IdentifySector* sector, IdentifyTexts* texts)
+{
+    if (sector == nullptr) {
+        return false;
+    }
+    sector->fill(0);
+    if (texts != nullptr) {
+        *texts = IdentifyTexts();
+    }
+    CommandHandle drive(driveNumber);
+    if (!drive.IsOpen()) {
+        return false;
+    }
+    ata::SENDCMDOUTPARAMS out{};
+    std::uint32_t returned = 0;
+    drive.SendOnce(ata::kSmartRcvDriveData, ata::MakeIdentifyDeviceCommand(static_cast<std::uint32_t>(driveNumber)),
+                   ata::kDataInputLength, &out, ata::kDataOutputLength, returned);
+    if (returned != ata::kDataOutputLength) {
+        return false;
+    }
+    std::memcpy(sector->data(), out.bBuffer, sector->size());
+    if (texts != nullptr) {
+        *texts = ExtractIdentifyTexts(*sector);
+    }
+    return true;
+}

@@ -1,0 +1,245 @@
+#include "status/qx_idx_status.h"
+
+#include "status/estimation_settings.h"
+#include "status/rated_erase_count.h"
+#include "status/snapshot_fields.h"
+#include "util/debug_log.h"
+#include "util/text_convert.h"
+
+#include <boost/make_shared.hpp>
+
+namespace {
+
+using Field = NamedField<CIDXStatus>;
+using Column = CSVColumn<CIDXStatus>;
+
+template <auto Getter>
+constexpr FieldGetter<CIDXStatus> kValue = &FieldOf<CIDXStatus, Getter>;
+
+constexpr std::size_t kBarefootPage = 1;
+
+// Report lines 7 to 24, labels padded to 29 characters.
+const Field kReportFields[] = {
+    {"Raw Read Error Rate:         ", kValue<&CIDXStatus::RawReadErrorRate>},
+    {"Power On Hours:              ", kValue<&CIDXStatus::PowerOnHours>},
+    {"Power Cycle Count:           ", kValue<&CIDXStatus::PowerCycleCount>},
+    {"Average Erase Count:         ", kValue<&CIDXStatus::AverageEraseCount>},
+    {"Maximum Erase Count:         ", kValue<&CIDXStatus::MaximumEraseCount>},
+    {"Minimum Erase Count:         ", kValue<&CIDXStatus::MinimumEraseCount>},
+    {"Initial Bad Block Count:     ", kValue<&CIDXStatus::InitialBadBlockCount>},
+    {"Program Failure Block Count: ", kValue<&CIDXStatus::ProgramFailureBlockCount>},
+    {"Erase Failure Block Count:   ", kValue<&CIDXStatus::EraseFailureBlockCount>},
+    {"Read Failure Block Count:    ", kValue<&CIDXStatus::ReadFailureBlockCount>},
+    {"Total Sectors Read:          ", kValue<&CIDXStatus::TotalSectorsRead>},
+    {"Total Sectors Written:       ", kValue<&CIDXStatus::TotalSectorsWritten>},
+    {"Total Read Commands:         ", kValue<&CIDXStatus::TotalReadCommands>},
+    {"Total Write Commands:        ", kValue<&CIDXStatus::TotalWriteCommands>},
+    {"Total Error Bits Count:      ", kValue<&CIDXStatus::TotalErrorBitsCount>},
+    {"Total Sectors Read with CBE: ", kValue<&CIDXStatus::CorrectableBitErrorSectors>},
+    {"Bad Block Full Flag:         ", kValue<&CIDXStatus::BadBlockFullFlag>},
+    {"Maximum PE Count Spec:       ", kValue<&CIDXStatus::MaximumPECountSpecification>},
+};
+
+// The numbers of page 125 (the serial number and firmware are texts).
+constexpr int kSerialControl = 40049;
+constexpr int kFirmwareControl = 40051;
+const PageField<CIDXStatus> kPageFields[] = {
+    {40018, kValue<&CIDXStatus::PowerCycleCount>},
+    {40215, kValue<&CIDXStatus::PowerOnHours>},
+    {40024, kValue<&CIDXStatus::AverageEraseCount>},
+    {40025, kValue<&CIDXStatus::MaximumEraseCount>},
+    {40187, kValue<&CIDXStatus::MinimumEraseCount>},
+    {40189, kValue<&CIDXStatus::RawReadErrorRate>},
+    {40191, kValue<&CIDXStatus::InitialBadBlockCount>},
+    {40193, kValue<&CIDXStatus::ProgramFailureBlockCount>},
+    {40195, kValue<&CIDXStatus::EraseFailureBlockCount>},
+    {40198, kValue<&CIDXStatus::ReadFailureBlockCount>},
+    {40200, kValue<&CIDXStatus::TotalErrorBitsCount>},
+    {40202, kValue<&CIDXStatus::CorrectableBitErrorSectors>},
+    {40204, kValue<&CIDXStatus::MaximumPECountSpecification>},
+    {40206, kValue<&CIDXStatus::BadBlockFullFlag>},
+    {40208, kValue<&CIDXStatus::TotalSectorsRead>},
+    {40210, kValue<&CIDXStatus::TotalSectorsWritten>},
+    {40212, kValue<&CIDXStatus::TotalReadCommands>},
+    {40214, kValue<&CIDXStatus::TotalWriteCommands>},
+};
+
+// The values whose change counts, under the names of the alert settings.
+const Field kWatchedFields[] = {
+    {"Average Erase Count", kValue<&CIDXStatus::AverageEraseCount>},
+    {"Maximum Erase Count", kValue<&CIDXStatus::MaximumEraseCount>},
+    {"Minimum Erase Count", kValue<&CIDXStatus::MinimumEraseCount>},
+    {"Read Error Rate", kValue<&CIDXStatus::RawReadErrorRate>},
+    {"Program Failure Block Count", kValue<&CIDXStatus::ProgramFailureBlockCount>},
+    {"Erase Failure Block Count", kValue<&CIDXStatus::EraseFailureBlockCount>},
+    {"Read Failure Block Count", kValue<&CIDXStatus::ReadFailureBlockCount>},
+    {"Total Error Bits Count", kValue<&CIDXStatus::TotalErrorBitsCount>},
+    {"Read Sectors with CBE Count", kValue<&CIDXStatus::CorrectableBitErrorSectors>},
+    {"Bad Block Full Flag", kValue<&CIDXStatus::BadBlockFullFlag>},
+};
+
+constexpr char kLogTitle[] = "Barefoot QXMonitor Log v1.0";
+constexpr char kTimeColumn[] = "Date-Time";
+
+// The history log's columns after the date-time, in row order; each is stored as it is parsed.
+template <auto Getter, auto Setter>
+constexpr Column Numeric(const char* name)
+{
+    return MakeColumn<CIDXStatus, Getter, Setter>(name);
+}
+const Column kCSVColumns[] = {
+    Numeric<&CIDXStatus::AverageEraseCount, &CIDXStatus::SetAverageEraseCount>("Average Erase Count"),
+    Numeric<&CIDXStatus::MaximumEraseCount, &CIDXStatus::SetMaximumEraseCount>("Maximum Erase Count"),
+    Numeric<&CIDXStatus::MinimumEraseCount, &CIDXStatus::SetMinimumEraseCount>("Minimum Erase Count"),
+    Numeric<&CIDXStatus::PowerCycleCount, &CIDXStatus::SetPowerCycleCount>("Power Cycle Count"),
+    Numeric<&CIDXStatus::PowerOnHours, &CIDXStatus::SetPowerOnHours>("Power on Hours"),
+    Numeric<&CIDXStatus::RawReadErrorRate, &CIDXStatus::SetRawReadErrorRate>("Raw Read Error Rate"),
+    Numeric<&CIDXStatus::InitialBadBlockCount, &CIDXStatus::SetInitialBadBlockCount>(
+        "Initial Bad Block Count"),
+    Numeric<&CIDXStatus::ProgramFailureBlockCount, &CIDXStatus::SetProgramFailureBlockCount>(
+        "Program Failure Block Count"),
+    Numeric<&CIDXStatus::EraseFailureBlockCount, &CIDXStatus::SetEraseFailureBlockCount>(
+        "Erase Failure Block Count"),
+    Numeric<&CIDXStatus::ReadFailureBlockCount, &CIDXStatus::SetReadFailureBlockCount>(
+        "Read Failure Block Count"),
+    Numeric<&CIDXStatus::TotalErrorBitsCount, &CIDXStatus::SetTotalErrorBitsCount>(
+        "Total Count of Error Bits from Flash"),
+    Numeric<&CIDXStatus::CorrectableBitErrorSectors, &CIDXStatus::SetCorrectableBitErrorSectors>(
+        "Total Count of Read Sectors with Correctable Bit Errors"),
+    Numeric<&CIDXStatus::MaximumPECountSpecification, &CIDXStatus::SetMaximumPECountSpecification>(
+        "Maximum PE Count Specification"),
+    Numeric<&CIDXStatus::BadBlockFullFlag, &CIDXStatus::SetBadBlockFullFlag>("Bad Block Full Flag"),
+    Numeric<&CIDXStatus::TotalSectorsRead, &CIDXStatus::SetTotalSectorsRead>(
+        "Total Count of Read Sectors"),
+    Numeric<&CIDXStatus::TotalReadCommands, &CIDXStatus::SetTotalReadCommands>(
+        "Total Count of Read Commands"),
+    Numeric<&CIDXStatus::TotalSectorsWritten, &CIDXStatus::SetTotalSectorsWritten>(
+        "Total Count of Write Sectors"),
+    Numeric<&CIDXStatus::TotalWriteCommands, &CIDXStatus::SetTotalWriteCommands>(
+        "Total Count of Write Commands"),
+};
+
+}  // namespace
+
+CQXIDXStatus::CQXIDXStatus(const CIDXStatus& status) : status_(status) {}
+
+void CQXIDXStatus::WriteReport(std::ostream& out, bool hideSerial) const
+{
+    out << "<Drive #" << status_.DriveNumber() << ">\r\n";
+    out << "Controller:                  " << "Indilinx Barefoot" << "\r\n";
+    out << "Model:                       " << status_.Model() << "\r\n";
+    WriteDriveSizeLine(out, status_.Capacity());
+    if (!hideSerial) {
+        out << "Serial Number:               " << status_.SerialNumber() << "\r\n";
+    }
+    out << "Firmware Version:            " << status_.FirmwareVersion() << "\r\n";
+    for (const Field& field : kReportFields) {
+        out << field.name << field.value(status_) << "\r\n";
+    }
+    out << "Remaining Drive Life:        " << status_.RemainingLife() << "[%]\r\n";
+}
+
+void CQXIDXStatus::ShowPage(const PageList& pages, bool hideSerial) const
+{
+    if (pages.size() <= kBarefootPage) {
+        DebugLog() << "CQXIDXStatus::ShowPage: no Barefoot page" << std::endl;
+        return;
+    }
+    const PageWindow page = pages[kBarefootPage];
+    ShowPageWindow(page);
+    SetPageItemText(page, kSerialControl, PageSerialText(status_.SerialNumber(), hideSerial));
+    SetPageItemText(page, kFirmwareControl, ToWide(status_.FirmwareVersion()));
+    for (const PageField<CIDXStatus>& field : kPageFields) {
+        SetPageItemNumber(page, field.control, field.value(status_));
+    }
+}
+
+bool CQXIDXStatus::IsChanged(const CQXStatus& previous) const
+{
+    const auto* old = dynamic_cast<const CIDXStatus*>(previous.GetSSDStatus());
+    if (old == nullptr) {
+        return true;
+    }
+    for (const Field& field : kWatchedFields) {
+        if (field.value(status_) != field.value(*old)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string CQXIDXStatus::ToCSV() const
+{
+    std::string row = TimeFieldText(status_.TimeOfReading());
+    for (const Column& column : kCSVColumns) {
+        row += ',';
+        row += std::to_string(column.value(status_));
+    }
+    return row;
+}
+
+bool CQXIDXStatus::ReadFromCSV(const std::string& row)
+{
+    try {
+        CSVFieldReader fields(row);
+        std::string field;
+        if (!fields.Next(field)) {
+            return false;
+        }
+        status_.SetTimeOfReading(ParseTimeField(field));
+        for (const Column& column : kCSVColumns) {
+            if (!fields.Next(field)) {
+                return false;
+            }
+            column.parse(status_, field);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        DebugLog() << "CQXIDXStatus::ReadFromCSV" << error.what() << std::endl;
+        return false;
+    }
+}
+
+std::string CQXIDXStatus::CSVHeader() const
+{
+    std::string header = std::string(kLogTitle) + "\n" + kTimeColumn;
+    for (const Column& column : kCSVColumns) {
+        header += ',';
+        header += column.name;
+    }
+    return header;
+}
+
+std::string CQXIDXStatus::ChangeText(const CQXStatus& previous, const AttributeNames& names) const
+{
+    const auto* previousSnapshot = dynamic_cast<const CQXIDXStatus*>(&previous);
+    if (previousSnapshot == nullptr) {
+        return {};
+    }
+    const CIDXStatus& old = previousSnapshot->status_;
+    std::string lines;
+    for (const Field& field : kWatchedFields) {
+        const std::uint64_t oldValue = field.value(old);
+        const std::uint64_t currentValue = field.value(status_);
+        if (HasAttributeName(names, field.name) && oldValue != currentValue) {
+            lines += ChangeLine(field.name, oldValue, currentValue);
+        }
+    }
+    return lines.empty() ? std::string() : ChangeHeading(status_) + lines;
+}
+
+std::int32_t CQXIDXStatus::RatedEraseCount() const
+{
+    return ScaledEraseCount(status_.MaximumPECountSpecification(),
+                            CEstimationSettings::Instance().BarefootMultiplier());
+}
+
+const CSSDStatus* CQXIDXStatus::GetSSDStatus() const
+{
+    return &status_;
+}
+
+QXStatusPtr CQXIDXStatus::Clone() const
+{
+    return boost::make_shared<CQXIDXStatus>(status_);
+}

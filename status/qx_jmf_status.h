@@ -1,0 +1,32 @@
+#pragma once
+// Snapshot of a JMicron JMF601/602 drive.
+#include "status/jmf_status.h"
+#include "status/qx_status.h"
+
+class CQXJMFStatus : public CQXStatus {
+public:
+    explicit CQXJMFStatus(const CJMFStatus& status);
+
+    // Sets the stream back to precision 6 after the drive size; fixed notation stays.
+    void WriteReport(std::ostream& out, bool hideSerial) const override;
+    // Hides every page, then shows and fills pages[0]; nothing happens when the list is empty.
+    void ShowPage(const PageList& pages, bool hideSerial) const override;
+    bool IsChanged(const CQXStatus& previous) const override;
+    std::string ToCSV() const override;
+    bool ReadFromCSV(const std::string& row) override;
+    std::string CSVHeader() const override;
+    // An ECC fail count change also tells the place of the last failure, without a final "\n".
+    std::string ChangeText(const CQXStatus& previous, const AttributeNames& names) const override;
+    // The SLC limit for SLC flash, else the MLC limit.
+    std::int32_t RatedEraseCount() const override;
+    const CSSDStatus* GetSSDStatus() const override;
+    QXStatusPtr Clone() const override;
+
+    const CJMFStatus& Status() const { return status_; }
+
+private:
+    CJMFStatus status_;
+};
+
+// "MLC", "SLC" or "Unknown", as the report and the page name a flash type.
+const char* FlashTypeName(std::int32_t flashType);

@@ -1,0 +1,3 @@
+#include "status/qx_status.h"
+
+CQXStatus::~CQXStatus() = default;

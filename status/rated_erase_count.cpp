@@ -1,0 +1,21 @@
+#include "status/rated_erase_count.h"
+
+#include <cmath>
+#include <limits>
+
+std::int32_t ScaledEraseCount(std::uint64_t specification, double multiplier)
+{
+    const double rounded = std::floor(static_cast<double>(specification) * multiplier + 0.5);
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    if (std::isnan(rounded)) {
+        return 0;
+    }
+    if (rounded >= kHighest) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (rounded <= kLowest) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(rounded);
+}

@@ -1,0 +1,59 @@
+#include "status/snapshot_text.h"
+
+#include "status/ssd_status.h"
+#include "util/text_convert.h"
+
+#include <algorithm>
+#include <iomanip>
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr wchar_t kMaskedSerial[] = L"**********";
+
+}  // namespace
+
+void WriteDriveSizeLine(std::ostream& out, std::uint64_t capacity)
+{
+    const double gigabytes = static_cast<double>(capacity) / 1000 / 1000 / 1000;
+    out << "Drive Size:                  " << std::fixed << std::setprecision(1) << gigabytes
+        << "GB\r\n";
+}
+
+std::string HexByteText(const std::uint8_t* bytes, std::size_t count, bool trailingBlank)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && !trailingBlank) {
+            text += ' ';
+        }
+        text += "0x";
+        text += kHexDigits[bytes[i] >> 4];
+        text += kHexDigits[bytes[i] & 0x0F];
+        if (trailingBlank) {
+            text += ' ';
+        }
+    }
+    return text;
+}
+
+std::string ChangeHeading(const CSSDStatus& status)
+{
+    return "Drive #" + std::to_string(status.DriveNumber()) + " (" + status.Model() + ")\n";
+}
+
+bool HasAttributeName(const AttributeNames& names, const char* name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string ChangeLine(const char* name, std::uint64_t oldValue, std::uint64_t currentValue)
+{
+    return std::string(name) + " Changed. Old:" + std::to_string(oldValue) +
+           " Current:" + std::to_string(currentValue) + "\n";
+}
+
+std::wstring PageSerialText(const std::string& serialNumber, bool hideSerial)
+{
+    return hideSerial ? std::wstring(kMaskedSerial) : ToWide(serialNumber);
+}

@@ -1,0 +1,259 @@
+#include "drive/ssd_smart.h"
+
+#include "drive/disk_discovery.h"
+#include "drive/simulated_device_io.h"
+#include "drive/simulation_folder.h"
+#include "simulated_test_support.h"
+#include "status/idx_status.h"
+#include "status/jmf_status.h"
+#include "util/clock.h"
+#include "util/debug_capture.h"
+#include "util/exe_directory.h"
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using boost::posix_time::ptime;
+using boost::posix_time::time_from_string;
+
+const char* const kUnreadable = R"([disk]
+number = 0
+model = USB DISK
+[faults]
+read-fails 1-
+enable-fails
+)";
+
+const char* const kOtherController = R"([disk]
+number = 1
+model = OTHER SSD
+[identify]
+model = OTHER SSD
+[smart]
+attribute 9 flags=0x0002 current=100 worst=100 raw=5873
+attribute 12 flags=0x0002 current=100 worst=100 raw=1312
+attribute 232 flags=0x0003 current=99 worst=99 raw=0
+attribute 233 flags=0x0002 current=97 worst=97 raw=0
+)";
+
+const char* const kJmf = R"([disk]
+number = 2
+size = 32017047552
+model = JMF DISK
+[identify]
+model = SIM JMF
+serial = JMF0001
+firmware = 1.10
+[smart]
+attribute 12 current=100 power-cycles=287
+attribute 229 current=100 flash-id=ECD755B6780000
+attribute 232 current=100 date=080512 channels=4 banks=2
+attribute 233 current=100 ecc-fails=0
+attribute 234 current=100 average=186 maximum=243
+attribute 235 current=100 good=8120 system=160
+[script]
+on 1- add 234 average 1
+)";
+
+const char* const kBarefoot = R"([disk]
+number = 3
+size = 64023257088
+[identify]
+model = SIM BAREFOOT
+[smart]
+counter 1 0
+counter 9 1824
+counter 12 613
+counter 184 97
+counter 195 0
+counter 196 0
+counter 197 0
+counter 198 0
+counter 199 0
+counter 200 0
+counter 201 0
+counter 202 0
+counter 203 0
+counter 204 0
+counter 205 10000
+counter 206 12
+counter 207 61
+counter 208 31
+counter 209 99
+)";
+
+class DriveSet : public testing::Test {
+protected:
+    DriveSet()
+    {
+        SetDeviceIoForTesting(&io_);
+        SetDiskSourceForTesting([this](std::vector<DiskInfo>& disks) {
+            disks = io_.Disks();
+            return true;
+        });
+    }
+    ~DriveSet() override
+    {
+        SetDiskSourceForTesting(DiskSource());
+        SetDeviceIoForTesting(nullptr);
+        SetClockForTesting(ptime(boost::posix_time::not_a_date_time));
+    }
+
+    void Add(const std::string& description) { ASSERT_TRUE(io_.AddDrive(Describe(description))); }
+    unsigned Count(unsigned long drive, SimulatedCommand command) { return io_.Drive(drive)->Count(command); }
+
+    SimulatedDeviceIo io_;
+};
+
+TEST_F(DriveSet, OfDisksZeroOneAndTwoOnlyTwoIsSuitable)
+{
+    Add(kUnreadable);
+    Add(kOtherController);
+    Add(kJmf);
+    ScopedDebugCapture capture;
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    ASSERT_EQ(set->Statuses().size(), 1u);
+    EXPECT_EQ(set->Statuses()[0]->DriveNumber(), 2);
+    EXPECT_EQ(set->Disks().size(), 3u);
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{
+                                   "Drive #0 GetSmartCmdOutParam Failed : dwReturned=0\n",
+                                   "EnableSmart Failed!\n",
+                                   "Retry Failed.\n",
+                                   "GetSmartReadData Failed.\n",
+                                   "Drive #1 Init Failed.1\n",
+                                   "Drive #2 OK. \n",
+                                   "\n",
+                               }));
+    EXPECT_EQ(io_.OpenHandles(), 0u) << "every command closes its handle";
+}
+
+TEST_F(DriveSet, TheSuitableDriveIsDecodedAndReadFourTimesAtCreation)
+{
+    Add(kJmf);
+    SetClockForTesting(time_from_string("2009-06-14 21:03:07"));
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    ASSERT_EQ(set->Statuses().size(), 1u);
+    const auto* jmf = dynamic_cast<const CJMFStatus*>(set->Statuses()[0].get());
+    ASSERT_NE(jmf, nullptr);
+    EXPECT_EQ(jmf->Model(), "SIM JMF");
+    EXPECT_EQ(jmf->SerialNumber(), "JMF0001");
+    EXPECT_EQ(jmf->FirmwareDate(), "08/05/12");
+    EXPECT_EQ(jmf->FlashVendor(), "Samsung") << "FlashData.dat next to the program";
+    EXPECT_EQ(jmf->BlockSize(), 4);
+    EXPECT_EQ(jmf->AverageEraseCount(), 190u) << "186, one more on each of the four reads";
+    EXPECT_EQ(jmf->TimeOfReading(), time_from_string("2009-06-14 21:03:07"));
+    // The probe, Init's own read, the refresh that ends Init and the one after creation.
+    EXPECT_EQ(Count(2, SimulatedCommand::ReadData), 4u);
+    EXPECT_EQ(Count(2, SimulatedCommand::Identify), 1u);
+    EXPECT_EQ(Count(2, SimulatedCommand::Enable), 0u);
+}
+
+TEST_F(DriveSet, ARefreshIsOneReadDataPerDrive)
+{
+    Add(kJmf);
+    Add(kBarefoot);
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    ASSERT_EQ(set->Statuses().size(), 2u);
+    const unsigned jmfReads = Count(2, SimulatedCommand::ReadData);
+    const unsigned barefootReads = Count(3, SimulatedCommand::ReadData);
+    set->UpdateAll();
+    EXPECT_EQ(Count(2, SimulatedCommand::ReadData), jmfReads + 1);
+    EXPECT_EQ(Count(3, SimulatedCommand::ReadData), barefootReads + 1);
+    EXPECT_EQ(Count(2, SimulatedCommand::Enable) + Count(3, SimulatedCommand::Enable), 0u);
+    const auto* barefoot = dynamic_cast<const CIDXStatus*>(set->Statuses()[1].get());
+    ASSERT_NE(barefoot, nullptr);
+    EXPECT_EQ(barefoot->PowerOnHours(), 1824u);
+    EXPECT_EQ(barefoot->AverageEraseCount(), 31u);
+}
+
+TEST_F(DriveSet, AFailedReadIsFollowedByEnableAndOneMoreRead)
+{
+    Add(std::string(kJmf) + "[faults]\nread-fails 5\n");
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    ASSERT_EQ(Count(2, SimulatedCommand::ReadData), 4u);
+    ScopedDebugCapture capture;
+    set->UpdateAll();
+    EXPECT_EQ(Count(2, SimulatedCommand::ReadData), 6u);
+    EXPECT_EQ(Count(2, SimulatedCommand::Enable), 1u);
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"GetSmartCmdOutParam Failed : dwReturned=0\n"}));
+    EXPECT_EQ(set->Statuses()[0]->AverageEraseCount(), 192u) << "the sixth read was decoded";
+}
+
+TEST_F(DriveSet, ADriveThatStopsAnsweringKeepsItsLastGoodValues)
+{
+    Add(std::string(kJmf) + "[faults]\nstops-answering 6\n");
+    SetClockForTesting(time_from_string("2009-06-14 21:03:07"));
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    SetClockForTesting(time_from_string("2009-06-14 21:06:07"));
+    set->UpdateAll();
+    const CSSDStatus& status = *set->Statuses()[0];
+    EXPECT_EQ(status.AverageEraseCount(), 191u);
+    SetClockForTesting(time_from_string("2009-06-14 21:09:07"));
+    set->UpdateAll();
+    set->UpdateAll();
+    ASSERT_EQ(set->Statuses().size(), 1u) << "the drive stays in the set";
+    EXPECT_EQ(status.AverageEraseCount(), 191u);
+    EXPECT_EQ(status.TimeOfReading(), time_from_string("2009-06-14 21:06:07"));
+    EXPECT_EQ(dynamic_cast<const CJMFStatus&>(status).GoodBlockCount(), 8120u);
+}
+
+TEST_F(DriveSet, WithoutADiskListNoDriveIsProbed)
+{
+    SetDiskSourceForTesting([](std::vector<DiskInfo>&) { return false; });
+    ScopedDebugCapture capture;
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    EXPECT_TRUE(set->Statuses().empty());
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"InitWmi failed!\n", "\n"}));
+}
+
+TEST_F(DriveSet, AnEmptyDiskListLeavesOnlyTheEmptyLine)
+{
+    ScopedDebugCapture capture;
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    EXPECT_TRUE(set->Statuses().empty());
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"\n"}));
+}
+
+TEST_F(DriveSet, AFailedIdentifyFailsInit)
+{
+    Add(std::string(kBarefoot) + "[faults]\nidentify-fails\n");
+    ScopedDebugCapture capture;
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    EXPECT_TRUE(set->Statuses().empty());
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"Drive #3 Init Failed.3\n", "\n"}));
+}
+
+TEST_F(DriveSet, TheShippedDrives)
+{
+    Simulation simulation;
+    LoadSimulation((std::filesystem::path(GetExeDirectory()) / "sim").wstring(), simulation);
+    SetDeviceIoForTesting(&simulation.drives);
+    SetDiskSourceForTesting([&simulation](std::vector<DiskInfo>& disks) {
+        disks = simulation.drives.Disks();
+        return true;
+    });
+    ScopedDebugCapture capture;
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    ASSERT_EQ(set->Statuses().size(), 2u);
+    const auto* barefoot = dynamic_cast<const CIDXStatus*>(set->Statuses()[0].get());
+    const auto* jmf = dynamic_cast<const CJMFStatus*>(set->Statuses()[1].get());
+    ASSERT_NE(barefoot, nullptr);
+    ASSERT_NE(jmf, nullptr);
+    EXPECT_EQ(barefoot->DriveNumber(), 1);
+    EXPECT_EQ(barefoot->Model(), "SIMDRIVE BF 64GB");
+    EXPECT_EQ(barefoot->MaximumPECountSpecification(), 10000u);
+    EXPECT_EQ(jmf->DriveNumber(), 2);
+    EXPECT_EQ(jmf->FlashName(), "K9LBG08U0M/K9HCG08U1M");
+    EXPECT_EQ(jmf->FlashType(), kFlashTypeMLC);
+    EXPECT_EQ(jmf->Channels(), 4);
+    EXPECT_EQ(jmf->Banks(), 2);
+    EXPECT_EQ(jmf->BlockSize(), 4);
+    EXPECT_EQ(capture.Texts().front(), "Drive #0 Init Failed.0\n");
+    EXPECT_EQ(capture.Texts().back(), "\n");
+}
+
+}  // namespace

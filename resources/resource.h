@@ -7,6 +7,11 @@
  * OK and Cancel are the system's IDOK (1) and IDCANCEL (2). */
 #pragma once
 
+/* Controls the program never addresses */
+#ifndef IDC_STATIC
+#define IDC_STATIC                      (-1)
+#endif
+
 /* Dialog templates */
 #define IDD_ABOUT                       103 /* about box */
 #define IDD_DRIVE                       113 /* drive information window (modeless) */

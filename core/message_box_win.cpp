@@ -1,0 +1,8 @@
+#include "core/message_box.h"
+
+#include <windows.h>
+
+void ShowSystemModalMessage(OwnerWindow owner, const std::wstring& text, const std::wstring& caption)
+{
+    MessageBoxW(static_cast<HWND>(owner), text.c_str(), caption.c_str(), MB_OK | MB_SYSTEMMODAL);
+}

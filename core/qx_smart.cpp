@@ -1,0 +1,64 @@
+#include "core/qx_smart.h"
+
+#include "drive/ssd_smart.h"
+#include "status/qx_idx_status.h"
+#include "status/qx_jmf_status.h"
+#include "util/text_convert.h"
+
+#include <boost/make_shared.hpp>
+
+#include <exception>
+
+namespace {
+
+constexpr wchar_t kUpdateErrorCaption[] = L"QXMonitor Update Error";
+
+// The snapshot of one raw status, by its dynamic kind: JMF601/602 first, then Barefoot.
+QXStatusPtr SnapshotOf(const CSSDStatus* status)
+{
+    if (const auto* jmf = dynamic_cast<const CJMFStatus*>(status)) {
+        return boost::make_shared<CQXJMFStatus>(*jmf);
+    }
+    if (const auto* idx = dynamic_cast<const CIDXStatus*>(status)) {
+        return boost::make_shared<CQXIDXStatus>(*idx);
+    }
+    return QXStatusPtr();
+}
+
+}  // namespace
+
+CQXSmart& CQXSmart::Instance()
+{
+    // The drive set is made first, so it is destroyed after this object at exit.
+    static CQXSmart instance(CSSDSmart::Instance());
+    return instance;
+}
+
+CQXSmart::CQXSmart(CSSDSmart& drives) : drives_(&drives)
+{
+    Refresh();
+}
+
+CQXSmart::~CQXSmart() = default;
+
+// The list is cleared before it is rebuilt, so after a failure it holds the snapshots made so
+// far; the next refresh starts again from the drives.
+void CQXSmart::Refresh()
+{
+    try {
+        drives_->UpdateAll();
+        RebuildStatuses();
+        Notify();
+    } catch (const std::exception& error) {
+        ShowSystemModalMessage(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
+    }
+}
+
+void CQXSmart::RebuildStatuses()
+{
+    statuses_.clear();
+    const CSSDSmart::StatusList& raw = drives_->Statuses();
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        statuses_.push_back(SnapshotOf(raw[i].get()));
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The monitored drives: at every refresh the drive set's raw statuses are read again and turned
+// into a new list of immutable snapshots, one per drive in drive set order, and the observers
+// are told. A position in the list is the drive index of every per-drive list of the program.
+#include "core/message_box.h"
+#include "core/subject.h"
+#include "status/qx_status.h"
+
+#include <vector>
+
+class CSSDSmart;
+
+class CQXSmart : public CSubject<CQXSmart> {
+public:
+    // One entry per raw status; empty for a raw status of neither family.
+    using StatusList = std::vector<QXStatusPtr>;
+
+    // The program's one instance: created on the first call over the program's drive set
+    // (created first if need be), with one refresh that no observer sees.
+    static CQXSmart& Instance();
+
+    // Over a drive set of the caller's, with the same first refresh. For tests; the drive set
+    // must outlive the object.
+    explicit CQXSmart(CSSDSmart& drives);
+    virtual ~CQXSmart();
+    CQXSmart(const CQXSmart&) = delete;
+    CQXSmart& operator=(const CQXSmart&) = delete;
+
+    // Reads every drive, rebuilds the list and notifies. A standard exception on the way ends
+    // the refresh with the box "QXMonitor Update Error" showing its text; it does not escape.
+    void Refresh();
+
+    const StatusList& Statuses() const { return statuses_; }
+
+    // The owner of the error box from now on (the main window, once it exists).
+    void SetOwnerWindow(OwnerWindow window) { ownerWindow_ = window; }
+
+private:
+    void RebuildStatuses();
+
+    CSSDSmart* drives_;
+    StatusList statuses_;
+    OwnerWindow ownerWindow_ = nullptr;
+};

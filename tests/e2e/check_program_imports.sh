@@ -1,0 +1,36 @@
+#!/bin/sh
+# Checks that each program is what a Windows user can run from its .exe alone: a 32-bit x86
+# (PE32, i386) Windows GUI program that imports only DLLs that come with Windows.
+#
+#   check_program_imports.sh OBJDUMP PROGRAM.exe...
+set -eu
+
+objdump="$1"
+shift
+
+system_dlls=" KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 SHLWAPI COMCTL32 COMDLG32 "
+system_dlls="$system_dlls OLE32 OLEAUT32 MSVCRT WS2_32 VERSION "
+
+status=0
+fail() {
+    echo "$1: $2" >&2
+    status=1
+}
+
+for program in "$@"; do
+    headers="$("$objdump" -p "$program")" || { fail "$program" "objdump cannot read it"; continue; }
+    echo "$headers" | grep -q "file format pei-i386" || fail "$program" "not a pei-i386 file"
+    echo "$headers" | grep -Eq "^Magic[[:space:]]+010b" || fail "$program" "not PE32"
+    echo "$headers" | grep -Eq "^Subsystem[[:space:]]+00000002" || fail "$program" "not a Windows GUI program"
+    dlls="$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name:[[:space:]]*//p' |
+        tr 'a-z' 'A-Z' | sed 's/\.DLL$//')"
+    [ -n "$dlls" ] || fail "$program" "no imports found"
+    echo "$program imports: $(echo $dlls)"
+    for dll in $dlls; do
+        case "$system_dlls" in
+            *" $dll "*) ;;
+            *) fail "$program" "imports $dll, which is not a system DLL" ;;
+        esac
+    done
+done
+exit $status

@@ -1,0 +1,59 @@
+// The standalone optimiser runs on Windows XP, XP x64, Vista and 7 only, under every version Wine
+// can report.
+#include "tests/e2e/automation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct VersionCase {
+    const wchar_t* winecfg_name;
+    bool refused;
+};
+
+const VersionCase kVersions[] = {
+    {L"win2k", true},  {L"winxp", false}, {L"winxp64", false},
+    {L"win2003", true}, {L"vista", false}, {L"win7", false},
+};
+
+void PrintTo(const VersionCase& c, std::ostream* out)
+{
+    *out << testing::PrintToString(std::wstring(c.winecfg_name));
+}
+
+class OptimizerOnWindows : public testing::TestWithParam<VersionCase> {};
+
+void ExpectRefusalBoxAndExit(Process& optimizer, HWND box)
+{
+    const MessageBoxContents contents = ReadMessageBox(box);
+    EXPECT_EQ(contents.text, L"Windows XP/Vista/7 Only!");
+    EXPECT_FALSE(contents.system_modal);
+    ASSERT_EQ(contents.buttons.size(), 1u);
+    EXPECT_EQ(contents.buttons[0].id, IDOK);
+    ASSERT_TRUE(PressButton(box, IDOK));
+    EXPECT_EQ(optimizer.WaitForExit(), 0u);
+}
+
+TEST_P(OptimizerOnWindows, RefusesOnlyVersionsBeforeXpAndServers)
+{
+    const ScopedWindowsVersion version(GetParam().winecfg_name);
+    const std::filesystem::path exe = CopyProgram(L"qxoptimizer", FreshTestFolder());
+    Process optimizer = Launch(exe);
+    const HWND box = WaitForMessageBox(optimizer, nullptr);
+    if (GetParam().refused) {
+        ASSERT_NE(box, nullptr) << "no box; exit code " << optimizer.WaitForExit().value_or(~0u);
+        EXPECT_EQ(ReadText(box), L"QXOptimizer");
+        ExpectRefusalBoxAndExit(optimizer, box);
+    } else {
+        ASSERT_EQ(box, nullptr) << "unexpected box: " << ReadMessageBox(box).text;
+        EXPECT_EQ(optimizer.WaitForExit(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OptimizerOnWindows, testing::ValuesIn(kVersions),
+                         [](const testing::TestParamInfo<VersionCase>& info) {
+                             const std::wstring name = info.param.winecfg_name;
+                             return std::string(name.begin(), name.end());
+                         });
+
+}  // namespace

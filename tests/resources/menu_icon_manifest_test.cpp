@@ -1,0 +1,216 @@
+// Menus, accelerators, icons, manifest and version of the resource script, as the programs load
+// them.
+#include "tests/resources/resource_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cwctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qx::test::ResourceBytes;
+
+// A menu with its handle destroyed at scope end.
+class ScopedMenu {
+public:
+    explicit ScopedMenu(int id) : menu_(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))) {}
+    ~ScopedMenu()
+    {
+        if (menu_ != nullptr) {
+            DestroyMenu(menu_);
+        }
+    }
+    ScopedMenu(const ScopedMenu&) = delete;
+    ScopedMenu& operator=(const ScopedMenu&) = delete;
+    HMENU get() const { return menu_; }
+
+private:
+    HMENU menu_;
+};
+
+struct MenuItem {
+    bool separator;
+    UINT id;
+    std::wstring text;
+    bool grayed;
+};
+
+MenuItem ItemAt(HMENU menu, int position)
+{
+    wchar_t text[256] = {};
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = 256;
+    EXPECT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info));
+    return {(info.fType & MFT_SEPARATOR) != 0, info.wID, text, (info.fState & MFS_GRAYED) != 0};
+}
+
+std::wstring PopupText(HMENU menu, int position)
+{
+    wchar_t text[256] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
+    return text;
+}
+
+void ExpectItems(HMENU popup, const std::vector<MenuItem>& expected)
+{
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        MenuItem actual = ItemAt(popup, static_cast<int>(i));
+        EXPECT_EQ(actual.separator, expected[i].separator);
+        if (!expected[i].separator) {
+            EXPECT_EQ(actual.id, expected[i].id);
+            EXPECT_EQ(actual.text, expected[i].text);
+            EXPECT_EQ(actual.grayed, expected[i].grayed);
+        }
+    }
+}
+
+TEST(Menus, NotificationMenuHasItsItemsAndGrayedOptimiser)
+{
+    ScopedMenu menu(111);
+    ASSERT_NE(menu.get(), nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu.get()), 2);
+    EXPECT_EQ(PopupText(menu.get(), 0), L"RightMenu");
+    EXPECT_EQ(PopupText(menu.get(), 1), L"LeftMenu");
+    ExpectItems(GetSubMenu(menu.get(), 0), {
+                                               {false, 40000, L"設定", false},
+                                               {false, 40003, L"スタートアップ", false},
+                                               {true, 0, L"", false},
+                                               {false, 40001, L"SSD快適設定", true},
+                                               {true, 0, L"", false},
+                                               {false, 40002, L"バージョン情報", false},
+                                               {false, 40005, L"終了", false},
+                                           });
+    ExpectItems(GetSubMenu(menu.get(), 1), {{false, 40004, L"Temp", false}});
+    // Nothing is checked in the resource; the start-up mark is set at run time.
+    EXPECT_EQ(GetMenuState(menu.get(), 40003, MF_BYCOMMAND) & MF_CHECKED, 0u);
+}
+
+TEST(Menus, ClassMenuHasExitAndAbout)
+{
+    ScopedMenu menu(109);
+    ASSERT_NE(menu.get(), nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu.get()), 2);
+    EXPECT_EQ(PopupText(menu.get(), 0), L"ファイル(&F)");
+    EXPECT_EQ(PopupText(menu.get(), 1), L"ヘルプ(&H)");
+    ExpectItems(GetSubMenu(menu.get(), 0), {{false, 105, L"アプリケーションの終了(&X)", false}});
+    ExpectItems(GetSubMenu(menu.get(), 1), {{false, 104, L"バージョン情報(&A)...", false}});
+}
+
+TEST(Accelerators, AltQuestionMarkAndAltSlashGiveCommand104)
+{
+    HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(109));
+    ASSERT_NE(table, nullptr);
+    ACCEL entries[8] = {};
+    int count = CopyAcceleratorTableW(table, entries, 8);
+    ASSERT_EQ(count, 2);
+    const WORD keys[] = {'?', '/'};
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entries[i].key, keys[i]);
+        EXPECT_EQ(entries[i].cmd, 104);
+        EXPECT_EQ(entries[i].fVirt & (FALT | FVIRTKEY | FCONTROL | FSHIFT), FALT);
+    }
+    DestroyAcceleratorTable(table);
+}
+
+// Sizes of the images in an icon group, from its directory (GRPICONDIR: 6 bytes, then 14 per
+// image with width and height as the first two bytes, 0 meaning 256).
+std::vector<int> IconSizes(int id)
+{
+    std::vector<std::uint8_t> bytes = ResourceBytes(RT_GROUP_ICON, id);
+    std::vector<int> sizes;
+    if (bytes.size() < 6) {
+        return sizes;
+    }
+    std::size_t count = bytes[4] | (bytes[5] << 8);
+    for (std::size_t i = 0; i < count && 6 + 14 * i + 1 < bytes.size(); ++i) {
+        int width = bytes[6 + 14 * i];
+        int height = bytes[6 + 14 * i + 1];
+        sizes.push_back(width == height ? width : -1);
+    }
+    return sizes;
+}
+
+int LoadedIconWidth(int id, int size)
+{
+    HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
+                                               IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    if (icon == nullptr) {
+        return 0;
+    }
+    ICONINFO info = {};
+    int width = 0;
+    if (GetIconInfo(icon, &info)) {
+        BITMAP bitmap = {};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+        width = bitmap.bmWidth;
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    DestroyIcon(icon);
+    return width;
+}
+
+TEST(Icons, LargeHoldsBothSizesAndSmallHoldsSixteen)
+{
+    EXPECT_EQ(IconSizes(107), (std::vector<int>{32, 16}));
+    EXPECT_EQ(IconSizes(108), (std::vector<int>{16}));
+    EXPECT_EQ(LoadedIconWidth(107, 32), 32);
+    EXPECT_EQ(LoadedIconWidth(107, 16), 16);
+    EXPECT_EQ(LoadedIconWidth(108, 16), 16);
+    EXPECT_NE(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(107)), nullptr);
+}
+
+TEST(Manifest, AsksForAdministratorAndCommonControls6)
+{
+    std::vector<std::uint8_t> bytes = ResourceBytes(RT_MANIFEST, 1);
+    ASSERT_FALSE(bytes.empty());
+    std::string manifest(bytes.begin(), bytes.end());
+    EXPECT_NE(manifest.find("level=\"requireAdministrator\""), std::string::npos);
+    EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+              std::string::npos);
+}
+
+// The manifest makes the loader take comctl32 from the side-by-side store, where version 6 lives
+// (Wine reports 5.81 from DllGetVersion for either copy, so the path is what tells them apart).
+TEST(Manifest, CommonControls6AreLoaded)
+{
+    qx::test::InitControls();
+    HMODULE comctl = GetModuleHandleW(L"comctl32.dll");
+    ASSERT_NE(comctl, nullptr);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(comctl, path, MAX_PATH);
+    std::wstring lower(path);
+    for (wchar_t& c : lower) {
+        c = static_cast<wchar_t>(towlower(c));
+    }
+    EXPECT_NE(lower.find(L"\\winsxs\\"), std::wstring::npos) << "comctl32 from elsewhere";
+    EXPECT_NE(lower.find(L"common-controls_6595b64144ccf1df_6."), std::wstring::npos);
+}
+
+TEST(Version, ResourceNamesTheProduct)
+{
+    std::vector<std::uint8_t> bytes = ResourceBytes(RT_VERSION, 1);
+    ASSERT_FALSE(bytes.empty());
+    // Texts in a version resource are UTF-16.
+    std::wstring text(bytes.size() / 2, L'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<wchar_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    EXPECT_NE(text.find(L"ProductName"), std::wstring::npos);
+    EXPECT_NE(text.find(L"QXMonitor"), std::wstring::npos);
+    EXPECT_NE(text.find(L"0.4c"), std::wstring::npos);
+}
+
+}  // namespace

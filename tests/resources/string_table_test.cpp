@@ -1,0 +1,130 @@
+// Every text of the string table loads as exactly the UTF-16 text the programs show. The
+// expected texts are written out here by hand as wide literals, so a
+// mistake in the resource script's encoding or escapes shows up as a difference.
+#include "tests/resources/resource_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+struct ExpectedString {
+    int id;
+    const wchar_t* text;
+};
+
+// clang-format off
+const ExpectedString kStrings[] = {
+    {109, L"QXMONITOR"},
+    {40000, L"QXMonitor"},
+    {40001, L"Version 0.4c"},
+    {40002, L"QXMonitor 0.4c: SSD health monitor with life span estimate and optimiser"},
+    {40003, L"Maximum Erase Count: ブロックごとの最大消去回数を表します。JMF601/JMF602コントローラは、Maximum Erase CountとAverage Erase Countの差が一定値以上に開かないようにスタティックウェアレベリングを行います。Barefootコントローラ搭載SSDでは、この数値が非常に大きくなることがあります。"},
+    {40004, L"Average Erase Count: ブロックごとの平均消去回数を表します。この値が書き換え限界数(MLC:10,000回,SLC:100,000回程度)に近づいてきたら、買い替えを検討してください。"},
+    {40005, L"Good Block Count: SSD内の使用可能なブロック数を表します。(Good Block Count)-(System Block Count)の値が、OSから記憶領域として利用できるブロック数です。"},
+    {40006, L"System Block Count: SSDがシステム領域(空き領域)として扱うブロックの数を表します。これらのブロック中、最も消去回数が少ないブロックに書き込みを行うことでダイナミックウェアレベリングを実現しています。また、この値が一定値を下回るとそのSSDは利用不可能となります。"},
+    {40007, L"Power Cycle Count: 電源投入回数を表します。この数値は不正確な例が多いようです。"},
+    {40008, L"ECC Fail Count: SSDはECC(Error Check and Correct)という仕組みを用い、データの破損を検出、訂正します。ECCによっても訂正不可能なエラーが発生した場合、この値が増加し、Good/System Block Countがそれぞれ減少するようです。この値が更新された場合、念のためチェックディスクを実行してください。"},
+    {40009, L"Channels: コントローラが同時にアクセスするフラッシュチップの数を表します。"},
+    {40010, L"Banks: NANDフラッシュが何セットあるかを表します。例えば、Channels=8, Banks=2のとき、SSD全体では8x2=16個のフラッシュが搭載されています。"},
+    {40011, L"Flash Type: NANDフラッシュの種類を表します。MLCは廉価で大容量、SLCは書き換え耐性が高いという特徴があります。"},
+    {40012, L"Serial Number: 製品のシリアルナンバーです。"},
+    {40013, L"Firmware Version: ファームウェアのバージョンを表します。"},
+    {40014, L"Firmware Date: ファームウェアの更新日です。"},
+    {40015, L"Bank No: 最後にECCの失敗が発生したフラッシュのBank番号です。"},
+    {40016, L"Channel No: 最後にECCの失敗が発生したフラッシュのChannel番号です。"},
+    {40017, L"Address: 最後にECCの失敗が発生したフラッシュ上のアドレスです。"},
+    {40018, L"Flash ID: NANDフラッシュチップの型番を表すIDです。1つのIDに対し、複数のFLASHチップが該当することもあります。"},
+    {40019, L"Flash Vendor:NANDフラッシュチップのベンダーを表します。"},
+    {40020, L"TEMPフォルダの場所を変更することができます。\nTEMPフォルダとは、いくつかのアプリケーションが一時作業領域として使用するフォルダです。SSD以外のディスクにTEMPフォルダを移動することにより、SSDに対する読み書きを減らすことができます。4つのフォルダのいずれが使われるかは、個々のアプリケーションごとに異なります。"},
+    {40021, L"ディスクごとの書き込み・読み込みキャッシュの設定を変更できます。\n通常、この設定を変更する必要はありません。しかし、JMF601/602コントローラを搭載したSSDの場合、環境によっては無効にした方がパフォーマンスが上がることがあります。\n読み込みキャッシュは、チップセットによっては設定を変更できません。"},
+    {40022, L"ドライブごとのページングファイルの設定を変更できます。\nページングファイルとは、Windowsがメモリの替わりとして使用するディスク領域です。ページングファイルを無効にすることにより、SSDに対する読み書きを減らすことができます。\nページファイルが無効になっていると、ネットブック等の物理メモリ搭載量が少ないPCでは、メモリ不足が発生することがあります。そのような場合は、”カスタム”を選択し、初期サイズと最大サイズを同じ値にすると、ページングファイルの断片化によるパフォーマンス低下を防ぐことができます。"},
+    {40023, L"Prefetchとは、Windowsやアプリケーションの起動を高速化するため、事前に利用が予測されるデータをストレージからメモリに読み込んでおく仕組みです。\n<無効化のメリット> SSDに対するバックグラウンドでの読み書きを減らすことができます。\n<無効化のデメリット> アプリケーションの起動が若干遅くなることがありますが、SSDは読み込み性能に優れるため、影響は大きくありません。\nレジストリキー: HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\PrefetchParameters\\Enableprefetcher\nチェック時:0に設定"},
+    {40024, L"8.3形式のファイル名とは、MS-DOSとの互換性を持たせるために作成される短いファイル名です。\n<無効化のメリット> SSDに対する書き込みを減らすことができます。\n<無効化のデメリット> 8.3形式のファイル名を用いる古いアプリケーションが動作しないことがあります。\nレジストリキー: HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsDisable8dot3nameCreation\nチェック時:1に設定"},
+    {40025, L"各ファイルごとの最終アクセス日時を記録するかどうかに関する設定です。\n<無効化のメリット> SSDに対する書き込みを減らすことができます。\n<無効化のデメリット> ファイルへの最終アクセス日時を取得することができなくなります。\nレジストリキー: HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsDisableLastAccessUpdate\nチェック時:1に設定"},
+    {40026, L"アイドル時の自動デフラグ機能に関する設定です。\n<無効化のメリット> アイドル時のSSDに対するバックグラウンドでの読み書きを減らすことができます。\n<無効化のデメリット> ファイルの断片化が進みますが、Windows標準のデフラグはSSDに対してあまり効果がありません。\nレジストリキー: HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\OptimalLayout\\EnableAutoLayout\nチェック時:0に設定"},
+    {40027, L"アイドル時のブートファイルの自動整列に関する設定です。\n<無効化のメリット> アイドル時のSSDに対するバックグラウンドでの読み書きを減らすことができます。\n<無効化のデメリット> ブートに関係するファイルの自動整列が行われなくなりますが、SSDは読み込み性能に優れるため、影響は大きくありません。\nレジストリキー: HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Dfrg\\BootOptimizeFunction\\Enable\nチェック時:Nに設定"},
+    {40028, L"System Cacheとは、遅延書き込みに用いられるメモリキャッシュのことです。\n<有効化のメリット> メモリキャッシュが増えるため、遅延書き込みが効果的になります。\n<有効化のデメリット> メモリ使用量が増加します。\nレジストリキー: HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\LargeSystemCache\nチェック時:1に設定"},
+    {40029, L"<<調査中>>\nレジストリキー: HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsMemoryUsage\nチェック時:2に設定"},
+    {40030, L"サービスの状態を変更することができます。設定が”自動”の場合、そのサービスはWindows起動と同時に開始されます。”手動”の場合、他のアプリケーションやサービスに呼び出されたときに開始されます。”無効”の場合、サービスは開始されません。\nインストールされていないサービスは、コンボボックスが無効になります。"},
+    {40031, L"Power On Hours: 電源投入時間を表します。"},
+    {40032, L"Minimum Erase Count: ブロックごとの最小消去回数を表します。"},
+    {40033, L"Raw Read Error Rate: この値が何を示すかは不明です。"},
+    {40034, L"Initial Bad Block Count: 製造過程で発生した不良ブロックの数を表します。"},
+    {40035, L"Program Failure Block Count: データ書き込みに失敗したブロック数を表します。"},
+    {40036, L"Erase Failure Block Count: データ消去に失敗したブロック数を表します。"},
+    {40037, L"Read Failure Block Count: データ読み込みに失敗したブロック数を表します。"},
+    {40038, L"Total Count of Error Bits from Flash: フラッシュへの読み書き時のエラービットの総数です。"},
+    {40039, L"Total Count of Read Sectors with Correctable Bit Errors: エラー訂正を伴って読み込まれたセクタの総数を表します。"},
+    {40040, L"Maximum Program/Erase Count Specification: このSSDに搭載されているフラッシュの書き換え可能回数を表します。Average Erase Countがこの値に到達した時が寿命と定義されています。通常、この値はMLCの場合10,000、SLCの場合100,000ですが、ファームウェアバージョンが1571(Vertex1.3)以前の場合、逆の値が設定されていることがあります。"},
+    {40041, L"Bad Block Full Flag: この値が何を示すかは不明です。多数のブロックが破損し、予備ブロックが払底したとき、この値が更新される可能性があります。"},
+    {40042, L"Total Count of Read Sectors: ホストから読み込まれたセクタ(512Bytes)の総数を表します。"},
+    {40043, L"Total Count of Write Sectors: ホストから書き込まれたセクタ(512Bytes)の総数を表します。"},
+    {40044, L"Total Count of Read Commands: ホストからの読み込み命令の総数を表します。"},
+    {40045, L"Total Count of Write Commands: ホストからの読み込み命令の総数を表します。"},
+    {40046, L"Flash Name: このSSDに搭載されているフラッシュの型番を表します。"},
+    {40047, L"SuperFetchとは、Windowsやアプリケーションの起動を高速化するため、事前に利用が予測されるデータをストレージからメモリに読み込んでおく仕組みで、Prefetchの強化版です。\n<無効化のメリット> SSDに対するバックグラウンドでの読み書きを減らすことができます。\n<無効化のデメリット> アプリケーションの起動が若干遅くなることがありますが、SSDは読み込み性能に優れるため、影響は大きくありません。\nレジストリキー: HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\PrefetchParameters\\Enableprefetcher\nチェック時:0に設定"},
+    {40048, L"SuperFetchとは、Windowsやアプリケーションの起動を高速化するため、事前に利用が予測されるデータをストレージからメモリに読み込んでおく仕組みで、Prefetchの強化版です。\n<無効化のメリット> SSDに対する読み書きを減らすことができます。\n<無効化のデメリット> アプリケーションの起動が若干遅くなることがありますが、SSDは読み込み性能に優れるため、影響は大きくありません。"},
+    {40049, L"インデックスサービスは、ファイルにインデックスをつけ、ファイルの検索を高速化するためのサービスです。\n<無効化のメリット> SSDに対するバックグラウンドでの読み書きを減らすことができます。\n<無効化のデメリット> Windowsのファイル検索が遅くなります。検索機能を頻繁に使用する場合は有効のままにしてください。"},
+    {40050, L"Windows Search(Windowsデスクトップサーチ)は、ファイルを高速に検索するツールです。このサービスは、Windowsデスクトップサーチに用いるインデックスを収集するためのものです。\n<無効化のメリット> SSDに対するバックグラウンドでの読み書きを減らすことができます。\n<無効化のデメリット> デスクトップサーチが遅くなります。検索機能を頻繁に使用する場合は有効のままにしてください。"},
+};
+// clang-format on
+
+// The string as stored: LoadStringW with a zero buffer size gives a pointer into the resource
+// and its length, so nothing is cut at a buffer size.
+std::wstring StoredString(int id)
+{
+    const wchar_t* text = nullptr;
+    int length = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(id),
+                             reinterpret_cast<LPWSTR>(&text), 0);
+    return length > 0 && text != nullptr ? std::wstring(text, static_cast<std::size_t>(length))
+                                         : std::wstring();
+}
+
+TEST(StringTable, EveryStringLoadsExactly)
+{
+    for (const ExpectedString& expected : kStrings) {
+        SCOPED_TRACE(expected.id);
+        EXPECT_EQ(StoredString(expected.id), expected.text);
+
+        // The copying form, with the 1000-character buffer the tooltip code uses.
+        wchar_t buffer[1000] = {};
+        int copied = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(expected.id),
+                                 buffer, 1000);
+        EXPECT_EQ(std::wstring(buffer, copied > 0 ? static_cast<std::size_t>(copied) : 0),
+                  expected.text);
+    }
+}
+
+TEST(StringTable, CoversTheWholeRangeAndNothingBeside)
+{
+    for (int id = 40000; id <= 40050; ++id) {
+        bool listed = false;
+        for (const ExpectedString& expected : kStrings) {
+            listed = listed || expected.id == id;
+        }
+        EXPECT_TRUE(listed) << id;
+    }
+    EXPECT_EQ(StoredString(40051), L"");
+    EXPECT_EQ(StoredString(39999), L"");
+}
+
+TEST(StringTable, LineBreaksAndBackslashesAreSingleCharacters)
+{
+    std::wstring prefetch = StoredString(40023);
+    EXPECT_NE(prefetch.find(L"\nチェック時"), std::wstring::npos) << "no line break before the value";
+    EXPECT_NE(prefetch.find(L"HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet"), std::wstring::npos);
+    EXPECT_EQ(prefetch.find(L"\\n"), std::wstring::npos) << "a line break stored as backslash and n";
+}
+
+TEST(StringTable, AboutBoxShowsTheAboutString)
+{
+    qx::test::ScopedDialog about(103);
+    ASSERT_NE(about.get(), nullptr);
+    EXPECT_EQ(qx::test::WindowText(GetDlgItem(about.get(), 1002)), StoredString(40002));
+}
+
+}  // namespace

@@ -205,7 +205,12 @@ std::size_t CQXLogger::DriveCount() const
     return drives_.size();
 }
 
-void CQXLogger::Update(const StatusList& statuses)
+void CQXLogger::Update(CQXSmart* subject)
+{
+    UpdateFrom(subject->Statuses());
+}
+
+void CQXLogger::UpdateFrom(const StatusList& statuses)
 {
     if (!initialised_) {
         ReadAll(statuses);

@@ -4,6 +4,8 @@
 // and the life span estimations made from it, cached per drive.
 #include "analysis/life_span_estimation.h"
 #include "core/history_file.h"
+#include "core/qx_smart.h"
+#include "core/subject.h"
 #include "status/qx_status.h"
 
 #include <cstddef>
@@ -13,30 +15,32 @@
 #include <string>
 #include <vector>
 
-using StatusList = std::vector<QXStatusPtr>;
-
 // A cached estimation and how it used each history point.
 struct EstimationView {
     const EstimationResult& result;
     const std::vector<std::int32_t>& flags;
 };
 
-class CQXLogger {
+class CQXLogger : public CObserver<CQXSmart> {
 public:
     // The program's logger, keeping its logs in the executable's folder.
     static CQXLogger& Instance();
 
     // A logger whose logs live in directory.
     explicit CQXLogger(std::wstring directory);
-    virtual ~CQXLogger();
+    ~CQXLogger() override;
     CQXLogger(const CQXLogger&) = delete;
     CQXLogger& operator=(const CQXLogger&) = delete;
 
+    using StatusList = CQXSmart::StatusList;
+
+    // UpdateFrom with the subject's status list.
+    void Update(CQXSmart* subject) override;
     // The first call reads every drive's history back and opens its log; later calls append a
     // row for each drive whose watched values changed. Throws std::runtime_error "Clock Broken!
     // ..." for a changed snapshot older than the drive's last logged one; the drives after it
     // are left for the next call.
-    void Update(const StatusList& statuses);
+    void UpdateFrom(const StatusList& statuses);
 
     // The drive's estimation over its maximum (useMax) or average erase counts, recomputed first
     // when the drive's history or the settings changed. An empty result for an unknown drive.

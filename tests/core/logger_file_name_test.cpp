@@ -63,7 +63,7 @@ TEST(LoggerFileName, LogsOfStrangeNamesLandInTheFolder)
     TempFolder folder;
     const std::string japanese = ToNarrow(L"\u65E5\u672C\u8A9E SSD");
     CQXLogger logger(folder.Wide());
-    logger.Update({Barefoot("2009-Jan-05 00:00:00", 1, "..\\..\\up", "/x"),
+    logger.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 1, "..\\..\\up", "/x"),
                    Barefoot("2009-Jan-05 00:00:00", 1, "NUL.1", "x"),
                    Barefoot("2009-Jan-05 00:00:00", 1, japanese.c_str(), ""),
                    Barefoot("2009-Jan-05 00:00:00", 1, "a:b", "c")});

@@ -59,21 +59,21 @@ protected:
 TEST_F(LoggerTest, NewDriveGetsTheHeaderThenAFirstRowThenOnlyChanges)
 {
     const QXStatusPtr first = Barefoot("2009-Jan-05 10:00:00", 100);
-    logger_.Update({first});
+    logger_.UpdateFrom({first});
     EXPECT_TRUE(logger_.IsInitialised());
     EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader()) << "the first notification writes no row";
     EXPECT_THAT(Traces("LastStatus: "), ElementsAre("LastStatus: " + first->ToCSV() + "\n"));
     EXPECT_EQ(logger_.LogPath(0), folder_.File(kBarefootLog).wstring());
 
-    logger_.Update({Barefoot("2009-Jan-05 10:03:00", 100)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 10:03:00", 100)});
     EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader() + Row("2009-Jan-05 10:03:00", 100))
         << "a drive without history logs even an unchanged snapshot";
 
     CIDXStatus hoursOnly = BarefootRaw("2009-Jan-05 10:06:00", 100);
     hoursOnly.SetPowerOnHours(1001);
     hoursOnly.SetTotalSectorsWritten(999999999);
-    logger_.Update({Snapshot(hoursOnly)});
-    logger_.Update({Barefoot("2009-Jan-05 10:09:00", 101)});
+    logger_.UpdateFrom({Snapshot(hoursOnly)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 10:09:00", 101)});
     EXPECT_EQ(ReadBytes(LogFile()),
               BarefootHeader() + Row("2009-Jan-05 10:03:00", 100) + Row("2009-Jan-05 10:09:00", 101));
     ASSERT_EQ(logger_.TimePoints(0).size(), 2u);
@@ -92,7 +92,7 @@ TEST_F(LoggerTest, ReadsTheHistoryBackSkippingWhatDoesNotParse)
                               Barefoot("2009-Jan-07 00:00:00", 14)->ToCSV().substr(0, 60) + "\r\n" +
                               "2009-Jan-08 00:00:00,1x,2,3\n" + Row("2009-Jan-09 00:00:00", 15) +
                               "2009-Jan-10 00:00:00,777,888\r\n");
-    logger_.Update({Barefoot("2010-Jan-01 00:00:00", 20)});
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
 
     EXPECT_EQ(Days(), (std::vector<double>{370, 371, 371, 374})) << "two rows at the same time both load";
     EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 12, 13, 15));
@@ -111,7 +111,7 @@ TEST_F(LoggerTest, ReadsTheHistoryBackSkippingWhatDoesNotParse)
 TEST_F(LoggerTest, HeaderOnlyOrHeaderlessFiles)
 {
     WriteBytes(LogFile(), BarefootHeader());
-    logger_.Update({Barefoot("2010-Jan-01 00:00:00", 20)});
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
     EXPECT_TRUE(logger_.TimePoints(0).empty());
     EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
 
@@ -119,7 +119,7 @@ TEST_F(LoggerTest, HeaderOnlyOrHeaderlessFiles)
     WriteBytes(other.File(kBarefootLog),
                Row("2009-Jan-01 00:00:00", 1) + Row("2009-Jan-02 00:00:00", 2) + Row("2009-Jan-03 00:00:00", 3));
     CQXLogger headerless(other.Wide());
-    headerless.Update({Barefoot("2010-Jan-01 00:00:00", 20)});
+    headerless.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
     EXPECT_THAT(headerless.AverageEraseCounts(0), ElementsAre(3)) << "the first two lines are taken as the header";
 }
 
@@ -145,12 +145,12 @@ TEST_F(LoggerTest, RepairsAMissingLineEndSoThatOldAndNewRowsParse)
         WriteBytes(file, BarefootHeader() + c.tail);
         {
             CQXLogger logger(folder.Wide());
-            logger.Update({Barefoot("2009-Jan-05 00:00:00", 10)});
+            logger.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
             EXPECT_EQ(ReadBytes(file), BarefootHeader() + c.tail + c.added);
-            logger.Update({Barefoot("2009-Jan-06 00:00:00", 11)});
+            logger.UpdateFrom({Barefoot("2009-Jan-06 00:00:00", 11)});
         }
         CQXLogger reader(folder.Wide());
-        reader.Update({Barefoot("2009-Jan-07 00:00:00", 11)});
+        reader.UpdateFrom({Barefoot("2009-Jan-07 00:00:00", 11)});
         EXPECT_THAT(reader.AverageEraseCounts(0), ElementsAre(10, 11));
     }
 }
@@ -158,7 +158,7 @@ TEST_F(LoggerTest, RepairsAMissingLineEndSoThatOldAndNewRowsParse)
 TEST_F(LoggerTest, AnEmptyFileGetsTheHeader)
 {
     WriteBytes(LogFile(), "");
-    logger_.Update({Barefoot("2009-Jan-05 00:00:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
     EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
 }
 
@@ -166,13 +166,13 @@ TEST_F(LoggerTest, ClockSetBackRaisesOnChangesUntilItPassesTheLastRow)
 {
     WriteBytes(LogFile(), BarefootHeader() + Row("2009-Jan-06 00:00:00", 10));
     const QXStatusPtr other = Barefoot("2009-Jan-01 00:00:00", 1, "Other", "2");
-    logger_.Update({Barefoot("2009-Jan-06 00:00:00", 10), other});
+    logger_.UpdateFrom({Barefoot("2009-Jan-06 00:00:00", 10), other});
     const std::string before = ReadBytes(LogFile());
 
-    logger_.Update({Barefoot("2009-Jan-05 00:00:00", 10), other});  // unchanged: no check
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10), other});  // unchanged: no check
     const std::string otherBefore = ReadBytes(folder_.File(L"Other_2.csv"));
     try {
-        logger_.Update({Barefoot("2009-Jan-05 00:03:00", 11), Barefoot("2009-Jan-01 00:03:00", 2, "Other", "2")});
+        logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 11), Barefoot("2009-Jan-01 00:03:00", 2, "Other", "2")});
         ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(),
@@ -183,8 +183,8 @@ TEST_F(LoggerTest, ClockSetBackRaisesOnChangesUntilItPassesTheLastRow)
         << "the drives after the broken one wait for the next update";
     EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10));
 
-    EXPECT_THROW(logger_.Update({Barefoot("2009-Jan-05 23:59:59", 11), other}), std::runtime_error);
-    logger_.Update({Barefoot("2009-Jan-06 00:00:00", 11), other});
+    EXPECT_THROW(logger_.UpdateFrom({Barefoot("2009-Jan-05 23:59:59", 11), other}), std::runtime_error);
+    logger_.UpdateFrom({Barefoot("2009-Jan-06 00:00:00", 11), other});
     EXPECT_EQ(ReadBytes(LogFile()), before + Row("2009-Jan-06 00:00:00", 11)) << "the same time is not earlier";
 }
 
@@ -198,7 +198,7 @@ TEST_F(LoggerTest, ConvertsAJmfOldLogOnce)
         "garbage\r\n";
     WriteBytes(oldLog, oldLines);
     const QXStatusPtr drive = Jmf("2010-Jan-01 00:00:00", 300);
-    logger_.Update({drive});
+    logger_.UpdateFrom({drive});
 
     const std::string row1 = "2009-Jan-01 10:00:00,5,100,200,16000,256,3,1,2,10,0,255";
     const std::string row3 = "2009-Jan-03 10:00:00,6,101,200,16000,256,3,7,8,10,1,2";
@@ -217,7 +217,7 @@ TEST_F(LoggerTest, BarefootOldLogIsIgnoredAndNoOldLogIsTraced)
     WriteBytes(folder_.File(L"IDX SSD 64GB_SN0123456789.log"), "2009-Jan-01 10:00:00 5 100 200 1 1 0 3 1 1 1 1 1\r\n");
     const QXStatusPtr barefoot = Barefoot("2010-Jan-01 00:00:00", 300);
     const QXStatusPtr jmf = Jmf("2010-Jan-01 00:00:00", 300);
-    logger_.Update({barefoot, jmf});
+    logger_.UpdateFrom({barefoot, jmf});
     EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
     EXPECT_THAT(Traces("read from old"), ElementsAre("read from old\n", "read from old\n"));
     EXPECT_EQ(capture_.Texts()[1], "1 0\n");
@@ -233,7 +233,7 @@ TEST_F(LoggerTest, EstimationsAreCachedUntilStale)
         rows += Barefoot(boost::posix_time::to_simple_string(time).c_str(), 100 + day * 10)->ToCSV() + "\r\n";
     }
     WriteBytes(LogFile(), BarefootHeader() + rows);
-    logger_.Update({Barefoot("2010-Jan-01 00:00:00", 150)});
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 150)});
     logger_.Estimation().SetLimitType(kLimitAllData);
 
     const EstimationView average = logger_.GetEstimation(0, false);
@@ -251,7 +251,7 @@ TEST_F(LoggerTest, EstimationsAreCachedUntilStale)
     EXPECT_THAT(logger_.GetEstimation(0, true).flags, ElementsAre(1, 1, 1, 1, 1, 1));
 
     logger_.Estimation().SetLimitType(kLimitAllData);
-    logger_.Update({Barefoot("2010-Jan-01 00:00:00", 160)});
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 160)});
     EXPECT_EQ(logger_.GetEstimation(0, false).flags.size(), 7u) << "a logged row makes it stale";
     EXPECT_FALSE(logger_.GetEstimation(5, false).result.IsAvailable());
     EXPECT_TRUE(logger_.GetEstimation(5, true).flags.empty());
@@ -260,9 +260,9 @@ TEST_F(LoggerTest, EstimationsAreCachedUntilStale)
 TEST_F(LoggerTest, AnUnwritableLogKeepsItsRowsUntilItOpens)
 {
     std::filesystem::create_directory(LogFile());
-    logger_.Update({Barefoot("2009-Jan-05 00:00:00", 10)});
-    logger_.Update({Barefoot("2009-Jan-05 00:03:00", 10)});
-    logger_.Update({Barefoot("2009-Jan-05 00:06:00", 11)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:06:00", 11)});
     EXPECT_EQ(logger_.UnwrittenRows(0), 2u);
     const std::string path = std::filesystem::path(logger_.LogPath(0)).string();
     EXPECT_THAT(Traces("LogFile Open Failed! "),
@@ -272,7 +272,7 @@ TEST_F(LoggerTest, AnUnwritableLogKeepsItsRowsUntilItOpens)
     EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 11)) << "the history in memory goes on";
 
     std::filesystem::remove(LogFile());
-    logger_.Update({Barefoot("2009-Jan-05 00:09:00", 11)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:09:00", 11)});
     EXPECT_EQ(logger_.UnwrittenRows(0), 0u);
     EXPECT_EQ(ReadBytes(LogFile()),
               BarefootHeader() + Row("2009-Jan-05 00:03:00", 10) + Row("2009-Jan-05 00:06:00", 11));
@@ -281,7 +281,7 @@ TEST_F(LoggerTest, AnUnwritableLogKeepsItsRowsUntilItOpens)
 TEST_F(LoggerTest, DrivesAreKeptByIndex)
 {
     const QXStatusPtr jmf = Jmf("2009-Jan-05 00:00:00", 5);
-    logger_.Update({Barefoot("2009-Jan-05 00:00:00", 10), QXStatusPtr(), jmf});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10), QXStatusPtr(), jmf});
     EXPECT_EQ(logger_.DriveCount(), 3u);
     EXPECT_FALSE(logger_.PreviousStatuses()[1]);
     EXPECT_EQ(folder_.Count(), 2u);
@@ -289,8 +289,8 @@ TEST_F(LoggerTest, DrivesAreKeptByIndex)
     EXPECT_EQ(logger_.PreviousStatuses()[2]->ToCSV(), jmf->ToCSV());
 
     // A shorter list later: the drives present are handled. A longer one: the rest is ignored.
-    logger_.Update({Barefoot("2009-Jan-05 00:03:00", 10)});
-    logger_.Update({Barefoot("2009-Jan-05 00:06:00", 11), Barefoot("2009-Jan-05 00:06:00", 1), jmf,
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:06:00", 11), Barefoot("2009-Jan-05 00:06:00", 1), jmf,
                     Barefoot("2009-Jan-05 00:06:00", 1, "Fourth", "4")});
     EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 11));
     EXPECT_TRUE(logger_.TimePoints(1).empty());
@@ -300,9 +300,9 @@ TEST_F(LoggerTest, DrivesAreKeptByIndex)
 
 TEST_F(LoggerTest, NoDrivesNoFiles)
 {
-    logger_.Update({});
+    logger_.UpdateFrom({});
     EXPECT_TRUE(logger_.IsInitialised());
-    logger_.Update({Barefoot("2009-Jan-05 00:00:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
     EXPECT_EQ(folder_.Count(), 0u);
     EXPECT_EQ(logger_.DriveCount(), 0u);
 }
@@ -311,10 +311,10 @@ TEST_F(LoggerTest, ADriveNeverReadLogsNothing)
 {
     CIDXStatus unread = BarefootRaw("2009-Jan-05 00:00:00", 10);
     unread.SetTimeOfReading(boost::posix_time::ptime(boost::posix_time::not_a_date_time));
-    logger_.Update({Snapshot(unread)});
-    logger_.Update({Snapshot(unread)});
+    logger_.UpdateFrom({Snapshot(unread)});
+    logger_.UpdateFrom({Snapshot(unread)});
     EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
-    logger_.Update({Barefoot("2009-Jan-05 00:03:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 10)});
     EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader() + Row("2009-Jan-05 00:03:00", 10));
 }
 

@@ -20,6 +20,7 @@ constexpr wchar_t kLogExtension[] = L".csv";
 constexpr wchar_t kOldLogExtension[] = L".log";
 constexpr char kLineEnd[] = "\r\n";
 constexpr int kHeaderLines = 2;
+constexpr std::size_t kMinimumGrowth = 256;
 
 // The snapshots separate lines with "\n"; the logs end every line with "\r\n".
 std::string WithLineEnds(const std::string& text)
@@ -75,6 +76,14 @@ struct CQXLogger::DriveLog {
 
     void AddPoint(const CSSDStatus& status)
     {
+        // Grown by a quarter instead of doubled: years of history then cost at most a quarter
+        // more memory than they hold.
+        if (timePoints.size() == timePoints.capacity()) {
+            const std::size_t capacity = timePoints.size() + timePoints.size() / 4 + kMinimumGrowth;
+            timePoints.reserve(capacity);
+            averageEraseCounts.reserve(capacity);
+            maximumEraseCounts.reserve(capacity);
+        }
         const boost::posix_time::ptime time = status.TimeOfReading();
         timePoints.push_back({DayNumber(time), time});
         averageEraseCounts.push_back(status.AverageEraseCount());

@@ -2,13 +2,15 @@
 
 #include <cstring>
 
-CLineReader::CLineReader(IReadFile& file, std::size_t blockSize) : file_(file), block_(blockSize > 0 ? blockSize : 1)
+CLineReader::CLineReader(IReadFile& file, std::size_t blockSize, std::size_t maximumLength)
+    : file_(file), block_(blockSize > 0 ? blockSize : 1), maximumLength_(maximumLength)
 {
 }
 
 bool CLineReader::Next(std::string& line)
 {
     line.clear();
+    cut_ = false;
     bool any = false;
     for (;;) {
         if (begin_ == end_ && !Refill()) {
@@ -18,22 +20,41 @@ bool CLineReader::Next(std::string& line)
         const char* start = block_.data() + begin_;
         const auto* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
         if (feed == nullptr) {
-            line.append(start, end_ - begin_);
+            Append(line, start, end_ - begin_);
             begin_ = end_;
             continue;
         }
-        line.append(start, static_cast<std::size_t>(feed - start));
+        Append(line, start, static_cast<std::size_t>(feed - start));
         begin_ += static_cast<std::size_t>(feed - start) + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+        EndLine(line);
         return true;
     }
     // The last line lacks its line feed; a carriage return there is what was left of its line end.
-    if (!line.empty() && line.back() == '\r') {
+    EndLine(line);
+    return any;
+}
+
+void CLineReader::EndLine(std::string& line)
+{
+    if (!cut_ && !line.empty() && line.back() == '\r') {
         line.pop_back();
     }
-    return any;
+    if (line.size() > maximumLength_) {
+        line.resize(maximumLength_);
+        cut_ = true;
+    }
+}
+
+void CLineReader::Append(std::string& line, const char* start, std::size_t length)
+{
+    // One byte more than the maximum is kept, so that a line end's carriage return still fits.
+    const std::size_t room = maximumLength_ + 1 > line.size() ? maximumLength_ + 1 - line.size() : 0;
+    if (length > room) {
+        line.append(start, room);
+        cut_ = true;
+        return;
+    }
+    line.append(start, length);
 }
 
 bool CLineReader::Refill()

@@ -157,20 +157,27 @@ void CQXLogger::DriveLog::ConvertOldLog(const CQXStatus& clone, const std::wstri
         DebugLog() << "LogFile Open Failed! " << ToNarrow(path) << std::endl;
         return;
     }
-    converted->Write(header);
+    if (!converted->Write(header)) {
+        DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;
+        return;
+    }
     CLineReader lines(*old);
     std::string line;
     while (lines.Next(line)) {
-        if (ReadOldLogLine(*jmf, line)) {
+        if (!lines.LastLineWasCut() && ReadOldLogLine(*jmf, line)) {
             const std::string row = jmf->ToCSV();
-            converted->Write(row + kLineEnd);
+            if (!converted->Write(row + kLineEnd)) {
+                DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;
+                return;
+            }
             DebugLog() << row << std::endl;
         }
     }
 }
 
-// Rows that do not parse, and rows older than the one before them, stay in the file but not in
-// the history. The clone keeps what the last row stored, even a rejected one.
+// Rows that do not parse, lines too long to be rows, and rows older than the one before them stay
+// in the file but not in the history. The clone keeps what the last row stored, even a rejected
+// one.
 void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
 {
     const std::unique_ptr<IReadFile> file = OpenForReading(path);
@@ -183,7 +190,7 @@ void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
     }
     double last = 0;
     while (lines.Next(line)) {
-        if (!clone.ReadFromCSV(line)) {
+        if (lines.LastLineWasCut() || !clone.ReadFromCSV(line)) {
             continue;
         }
         const CSSDStatus& status = *clone.GetSSDStatus();

@@ -108,6 +108,15 @@ TEST_F(LoggerTest, ReadsTheHistoryBackSkippingWhatDoesNotParse)
     EXPECT_THAT(Traces("LastStatus: "), ElementsAre("LastStatus: " + last + "\n"));
 }
 
+TEST_F(LoggerTest, AHugeLineIsSkippedWithoutFillingTheMemory)
+{
+    WriteBytes(LogFile(), BarefootHeader() + Row("2009-Jan-05 00:00:00", 10) +
+                              Barefoot("2009-Jan-06 00:00:00", 11)->ToCSV() + std::string(4 << 20, ',') + "7\r\n" +
+                              std::string(1 << 20, '\xff') + "\r\n" + Row("2009-Jan-07 00:00:00", 12));
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
+    EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 12));
+}
+
 TEST_F(LoggerTest, HeaderOnlyOrHeaderlessFiles)
 {
     WriteBytes(LogFile(), BarefootHeader());

@@ -16,7 +16,8 @@ std::wstring UserLocaleText(LCTYPE item)
 }  // namespace
 
 // GetNumberFormatW without a format would add the locale's decimals ("12,345,678.00"), so the
-// user's own grouping and separators go into a format with none.
+// user's own grouping and separators go into a format with none. Only whole numbers come here,
+// so the negative order never applies.
 std::wstring FormatUserNumber(std::uint64_t value)
 {
     const std::wstring digits = std::to_wstring(value);
@@ -24,7 +25,7 @@ std::wstring FormatUserNumber(std::uint64_t value)
     std::wstring groupSeparator = UserLocaleText(LOCALE_STHOUSAND);
     NUMBERFMTW format = {};
     format.NumDigits = 0;
-    format.LeadingZero = 0;
+    format.LeadingZero = 1;  // without it Wine formats 0 as an empty text
     format.Grouping = NumberFormatGrouping(UserLocaleText(LOCALE_SGROUPING));
     format.lpDecimalSep = decimalSeparator.data();
     format.lpThousandSep = groupSeparator.data();

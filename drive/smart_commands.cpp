@@ -83,7 +83,7 @@ bool ReadSmartData(int driveNumber, ata::SENDCMDOUTPARAMS& out)
     drive.SendOnce(ata::kSmartRcvDriveData, ata::MakeReadSmartDataCommand(), ata::kDataInputLength, &out,
                    ata::kDataOutputLength, returned);
     if (returned != ata::kDataOutputLength) {
-        DebugLog() << "GetSmartCmdOutParam Failed : dwReturned=" << returned << std::endl;
+        DebugLog() << "GetSmartCmdOutParam Failed : dwReturned=" << std::dec << returned << std::endl;
         return false;
     }
     return true;

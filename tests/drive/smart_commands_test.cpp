@@ -126,6 +126,11 @@ TEST(SmartCommands, ReadSmartRetriesOnceAfterASuccessfulEnable)
         EXPECT_EQ(device.commands.size(), static_cast<std::size_t>(c.reads) + (c.reads == 1 && c.succeeds ? 0 : 1))
             << c.name << ": ENABLE only after a failed read";
         EXPECT_EQ(CountAttributes(data), c.succeeds ? 1 : 0) << c.name << ": a failed read leaves the record zeroed";
+        for (std::size_t i = 0; i + 2 < device.events.size(); i += 3) {
+            const std::string handle = device.events[i + 1].substr(8);
+            EXPECT_EQ(device.events[i + 2], "close " + handle) << c.name << ": each command closes its own handle";
+        }
+        EXPECT_EQ(device.events.size(), 3 * device.commands.size()) << c.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/qx_logger.h"
 
 #include "analysis/day_number.h"
+#include "core/history_file.h"
 #include "core/history_file_name.h"
 #include "core/line_reader.h"
 #include "core/old_log_line.h"
@@ -11,6 +12,8 @@
 #include "util/text_convert.h"
 
 #include <algorithm>
+#include <deque>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 

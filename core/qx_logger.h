@@ -3,15 +3,12 @@
 // program, read back at the first notification, appended to whenever a watched value changes,
 // and the life span estimations made from it, cached per drive.
 #include "analysis/life_span_estimation.h"
-#include "core/history_file.h"
 #include "core/qx_smart.h"
 #include "core/subject.h"
 #include "status/qx_status.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -8,30 +8,52 @@
 
 namespace {
 
-using Setter = void (*)(CJMFStatus&, std::uint32_t);
+using Setter = void (*)(CJMFStatus&, std::int64_t);
 
-void SetAddressByte(CJMFStatus& status, std::size_t index, std::uint32_t value)
+// The counts are unsigned 32-bit numbers; the other values are integers of any sign, of which
+// the field keeps the low bits.
+enum class Kind { Count, Integer };
+
+struct OldValue {
+    Kind kind;
+    Setter set;  // nullptr for the value that is read and not used
+};
+
+std::uint32_t Low32(std::int64_t value)
+{
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(value));
+}
+
+void SetAddressByte(CJMFStatus& status, std::size_t index, std::int64_t value)
 {
     CJMFStatus::EccFailAddressBytes address = status.LastEccFailAddress();
-    address[index] = static_cast<std::uint8_t>(value & 0xFF);
+    address[index] = static_cast<std::uint8_t>(Low32(value) & 0xFF);
     status.SetLastEccFailAddress(address);
 }
 
-// The numbers after the date-time, in the old line's order; the unused one has no setter.
-const Setter kNumberSetters[] = {
-    [](CJMFStatus& s, std::uint32_t v) { s.SetPowerCycleCount(v); },
-    [](CJMFStatus& s, std::uint32_t v) { s.SetAverageEraseCount(v); },
-    [](CJMFStatus& s, std::uint32_t v) { s.SetMaximumEraseCount(v); },
-    [](CJMFStatus& s, std::uint32_t v) { s.SetGoodBlockCount(v); },
-    [](CJMFStatus& s, std::uint32_t v) { s.SetSystemBlockCount(v); },
-    nullptr,
-    [](CJMFStatus& s, std::uint32_t v) { s.SetEccFailCount(v); },
-    [](CJMFStatus& s, std::uint32_t v) { SetAddressByte(s, 0, v); },
-    [](CJMFStatus& s, std::uint32_t v) { SetAddressByte(s, 1, v); },
-    [](CJMFStatus& s, std::uint32_t v) { SetAddressByte(s, 2, v); },
-    [](CJMFStatus& s, std::uint32_t v) { s.SetLastEccFailChannel(static_cast<std::int32_t>(v)); },
-    [](CJMFStatus& s, std::uint32_t v) { s.SetLastEccFailBank(static_cast<std::int32_t>(v)); },
+// The values after the date-time, in the old line's order.
+const OldValue kOldValues[] = {
+    {Kind::Count, [](CJMFStatus& s, std::int64_t v) { s.SetPowerCycleCount(Low32(v)); }},
+    {Kind::Count, [](CJMFStatus& s, std::int64_t v) { s.SetAverageEraseCount(Low32(v)); }},
+    {Kind::Count, [](CJMFStatus& s, std::int64_t v) { s.SetMaximumEraseCount(Low32(v)); }},
+    {Kind::Count, [](CJMFStatus& s, std::int64_t v) { s.SetGoodBlockCount(Low32(v)); }},
+    {Kind::Count, [](CJMFStatus& s, std::int64_t v) { s.SetSystemBlockCount(Low32(v)); }},
+    {Kind::Integer, nullptr},
+    {Kind::Count, [](CJMFStatus& s, std::int64_t v) { s.SetEccFailCount(Low32(v)); }},
+    {Kind::Integer, [](CJMFStatus& s, std::int64_t v) { SetAddressByte(s, 0, v); }},
+    {Kind::Integer, [](CJMFStatus& s, std::int64_t v) { SetAddressByte(s, 1, v); }},
+    {Kind::Integer, [](CJMFStatus& s, std::int64_t v) { SetAddressByte(s, 2, v); }},
+    {Kind::Integer, [](CJMFStatus& s, std::int64_t v) { s.SetLastEccFailChannel(static_cast<std::int32_t>(Low32(v))); }},
+    {Kind::Integer, [](CJMFStatus& s, std::int64_t v) { s.SetLastEccFailBank(static_cast<std::int32_t>(Low32(v))); }},
 };
+
+std::int64_t ParseOldValue(Kind kind, const std::string& word)
+{
+    if (kind == Kind::Count) {
+        return ParseUnsignedField<std::uint32_t>(word);
+    }
+    return boost::lexical_cast<std::int64_t>(word);
+}
 
 std::vector<std::string> SplitAtBlanks(const std::string& line)
 {
@@ -55,13 +77,13 @@ void ReadValues(CJMFStatus& status, const std::vector<std::string>& words)
     try {
         status.SetTimeOfReading(ParseTimeField(words[0] + " " + words[1]));
         std::size_t next = 2;
-        for (const Setter setter : kNumberSetters) {
+        for (const OldValue& value : kOldValues) {
             if (next >= words.size()) {
                 return;
             }
-            const auto value = ParseUnsignedField<std::uint32_t>(words[next++]);
-            if (setter != nullptr) {
-                setter(status, value);
+            const std::int64_t number = ParseOldValue(value.kind, words[next++]);
+            if (value.set != nullptr) {
+                value.set(status, number);
             }
         }
     } catch (const std::exception&) {

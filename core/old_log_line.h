@@ -6,8 +6,9 @@
 
 // Reads one old text log line into status: white-space separated, in this order the date-time
 // (YYYY-Mon-DD hh:mm:ss), power cycle count, average and maximum erase count, good and system
-// block count, one number that is not used, ECC fail count, the three ECC fail address bytes
-// (the low 8 bits of each number), the ECC fail channel and bank. Reading stops at the first
+// block count, one integer that is not used, ECC fail count, the three ECC fail address bytes
+// (the low 8 bits of each integer), the ECC fail channel and bank; the counts are unsigned
+// 32-bit, the other integers may carry a sign. Reading stops at the first
 // value that cannot be read; the values before it are kept. True when the time of reading and
 // at least one of the erase, block and ECC fail counts changed; otherwise a "Read Failed!"
 // trace line and false.

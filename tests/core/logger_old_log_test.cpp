@@ -18,7 +18,7 @@ protected:
 
 TEST_F(OldLogLineTest, ReadsEveryValueInTheOldOrder)
 {
-    EXPECT_TRUE(ReadOldLogLine(status_, "2009-Feb-03 04:05:06 7 101 202 15000 250 -1 9 266 0 255 2 3"));
+    EXPECT_TRUE(ReadOldLogLine(status_, "2009-Feb-03 04:05:06 7 101 202 15000 250 -1 9 266 0 -1 2 3 -7"));
     const CJMFStatus& s = status_.Status();
     EXPECT_EQ(s.TimeOfReading(), Time("2009-Feb-03 04:05:06"));
     EXPECT_EQ(s.PowerCycleCount(), 7u);
@@ -26,15 +26,25 @@ TEST_F(OldLogLineTest, ReadsEveryValueInTheOldOrder)
     EXPECT_EQ(s.MaximumEraseCount(), 202u);
     EXPECT_EQ(s.GoodBlockCount(), 15000u);
     EXPECT_EQ(s.SystemBlockCount(), 250u);
-    EXPECT_EQ(s.EccFailCount(), 258u) << "the unused number cannot be read, so reading stopped there";
-    EXPECT_TRUE(capture_.Texts().empty());
-
-    EXPECT_TRUE(ReadOldLogLine(status_, "\t2009-Feb-04 04:05:06  8 101 202 15000 250 12 9 266 0 255 2 3 extra\r"));
     EXPECT_EQ(s.EccFailCount(), 9u);
     EXPECT_THAT(s.LastEccFailAddress(), ElementsAre(10, 0, 255)) << "the low 8 bits";
     EXPECT_EQ(s.LastEccFailChannel(), 2);
     EXPECT_EQ(s.LastEccFailBank(), 3);
-    EXPECT_EQ(status_.ToCSV(), "2009-Feb-04 04:05:06,8,101,202,15000,250,9,2,3,10,0,255");
+    EXPECT_TRUE(capture_.Texts().empty());
+    EXPECT_EQ(status_.ToCSV(), "2009-Feb-03 04:05:06,7,101,202,15000,250,9,2,3,10,0,255");
+
+    EXPECT_TRUE(ReadOldLogLine(status_, "\t2009-Feb-04 04:05:06  8 101 202 15000 250 12 10 1 2 3 -1 x\r"));
+    EXPECT_EQ(s.EccFailCount(), 10u);
+    EXPECT_EQ(s.LastEccFailChannel(), -1);
+    EXPECT_EQ(s.LastEccFailBank(), 3) << "stopped at the bad value";
+    EXPECT_EQ(status_.ToCSV(), "2009-Feb-04 04:05:06,8,101,202,15000,250,10,4294967295,3,1,2,3");
+
+    EXPECT_FALSE(ReadOldLogLine(status_, "2009-Feb-05 04:05:06 9 -102 202 15000 250 12 11 1 2 3 -1 0"))
+        << "a count has no sign: reading stopped before any count changed";
+    EXPECT_EQ(s.TimeOfReading(), Time("2009-Feb-05 04:05:06"));
+    EXPECT_EQ(s.PowerCycleCount(), 9u);
+    EXPECT_EQ(s.AverageEraseCount(), 101u);
+    EXPECT_EQ(s.EccFailCount(), 10u);
 }
 
 struct LineCase {

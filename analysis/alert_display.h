@@ -3,6 +3,7 @@
 // run on threads of their own. The requests are filled here, in portable code; the Win32 side
 // passes them to Shell_NotifyIconW and MessageBoxW, and natively they are recorded
 // (alert_display_record.h) so that tests see what was asked.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

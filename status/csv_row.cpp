@@ -1,8 +1,9 @@
 #include "status/csv_row.h"
 
+#include "util/date_time_text.h"
+
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include <sstream>
 
 CSVFieldReader::CSVFieldReader(const std::string& row)
     : tokens_(row, boost::char_separator<char>(",")), next_(tokens_.begin())
@@ -23,7 +24,7 @@ bool CSVFieldReader::Next(std::string& field)
 // calendar that gives a time no later text output can print, so the date is checked here once.
 boost::posix_time::ptime ParseTimeField(const std::string& field)
 {
-    const auto time = boost::lexical_cast<boost::posix_time::ptime>(field);
+    const auto time = ParseDateTimeText(field);
     if (time.is_special()) {
         throw boost::bad_lexical_cast(typeid(std::string), typeid(boost::posix_time::ptime));
     }
@@ -33,7 +34,5 @@ boost::posix_time::ptime ParseTimeField(const std::string& field)
 
 std::string TimeFieldText(const boost::posix_time::ptime& time)
 {
-    std::ostringstream text;
-    text << time;
-    return text.str();
+    return DateTimeText(time);
 }

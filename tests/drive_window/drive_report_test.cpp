@@ -86,7 +86,7 @@ TEST_F(DriveReport, ExpectedDateOfEitherSeriesOrUnavailable)
                                       "T.E.C. Calculated using:     Maximum Erase Count (Last 100 Data)\r\n");
     EXPECT_EQ(LifeSpanLines(1, false), "Expected T.E.C.:             unavailable\r\n"
                                        "T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n");
-    EXPECT_EQ(LifeSpanLines(7, false).substr(0, 41), "Expected T.E.C.:             unavailable\r\n")
+    EXPECT_EQ(LifeSpanLines(7, false).substr(0, 42), "Expected T.E.C.:             unavailable\r\n")
         << "a drive the logger does not know";
 }
 

@@ -121,7 +121,7 @@ void DriveWindowTest::WriteHistories()
     }
 }
 
-void DriveWindowTest::Pump(DWORD ms)
+void PumpMessages(DWORD ms)
 {
     const DWORD start = GetTickCount();
     do {

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+// Handles the messages that wait, for about ms milliseconds.
+void PumpMessages(DWORD ms = 50);
+
 class DriveWindowTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // Handles the messages that wait, for about ms milliseconds.
-    static void Pump(DWORD ms = 50);
 
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     // The page of dialog 123 (index 0) or 125 (index 1).

@@ -64,7 +64,7 @@ TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
 {
     const unsigned before = Reads(1);
     ShowDriveWindow();
-    Pump();
+    PumpMessages();
     EXPECT_TRUE(IsWindowVisible(window_));
     EXPECT_EQ(Reads(1), before + 1);
     EXPECT_EQ(Reads(2), before + 1);
@@ -75,10 +75,10 @@ TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
     EXPECT_FALSE(IsWindowVisible(window_));
     EXPECT_EQ(Reads(1), before + 1) << "hiding reads nothing";
     ShowDriveWindow();
-    Pump();
+    PumpMessages();
     EXPECT_EQ(Reads(1), before + 2);
     SendMessageW(window_, WM_CLOSE, 0, 0);
-    Pump();
+    PumpMessages();
     EXPECT_FALSE(IsWindowVisible(window_)) << "the close box only hides";
     EXPECT_TRUE(IsWindow(window_));
 }
@@ -199,6 +199,43 @@ TEST_F(DriveWindowTest, EveryListedControlHasItsTooltipTool)
     EXPECT_EQ(LoadText(IDS_TIP_SERIAL), L"Serial Number: 製品のシリアルナンバーです。");
 }
 
+// Rests the mouse on the page's control as a user would and tells whether a tooltip comes up.
+// (Every move over a tool starts the tooltip's wait again, so the mouse moves once and rests.)
+bool TooltipAppearsOver(HWND page, int control)
+{
+    RECT area{};
+    GetWindowRect(GetDlgItem(page, control), &area);
+    const POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    SetCursorPos(centre.x, centre.y);
+    POINT client = centre;
+    ScreenToClient(page, &client);
+    const HWND tooltip = TooltipOf(page);
+    SendMessageW(page, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    bool shown = false;
+    for (int i = 0; i < 25 && !shown; ++i) {  // the wait is half a second
+        PumpMessages(50);
+        shown = IsWindowVisible(tooltip) != FALSE;
+    }
+    // Away from the page again, so that the next try starts afresh.
+    SetCursorPos(0, 0);
+    SendMessageW(page, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1));
+    PumpMessages(100);
+    return shown;
+}
+
+TEST_F(DriveWindowTest, TooltipsFollowTheSwitch)
+{
+    ShowDriveWindow();
+    PumpMessages(200);
+    EXPECT_TRUE(TooltipAppearsOver(Page(1), IDC_BAREFOOT_SERIAL_LABEL));
+    Click(IDC_DRIVE_DISABLE_TOOLTIPS);
+    EXPECT_FALSE(TooltipAppearsOver(Page(1), IDC_BAREFOOT_SERIAL_LABEL));
+    SelectDrive(1);
+    EXPECT_FALSE(TooltipAppearsOver(Page(0), IDC_JMF_FLASH_ID)) << "every page's tooltip is off";
+    Click(IDC_DRIVE_DISABLE_TOOLTIPS);
+    EXPECT_TRUE(TooltipAppearsOver(Page(0), IDC_JMF_FLASH_ID));
+}
+
 // OK stores both switches; the next window (the next start) reads them back.
 TEST_F(DriveWindowTest, OkStoresTheSwitchesForTheNextStart)
 {
@@ -217,6 +254,9 @@ TEST_F(DriveWindowTest, OkStoresTheSwitchesForTheNextStart)
     EXPECT_EQ(IsDlgButtonChecked(window_, IDC_DRIVE_HIDE_SERIAL), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(window_, IDC_DRIVE_DISABLE_TOOLTIPS), BST_CHECKED);
     EXPECT_EQ(PageText(1, IDC_BAREFOOT_SERIAL), kMasked);
+    ShowDriveWindow();
+    PumpMessages(200);
+    EXPECT_FALSE(TooltipAppearsOver(Page(1), IDC_BAREFOOT_SERIAL_LABEL)) << "inactive from the start";
 }
 
 std::optional<std::string> ClipboardBytes()
@@ -311,3 +351,4 @@ TEST_F(DriveWindowTest, CopyLeavesABusyClipboardAlone)
 }
 
 }  // namespace
+

@@ -25,8 +25,8 @@ constexpr double kLargestStep = 1e9;
 
 int SmallestStep(double unitPixels, double spacing)
 {
-    if (!(unitPixels > 0)) {
-        return 1;
+    if (!(unitPixels > 0) || !(unitPixels * kLargestStep >= spacing)) {
+        return 0;  // no whole step keeps the lines apart
     }
     double step = std::max(1.0, std::ceil(spacing / unitPixels));
     // ceil of a quotient may land one off either way in floating point.
@@ -36,7 +36,7 @@ int SmallestStep(double unitPixels, double spacing)
     while (step * unitPixels < spacing && step < kLargestStep) {
         ++step;
     }
-    return static_cast<int>(std::min(step, kLargestStep));
+    return static_cast<int>(step);
 }
 
 }  // namespace

@@ -79,8 +79,9 @@ private:
 // The plot's rectangle in a client rectangle of the control.
 GraphRect PlotRectangle(const GraphRect& client);
 
-// The smallest whole number of days between vertical grid lines that keeps them 35 pixels apart.
+// The smallest whole number of days between vertical grid lines that keeps them 35 pixels apart;
+// 0 when there is none (a view of no width, or one so wide that a billion days take less).
 int DayStep(double pixelsPerDay);
 // The smallest whole number of hundreds of erase counts between horizontal grid lines that keeps
-// them 20 pixels apart.
+// them 20 pixels apart; 0 when there is none.
 int HundredsStep(double pixelsPerHundred);

@@ -129,6 +129,9 @@ void GraphDrawing::HorizontalGrid()
     const double pixelsPerHundred = 100 / view_.ySpan * height;
     const int hundreds = HundredsStep(pixelsPerHundred);
     const double step = 100.0 * hundreds;
+    if (hundreds == 0) {
+        return;
+    }
     double value = std::ceil(view_.yOrigin / step) * step;
     for (double d = height - (value - view_.yOrigin) / view_.ySpan * height; d >= 0;
          d -= hundreds * pixelsPerHundred, value += step) {
@@ -145,6 +148,9 @@ void GraphDrawing::VerticalGrid()
     const double width = plot_.Width();
     const double pixelsPerDay = width / view_.xSpan;
     const int days = DayStep(pixelsPerDay);
+    if (days == 0) {
+        return;
+    }
     const double base = std::floor(view_.xOrigin / days) * days;
     double day = base + days;
     for (double f = (base - view_.xOrigin) / view_.xSpan * width + days * pixelsPerDay; f <= width;

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using testing::ElementsAre;
@@ -26,7 +28,9 @@ TEST(EraseCountGraphSteps, SmallestStepThatKeepsTheLinesApart)
         {3.5, 10, 6},    // exactly 35 pixels
         {35, 1, 1},      {100, 1, 1},
         {0.5, 70, 40},   {400.0 / 9125, 799, 457},  // the widest view
-        {0, 1, 1},       {-3, 1, 1},
+        {0, 0, 0},       {-3, 0, 0},       // no step at all
+        {1e-9, 0, 0},    {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+        {1e-7, 350000000, 200000000},
     };
     for (const StepCase& c : cases) {
         EXPECT_EQ(DayStep(c.pixels), c.days) << c.pixels;

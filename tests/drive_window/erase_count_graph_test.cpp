@@ -30,7 +30,7 @@ TEST(EraseCountGraphSteps, SmallestStepThatKeepsTheLinesApart)
         {0.5, 70, 40},   {400.0 / 9125, 799, 457},  // the widest view
         {0, 0, 0},       {-3, 0, 0},       // no step at all
         {1e-9, 0, 0},    {std::numeric_limits<double>::quiet_NaN(), 0, 0},
-        {1e-7, 350000000, 200000000},
+        {0.125, 280, 160},        {1.0 / 1024 / 1024, 36700160, 20971520},
     };
     for (const StepCase& c : cases) {
         EXPECT_EQ(DayStep(c.pixels), c.days) << c.pixels;

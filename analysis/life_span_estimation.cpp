@@ -1,0 +1,87 @@
+#include "analysis/life_span_estimation.h"
+
+#include "util/clock.h"
+
+#include <cstddef>
+
+namespace {
+
+// A fit needs this many points, and at least one more reading to tell the first change.
+constexpr std::size_t kMinimumPoints = 4;
+constexpr double kMinimumUsedChanges = 3;
+
+struct Sums {
+    double count = 0;
+    double x = 0;
+    double y = 0;
+    double xx = 0;
+    double xy = 0;
+
+    void Add(double px, double py)
+    {
+        count += 1;
+        x += px;
+        y += py;
+        xx += px * px;
+        xy += px * py;
+    }
+};
+
+}  // namespace
+
+CLifeSpanEstimation::~CLifeSpanEstimation() = default;
+
+EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoint>& timePoints,
+                                               const std::vector<std::uint32_t>& eraseCounts,
+                                               std::uint32_t ratedEraseCount,
+                                               std::vector<std::int32_t>& flags) const
+{
+    const std::size_t n = timePoints.size();
+    if (n == 0 || eraseCounts.size() != n) {
+        return EstimationResult();
+    }
+    flags.assign(n, kPointNotUsed);
+    if (n < kMinimumPoints) {
+        return EstimationResult();
+    }
+    const double now = DayNumber(LocalNow());
+    const double limitCount = limitCount_;
+    const double limitDays = limitDays_;
+
+    // From the newest point back: each used point is the first reading of a new erase count, so
+    // long stretches without writes do not flatten the line.
+    Sums sums;
+    for (std::size_t k = n - 1; k >= 1; --k) {
+        const std::uint32_t y = eraseCounts[k];
+        if (y == eraseCounts[k - 1]) {
+            flags[k] = kPointUnchanged;
+            continue;
+        }
+        const double x = timePoints[k].dayNumber;
+        const bool used = (limitType_ == kLimitAllData) ||
+                          (limitType_ == kLimitNewestChanges && sums.count < limitCount) ||
+                          (limitType_ == kLimitLastDays && now - x < limitDays);
+        if (used) {
+            sums.Add(x, y);
+            flags[k] = kPointUsed;
+        }
+    }
+    if (sums.count < kMinimumUsedChanges) {
+        return EstimationResult();
+    }
+
+    const double d = sums.count * sums.xx - sums.x * sums.x;
+    if (d == 0) {
+        return EstimationResult();
+    }
+    const double slope = (sums.count * sums.xy - sums.x * sums.y) / d;
+    const double intercept = (sums.xx * sums.y - sums.x * sums.xy) / d;
+    if (slope == 0) {
+        return EstimationResult();
+    }
+    const boost::posix_time::ptime tec = DateTimeOfDayNumber((ratedEraseCount - intercept) / slope);
+    if (tec.is_special()) {
+        return EstimationResult();
+    }
+    return EstimationResult{slope, intercept, tec};
+}

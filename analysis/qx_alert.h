@@ -1,0 +1,66 @@
+#pragma once
+// Tells the user when a watched health value of a drive changes: a balloon for the attributes
+// of the balloon list, a warning box for those of the dialog list, each measured against the
+// drive's baseline snapshot, which moves to the snapshot that raised an alert.
+#include "analysis/alert_display.h"
+#include "core/qx_smart.h"
+#include "core/subject.h"
+#include "status/qx_status.h"
+
+class CQXAlert : public CObserver<CQXSmart> {
+public:
+    using StatusList = CQXSmart::StatusList;
+
+    // The program's alert; the boxes still open close when it is destroyed at exit.
+    static CQXAlert& Instance();
+
+    CQXAlert();
+    ~CQXAlert() override;
+    CQXAlert(const CQXAlert&) = delete;
+    CQXAlert& operator=(const CQXAlert&) = delete;
+
+    // UpdateFrom with the subject's status list.
+    void Update(CQXSmart* subject) override;
+    // The first call records the baseline only; later calls alert for each drive whose watched
+    // attributes differ from its baseline.
+    void UpdateFrom(const StatusList& statuses);
+
+    // The start-up baseline (the history log's last logged statuses): replaces the baseline and
+    // ends the first notification.
+    void SetBaseline(const StatusList& statuses);
+    const StatusList& Baseline() const { return baseline_; }
+    bool IsFirstNotification() const { return firstNotification_; }
+
+    NotificationWindow GetNotificationWindow() const { return notificationWindow_; }
+    void SetNotificationWindow(NotificationWindow window) { notificationWindow_ = window; }
+    // Attribute names as the snapshots' change texts know them; used from the next notification.
+    const AttributeNames& BalloonList() const { return balloonList_; }
+    void SetBalloonList(const AttributeNames& names) { balloonList_ = names; }
+    const AttributeNames& DialogList() const { return dialogList_; }
+    void SetDialogList(const AttributeNames& names) { dialogList_ = names; }
+
+    // Warning boxes still open.
+    std::size_t OpenWarningBoxes() { return warningBoxes_.OpenCount(); }
+
+private:
+    void CheckDrive(std::size_t index, const QXStatusPtr& current);
+    void ShowBalloonText(const std::string& text) const;
+    void ShowWarningBox(const std::string& text);
+
+    NotificationWindow notificationWindow_ = nullptr;
+    StatusList baseline_;
+    bool firstNotification_ = true;
+    AttributeNames balloonList_;
+    AttributeNames dialogList_;
+    CWarningBoxes warningBoxes_;
+};
+
+// The title of every balloon and the caption of every warning box.
+extern const wchar_t kAlertTitle[];
+
+// The attribute lists a new alert starts with.
+AttributeNames DefaultBalloonList();
+AttributeNames DefaultDialogList();
+
+// body cut to what a balloon holds, never between the two halves of a surrogate pair.
+std::wstring BalloonText(const std::wstring& body);

@@ -1,0 +1,367 @@
+#include "core/qx_logger.h"
+
+#include "analysis/day_number.h"
+#include "core/history_file.h"
+#include "core/history_file_name.h"
+#include "core/line_reader.h"
+#include "core/old_log_line.h"
+#include "status/csv_row.h"
+#include "status/ssd_status.h"
+#include "util/debug_log.h"
+#include "util/exe_directory.h"
+#include "util/text_convert.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr wchar_t kLogExtension[] = L".csv";
+constexpr wchar_t kOldLogExtension[] = L".log";
+constexpr char kLineEnd[] = "\r\n";
+constexpr int kHeaderLines = 2;
+constexpr std::size_t kMinimumGrowth = 256;
+
+// The snapshots separate lines with "\n"; the logs end every line with "\r\n".
+std::string WithLineEnds(const std::string& text)
+{
+    std::string lines;
+    for (const char c : text) {
+        if (c == '\n') {
+            lines += kLineEnd;
+        } else {
+            lines += c;
+        }
+    }
+    return lines + kLineEnd;
+}
+
+// A double in the stream's default format (six significant digits), whatever the shared debug
+// stream was last set to.
+std::string DefaultFormat(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::wstring DrivePath(const std::wstring& directory, const CSSDStatus& status, const wchar_t* extension)
+{
+    return JoinPath(directory, HistoryFileName(status.Model(), status.SerialNumber(), extension));
+}
+
+const std::vector<HistoryTimePoint> kNoTimePoints;
+const std::vector<std::uint32_t> kNoCounts;
+const std::vector<std::int32_t> kNoFlags;
+const EstimationResult kNoEstimation;
+
+}  // namespace
+
+struct CQXLogger::DriveLog {
+    std::wstring path;
+    std::string header;  // both header lines with their line ends, for a new or empty file
+    std::unique_ptr<IAppendFile> log;
+    // Rows with their line ends, oldest first, that the log has not taken yet.
+    std::deque<std::string> unwritten;
+
+    std::vector<HistoryTimePoint> timePoints;
+    std::vector<std::uint32_t> averageEraseCounts;
+    std::vector<std::uint32_t> maximumEraseCounts;
+
+    bool stale = false;
+    EstimationResult maximumEstimation;
+    EstimationResult averageEstimation;
+    std::vector<std::int32_t> maximumFlags;
+    std::vector<std::int32_t> averageFlags;
+
+    void AddPoint(const CSSDStatus& status)
+    {
+        // Grown by a quarter instead of doubled: years of history then cost at most a quarter
+        // more memory than they hold.
+        if (timePoints.size() == timePoints.capacity()) {
+            const std::size_t capacity = timePoints.size() + timePoints.size() / 4 + kMinimumGrowth;
+            timePoints.reserve(capacity);
+            averageEraseCounts.reserve(capacity);
+            maximumEraseCounts.reserve(capacity);
+        }
+        const boost::posix_time::ptime time = status.TimeOfReading();
+        timePoints.push_back({DayNumber(time), time});
+        averageEraseCounts.push_back(status.AverageEraseCount());
+        maximumEraseCounts.push_back(status.MaximumEraseCount());
+    }
+
+    bool OpenLog();
+    void WriteUnwrittenRows();
+    void ConvertOldLog(const CQXStatus& clone, const std::wstring& oldPath) const;
+    void ReadBack(CQXStatus& clone);
+};
+
+// A new or empty file gets the header; a last row without its line end (the program ended while
+// writing it) gets one, so that it stays intact and the next row starts on a line of its own.
+bool CQXLogger::DriveLog::OpenLog()
+{
+    log = OpenForAppending(path);
+    if (!log) {
+        DebugLog() << "LogFile Open Failed! " << ToNarrow(path) << " Unwritten Rows= " << unwritten.size()
+                   << std::endl;
+        return false;
+    }
+    std::string repair;
+    if (log->InitialSize() == 0) {
+        repair = header;
+    } else if (log->InitialLastByte() == '\r') {
+        repair = "\n";
+    } else if (log->InitialLastByte() != '\n') {
+        repair = kLineEnd;
+    }
+    if (!repair.empty() && !log->Write(repair)) {
+        DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;
+        log.reset();
+        return false;
+    }
+    return true;
+}
+
+// Rows that could not be written stay queued and are written, in order, once the file opens
+// again: a log that is locked or unwritable for a while loses nothing.
+void CQXLogger::DriveLog::WriteUnwrittenRows()
+{
+    if (unwritten.empty() || (!log && !OpenLog())) {
+        return;
+    }
+    while (!unwritten.empty()) {
+        if (!log->Write(unwritten.front())) {
+            DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << " Unwritten Rows= " << unwritten.size()
+                       << std::endl;
+            log.reset();
+            return;
+        }
+        unwritten.pop_front();
+    }
+}
+
+void CQXLogger::DriveLog::ConvertOldLog(const CQXStatus& clone, const std::wstring& oldPath) const
+{
+    const std::unique_ptr<IReadFile> old = OpenForReading(oldPath);
+    const QXStatusPtr copy = clone.Clone();
+    auto* jmf = dynamic_cast<CQXJMFStatus*>(copy.get());
+    DebugLog() << "read from old" << std::endl;
+    DebugLog() << (old != nullptr) << " " << (jmf != nullptr) << std::endl;
+    if (!old || jmf == nullptr) {
+        return;
+    }
+    DebugLog() << "Old Log Found!" << std::endl;
+    // The current file does not exist yet: appending creates it and never cuts a file short.
+    const std::unique_ptr<IAppendFile> converted = OpenForAppending(path);
+    if (!converted) {
+        DebugLog() << "LogFile Open Failed! " << ToNarrow(path) << std::endl;
+        return;
+    }
+    if (!converted->Write(header)) {
+        DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;
+        return;
+    }
+    CLineReader lines(*old);
+    std::string line;
+    while (lines.Next(line)) {
+        if (!lines.LastLineWasCut() && ReadOldLogLine(*jmf, line)) {
+            const std::string row = jmf->ToCSV();
+            if (!converted->Write(row + kLineEnd)) {
+                DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;
+                return;
+            }
+            DebugLog() << row << std::endl;
+        }
+    }
+}
+
+// Rows that do not parse, lines too long to be rows, and rows older than the one before them stay
+// in the file but not in the history. The clone keeps what the last row stored, even a rejected
+// one.
+void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
+{
+    const std::unique_ptr<IReadFile> file = OpenForReading(path);
+    if (!file) {
+        return;
+    }
+    CLineReader lines(*file);
+    std::string line;
+    for (int skipped = 0; skipped < kHeaderLines && lines.Next(line); ++skipped) {
+    }
+    double last = 0;
+    while (lines.Next(line)) {
+        if (lines.LastLineWasCut() || !clone.ReadFromCSV(line)) {
+            continue;
+        }
+        const CSSDStatus& status = *clone.GetSSDStatus();
+        const double x = DayNumber(status.TimeOfReading());
+        if (x < last) {
+            DebugLog() << "LogFile Time Broken! old= " << DefaultFormat(last) << " now= " << DefaultFormat(x)
+                       << std::endl;
+            continue;
+        }
+        DebugLog() << "ReadLog pushback: " << clone.ToCSV() << std::endl;
+        AddPoint(status);
+        last = x;
+    }
+}
+
+CQXLogger& CQXLogger::Instance()
+{
+    static CQXLogger logger(GetExeDirectory());
+    return logger;
+}
+
+CQXLogger::CQXLogger(std::wstring directory) : directory_(std::move(directory)) {}
+
+CQXLogger::~CQXLogger() = default;
+
+std::size_t CQXLogger::DriveCount() const
+{
+    return drives_.size();
+}
+
+void CQXLogger::Update(CQXSmart* subject)
+{
+    UpdateFrom(subject->Statuses());
+}
+
+void CQXLogger::UpdateFrom(const StatusList& statuses)
+{
+    if (!initialised_) {
+        ReadAll(statuses);
+    } else {
+        AppendChanges(statuses);
+    }
+}
+
+void CQXLogger::ReadAll(const StatusList& statuses)
+{
+    drives_.clear();
+    drives_.resize(statuses.size());
+    previousStatuses_.assign(statuses.size(), QXStatusPtr());
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        if (statuses[i]) {
+            ReadDrive(i, *statuses[i]);
+        }
+    }
+    initialised_ = true;
+}
+
+// The first notification writes no row: its snapshot is compared at the next one.
+void CQXLogger::ReadDrive(std::size_t index, const CQXStatus& snapshot)
+{
+    DriveLog& drive = drives_[index];
+    drive.stale = true;
+    const QXStatusPtr clone = snapshot.Clone();
+    const CSSDStatus& status = *clone->GetSSDStatus();
+    drive.path = DrivePath(directory_, status, kLogExtension);
+    drive.header = WithLineEnds(clone->CSVHeader());
+    if (!FileExists(drive.path)) {
+        drive.ConvertOldLog(*clone, DrivePath(directory_, status, kOldLogExtension));
+    }
+    drive.ReadBack(*clone);
+    DebugLog() << "LastStatus: " << clone->ToCSV() << std::endl;
+    previousStatuses_[index] = clone;
+    drive.OpenLog();
+}
+
+// Drives beyond the first notification's list have no history; the lists do not grow.
+void CQXLogger::AppendChanges(const StatusList& statuses)
+{
+    const std::size_t count = std::min(statuses.size(), drives_.size());
+    for (std::size_t b = 0; b < count; ++b) {
+        if (statuses[b] && previousStatuses_[b]) {
+            AppendChange(b, *statuses[b]);
+        }
+        drives_[b].WriteUnwrittenRows();
+    }
+}
+
+void CQXLogger::AppendChange(std::size_t index, const CQXStatus& current)
+{
+    DriveLog& drive = drives_[index];
+    const CQXStatus& previous = *previousStatuses_[index];
+    const CSSDStatus& status = *current.GetSSDStatus();
+    const boost::posix_time::ptime now = status.TimeOfReading();
+    // A drive that was never read has no time to log.
+    if (now.is_special() || (!current.IsChanged(previous) && !drive.timePoints.empty())) {
+        return;
+    }
+    drive.stale = true;
+    const boost::posix_time::ptime last = previous.GetSSDStatus()->TimeOfReading();
+    if (!last.is_special() && now < last) {
+        throw std::runtime_error("Clock Broken! Current Time = " + TimeFieldText(now) +
+                                 " Last Time = " + TimeFieldText(last) + "\n");
+    }
+    drive.AddPoint(status);
+    drive.unwritten.push_back(current.ToCSV() + kLineEnd);
+    previousStatuses_[index] = current.Clone();
+}
+
+EstimationView CQXLogger::GetEstimation(std::size_t index, bool useMax)
+{
+    if (index >= drives_.size()) {
+        return {kNoEstimation, kNoFlags};
+    }
+    DriveLog& drive = drives_[index];
+    if (drive.stale) {
+        const QXStatusPtr& previous = previousStatuses_[index];
+        // The rated count is a 32-bit value taken as unsigned.
+        const auto rated = static_cast<std::uint32_t>(previous ? previous->RatedEraseCount() : 0);
+        drive.averageEstimation =
+            estimation_.Estimate(drive.timePoints, drive.averageEraseCounts, rated, drive.averageFlags);
+        drive.maximumEstimation =
+            estimation_.Estimate(drive.timePoints, drive.maximumEraseCounts, rated, drive.maximumFlags);
+        drive.stale = false;
+    }
+    if (useMax) {
+        return {drive.maximumEstimation, drive.maximumFlags};
+    }
+    return {drive.averageEstimation, drive.averageFlags};
+}
+
+void CQXLogger::InvalidateEstimations()
+{
+    for (DriveLog& drive : drives_) {
+        drive.stale = true;
+    }
+}
+
+const CQXLogger::DriveLog* CQXLogger::Drive(std::size_t index) const
+{
+    return index < drives_.size() ? &drives_[index] : nullptr;
+}
+
+const std::vector<HistoryTimePoint>& CQXLogger::TimePoints(std::size_t drive) const
+{
+    const DriveLog* log = Drive(drive);
+    return log != nullptr ? log->timePoints : kNoTimePoints;
+}
+
+const std::vector<std::uint32_t>& CQXLogger::AverageEraseCounts(std::size_t drive) const
+{
+    const DriveLog* log = Drive(drive);
+    return log != nullptr ? log->averageEraseCounts : kNoCounts;
+}
+
+const std::vector<std::uint32_t>& CQXLogger::MaximumEraseCounts(std::size_t drive) const
+{
+    const DriveLog* log = Drive(drive);
+    return log != nullptr ? log->maximumEraseCounts : kNoCounts;
+}
+
+std::wstring CQXLogger::LogPath(std::size_t drive) const
+{
+    const DriveLog* log = Drive(drive);
+    return log != nullptr ? log->path : std::wstring();
+}
+
+std::size_t CQXLogger::UnwrittenRows(std::size_t drive) const
+{
+    const DriveLog* log = Drive(drive);
+    return log != nullptr ? log->unwritten.size() : 0;
+}

@@ -1,0 +1,221 @@
+// Natively the balloons and boxes are recorded, so each request can be read back.
+#include "analysis/alert_display_record.h"
+#include "analysis/qx_alert.h"
+#include "tests/core/logger_samples.h"
+#include "util/text_convert.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// A JMF601/602 drive (drive number 2) with its good blocks and ECC fail count set.
+QXStatusPtr Drive(std::uint32_t goodBlocks, std::uint32_t eccFails, std::uint32_t average = 300,
+                  const char* model = "JMF SSD 64GB")
+{
+    CJMFStatus raw = JmfRaw("2009-Jan-05 00:00:00", average);
+    raw.SetGoodBlockCount(goodBlocks);
+    raw.SetEccFailCount(eccFails);
+    raw.SetModel(model);
+    return boost::make_shared<CQXJMFStatus>(raw);
+}
+
+class AlertTest : public testing::Test {
+protected:
+    AlertTest()
+    {
+        TakeBalloonRequests();
+        TakeWarningBoxRequests();
+        alert_.SetNotificationWindow(reinterpret_cast<NotificationWindow>(0x1234));
+    }
+
+    // Balloon and box texts since the last call.
+    std::vector<std::wstring> Balloons()
+    {
+        std::vector<std::wstring> texts;
+        for (const BalloonRequest& request : TakeBalloonRequests()) {
+            texts.push_back(request.text);
+        }
+        return texts;
+    }
+    std::vector<std::wstring> Boxes()
+    {
+        std::vector<std::wstring> texts;
+        for (const WarningBoxRequest& request : TakeWarningBoxRequests()) {
+            texts.push_back(request.text);
+        }
+        return texts;
+    }
+
+    CQXAlert alert_;
+};
+
+TEST(AlertLists, DefaultsAndTitle)
+{
+    const CQXAlert alert;
+    EXPECT_THAT(alert.BalloonList(), ElementsAre("Good Block Count"));
+    EXPECT_THAT(alert.DialogList(),
+                ElementsAre("ECC Fail Count", "Program Failure Block Count", "Erase Failure Block Count",
+                            "Read Failure Block Count", "Bad Block Full Flag", "Read Error Rate"));
+    EXPECT_TRUE(alert.IsFirstNotification());
+    EXPECT_STREQ(kAlertTitle, L"QXMonitor Alert");
+}
+
+TEST_F(AlertTest, FirstNotificationOnlyRecordsTheBaseline)
+{
+    const CQXAlert::StatusList first{Drive(16000, 258)};
+    alert_.UpdateFrom(first);
+    EXPECT_FALSE(alert_.IsFirstNotification());
+    EXPECT_EQ(alert_.Baseline(), first) << "shared, not copied";
+    alert_.UpdateFrom({Drive(16000, 258)});
+    EXPECT_THAT(Balloons(), IsEmpty());
+    EXPECT_THAT(Boxes(), IsEmpty());
+    EXPECT_EQ(alert_.Baseline(), first) << "nothing watched changed";
+}
+
+TEST_F(AlertTest, GoodBlocksRaiseABalloonAndEccFailsABox)
+{
+    alert_.UpdateFrom({Drive(16000, 258)});
+    alert_.UpdateFrom({Drive(15999, 258)});
+    const std::vector<BalloonRequest> balloons = TakeBalloonRequests();
+    ASSERT_THAT(balloons, SizeIs(1));
+    EXPECT_EQ(balloons[0].text, L"Drive #2 (JMF SSD 64GB)\nGood Block Count Changed. Old:16000 Current:15999\n");
+    EXPECT_EQ(balloons[0].title, L"QXMonitor Alert");
+    EXPECT_EQ(balloons[0].window, reinterpret_cast<NotificationWindow>(0x1234));
+    EXPECT_EQ(balloons[0].message, kNimModify);
+    EXPECT_EQ(balloons[0].iconId, 0u);
+    EXPECT_EQ(balloons[0].flags, kNifInfo);
+    EXPECT_EQ(balloons[0].timeout, 3000u);
+    EXPECT_EQ(balloons[0].infoFlags, kNiifInfo);
+    EXPECT_THAT(Boxes(), IsEmpty());
+
+    alert_.UpdateFrom({Drive(15999, 259)});
+    const std::vector<WarningBoxRequest> boxes = TakeWarningBoxRequests();
+    ASSERT_THAT(boxes, SizeIs(1));
+    EXPECT_EQ(boxes[0].text, L"Drive #2 (JMF SSD 64GB)\nECC Fail Count Changed. Old:258 Current:259\n"
+                             L"Channel: 3 Bank: 5 Address:  0x0A 0x00 0xFF");
+    EXPECT_EQ(boxes[0].caption, L"QXMonitor Alert");
+    EXPECT_EQ(boxes[0].style, kMbOk | kMbIconWarning | kMbSetForeground);
+    EXPECT_THAT(Balloons(), IsEmpty()) << "the balloon's change is the baseline now";
+
+    alert_.UpdateFrom({Drive(15999, 259)});
+    EXPECT_THAT(Balloons(), IsEmpty());
+    EXPECT_THAT(Boxes(), IsEmpty());
+}
+
+TEST_F(AlertTest, BothChangesInOnePollRaiseBothEachWithItsOwnAttributes)
+{
+    const QXStatusPtr base = Drive(16000, 258);
+    alert_.UpdateFrom({base});
+    const QXStatusPtr current = Drive(15990, 260);
+    alert_.UpdateFrom({current});
+    EXPECT_THAT(Balloons(), ElementsAre(ToWide(current->ChangeText(*base, {"Good Block Count"}))));
+    EXPECT_THAT(Boxes(), ElementsAre(ToWide(current->ChangeText(*base, {"ECC Fail Count"}))));
+    EXPECT_EQ(alert_.Baseline()[0], current);
+}
+
+TEST_F(AlertTest, OnlyTheChangedDriveAlertsAndMovesItsBaseline)
+{
+    const CQXAlert::StatusList first{Drive(16000, 258), Drive(16000, 258), Drive(16000, 258)};
+    alert_.UpdateFrom(first);
+    const QXStatusPtr changed = Drive(16000, 300);
+    alert_.UpdateFrom({Drive(16000, 258, 301), Drive(16000, 258), changed});
+    EXPECT_THAT(Boxes(), SizeIs(1));
+    EXPECT_THAT(Balloons(), IsEmpty());
+    EXPECT_THAT(alert_.Baseline(), ElementsAre(first[0], first[1], changed))
+        << "an unwatched change leaves the baseline";
+}
+
+TEST_F(AlertTest, ANameInBothListsRaisesBoth)
+{
+    alert_.SetDialogList({"Good Block Count", "ECC Fail Count"});
+    alert_.UpdateFrom({Drive(16000, 258)});
+    alert_.UpdateFrom({Drive(15000, 258)});
+    EXPECT_THAT(Balloons(), SizeIs(1));
+    EXPECT_THAT(Boxes(), SizeIs(1));
+}
+
+TEST_F(AlertTest, EmptyListsNeverAlertNorMoveTheBaseline)
+{
+    alert_.SetBalloonList({});
+    alert_.SetDialogList({});
+    const QXStatusPtr first = Drive(16000, 258);
+    alert_.UpdateFrom({first});
+    alert_.UpdateFrom({Drive(1, 1, 1)});
+    alert_.UpdateFrom({Drive(2, 2, 2)});
+    EXPECT_THAT(Balloons(), IsEmpty());
+    EXPECT_THAT(Boxes(), IsEmpty());
+    EXPECT_EQ(alert_.Baseline()[0], first);
+}
+
+TEST_F(AlertTest, AnAlertMovesTheBaselineForBothLists)
+{
+    alert_.UpdateFrom({Drive(16000, 258, 300)});
+    alert_.SetDialogList({});
+    alert_.UpdateFrom({Drive(15999, 258, 301)});
+    EXPECT_THAT(Balloons(), SizeIs(1));
+    alert_.SetDialogList({"Average Erase Count"});
+    alert_.UpdateFrom({Drive(15999, 258, 301)});
+    EXPECT_THAT(Boxes(), IsEmpty()) << "the average is measured against the balloon's snapshot";
+    alert_.UpdateFrom({Drive(15999, 258, 302)});
+    EXPECT_THAT(Boxes(), ElementsAre(testing::HasSubstr(L"Average Erase Count Changed. Old:301 Current:302")));
+}
+
+TEST_F(AlertTest, TwoDrivesGetTwoBoxesEachWithItsOwnText)
+{
+    alert_.UpdateFrom({Drive(16000, 258), Drive(16000, 258, 300, "OTHER")});
+    alert_.UpdateFrom({Drive(16000, 259), Drive(16000, 270, 300, "OTHER")});
+    const std::vector<std::wstring> boxes = Boxes();
+    ASSERT_THAT(boxes, SizeIs(2));
+    EXPECT_THAT(boxes[0], testing::HasSubstr(L"(JMF SSD 64GB)\nECC Fail Count Changed. Old:258 Current:259"));
+    EXPECT_THAT(boxes[1], testing::HasSubstr(L"(OTHER)\nECC Fail Count Changed. Old:258 Current:270"));
+}
+
+TEST_F(AlertTest, ALongBalloonIsCutTo255Characters)
+{
+    const std::string model(300, 'M');
+    alert_.UpdateFrom({Drive(16000, 258, 300, model.c_str())});
+    const QXStatusPtr current = Drive(15999, 258, 300, model.c_str());
+    alert_.UpdateFrom({current});
+    const std::vector<std::wstring> balloons = Balloons();
+    ASSERT_THAT(balloons, SizeIs(1));
+    EXPECT_EQ(balloons[0], ToWide(current->ChangeText(*Drive(16000, 258, 300, model.c_str()), {"Good Block Count"}))
+                               .substr(0, 255));
+    EXPECT_EQ(BalloonText(std::wstring(300, L'x')).size(), 255u);
+    EXPECT_EQ(BalloonText(L"short"), L"short");
+}
+
+TEST_F(AlertTest, StartUpBaselineIsWhatWasLoggedLast)
+{
+    const QXStatusPtr logged = Drive(16005, 258);
+    alert_.SetBaseline({logged});
+    EXPECT_FALSE(alert_.IsFirstNotification());
+    alert_.UpdateFrom({Drive(16000, 258)});
+    EXPECT_THAT(Balloons(), ElementsAre(testing::HasSubstr(L"Old:16005 Current:16000")));
+}
+
+TEST_F(AlertTest, ADriveWithoutABaselineTakesItsSnapshotSilently)
+{
+    alert_.SetBaseline({QXStatusPtr()});
+    const QXStatusPtr first = Drive(16000, 258);
+    const QXStatusPtr second = Drive(1, 1);
+    alert_.UpdateFrom({first, second, QXStatusPtr()});
+    EXPECT_THAT(alert_.Baseline(), ElementsAre(first, second));
+    alert_.UpdateFrom({Drive(15000, 258), Drive(1, 2)});
+    EXPECT_THAT(Balloons(), SizeIs(1));
+    EXPECT_THAT(Boxes(), SizeIs(1));
+}
+
+TEST_F(AlertTest, TheOtherFamilyGivesNoText)
+{
+    alert_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
+    alert_.UpdateFrom({Drive(1, 1)});
+    EXPECT_THAT(Balloons(), IsEmpty());
+    EXPECT_THAT(Boxes(), IsEmpty());
+}
+
+}  // namespace

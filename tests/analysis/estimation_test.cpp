@@ -1,0 +1,191 @@
+#include "analysis/day_number.h"
+#include "analysis/life_span_estimation.h"
+#include "util/clock.h"
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using boost::posix_time::ptime;
+using boost::posix_time::time_from_string;
+using testing::ElementsAre;
+
+ptime At(const char* text)
+{
+    return time_from_string(text);
+}
+
+std::vector<HistoryTimePoint> PointsAt(const std::vector<double>& days)
+{
+    std::vector<HistoryTimePoint> points;
+    for (const double day : days) {
+        points.push_back({day, DateTimeOfDayNumber(day)});
+    }
+    return points;
+}
+
+CLifeSpanEstimation WithLimit(std::int32_t type, std::uint32_t count = 100, std::int32_t days = 30)
+{
+    CLifeSpanEstimation estimation;
+    estimation.SetLimitType(type);
+    estimation.SetLimitCount(count);
+    estimation.SetLimitDays(days);
+    return estimation;
+}
+
+void ExpectEmpty(const EstimationResult& result)
+{
+    EXPECT_EQ(result.slope, 0);
+    EXPECT_EQ(result.intercept, 0);
+    EXPECT_EQ(result.tecDate, At("2008-01-01 00:00:00"));
+    EXPECT_FALSE(result.IsAvailable());
+}
+
+class EstimationTest : public testing::Test {
+protected:
+    void SetUp() override { SetClockForTesting(At("2010-06-01 12:00:00")); }
+    void TearDown() override { SetClockForTesting(ptime(boost::posix_time::not_a_date_time)); }
+
+    std::vector<std::int32_t> flags_{7, 7};
+};
+
+TEST(DayNumber, CountsFractionalDaysSince2008)
+{
+    EXPECT_EQ(DayNumber(At("2008-01-01 00:00:00")), 0.0);
+    EXPECT_EQ(DayNumber(At("2009-01-05 13:45:12")), 370 + 13 / 24.0 + 45 / 1440.0 + 12 / 86400.0);
+    EXPECT_EQ(DayNumber(At("2007-12-31 12:00:00")), -0.5);
+    EXPECT_EQ(DayNumber(At("2008-01-01 00:00:01.75")), 1 / 86400.0) << "fraction of a second ignored";
+    EXPECT_TRUE(std::isnan(DayNumber(ptime(boost::posix_time::not_a_date_time))));
+}
+
+TEST(DayNumber, DateTimeTruncatesRoundsAndCarries)
+{
+    EXPECT_EQ(DateTimeOfDayNumber(9900), At("2035-02-08 00:00:00"));
+    EXPECT_EQ(DateTimeOfDayNumber(-1.5), At("2007-12-30 12:00:00"));
+    const double almostMidnight = 1 + (23 * 3600 + 59 * 60 + 59.6) / 86400;
+    EXPECT_EQ(DateTimeOfDayNumber(almostMidnight), At("2008-01-03 00:00:00")) << "60 seconds carry";
+    const double halfSecond = (10 * 3600 + 20 * 60 + 30.4) / 86400;
+    EXPECT_EQ(DateTimeOfDayNumber(halfSecond), At("2008-01-01 10:20:30"));
+    for (const ptime& t : {At("2009-01-05 13:45:12"), At("2031-11-30 23:59:59"), At("1999-03-04 05:06:07")}) {
+        EXPECT_EQ(DateTimeOfDayNumber(DayNumber(t)), t) << t;
+    }
+}
+
+TEST(DayNumber, OutsideTheCalendarIsNotADateTime)
+{
+    for (const double day : {1e7, -1e7, 1e300, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_TRUE(DateTimeOfDayNumber(day).is_not_a_date_time()) << day;
+    }
+    EXPECT_FALSE(DateTimeOfDayNumber(DayNumber(At("9999-12-30 23:59:59"))).is_special());
+    EXPECT_FALSE(DateTimeOfDayNumber(DayNumber(At("1400-01-02 00:00:00"))).is_special());
+}
+
+TEST(Estimation, DefaultsAreTheNewestHundredChanges)
+{
+    const CLifeSpanEstimation estimation;
+    EXPECT_EQ(estimation.LimitType(), kLimitNewestChanges);
+    EXPECT_EQ(estimation.LimitCount(), 100u);
+    EXPECT_EQ(estimation.LimitDays(), 30);
+}
+
+TEST_F(EstimationTest, FitsTheChangesAndSolvesForTheRatedCount)
+{
+    const EstimationResult result =
+        WithLimit(kLimitAllData).Estimate(PointsAt({0, 10, 20, 30}), {100, 110, 120, 130}, 10000, flags_);
+    EXPECT_THAT(flags_, ElementsAre(1, 2, 2, 2));
+    EXPECT_DOUBLE_EQ(result.slope, 1);
+    EXPECT_DOUBLE_EQ(result.intercept, 100);
+    EXPECT_EQ(result.tecDate, At("2035-02-08 00:00:00"));
+    EXPECT_TRUE(result.IsAvailable());
+}
+
+TEST_F(EstimationTest, NoPointsOrUnequalListsLeaveTheFlags)
+{
+    ExpectEmpty(WithLimit(kLimitAllData).Estimate({}, {}, 10000, flags_));
+    ExpectEmpty(WithLimit(kLimitAllData).Estimate(PointsAt({0, 10, 20, 30}), {1, 2, 3}, 10000, flags_));
+    EXPECT_THAT(flags_, ElementsAre(7, 7));
+}
+
+TEST_F(EstimationTest, FewerThanFourPointsUseNone)
+{
+    ExpectEmpty(WithLimit(kLimitAllData).Estimate(PointsAt({0, 10, 20}), {100, 110, 120}, 10000, flags_));
+    EXPECT_THAT(flags_, ElementsAre(1, 1, 1));
+}
+
+TEST_F(EstimationTest, UnchangedCountsAreFlaggedAndSkipped)
+{
+    const EstimationResult result = WithLimit(kLimitAllData)
+                                        .Estimate(PointsAt({0, 1, 2, 3, 4, 5}), {100, 100, 110, 110, 120, 130},
+                                                  10000, flags_);
+    EXPECT_THAT(flags_, ElementsAre(1, 0, 2, 0, 2, 2));
+    // Through (2,110), (4,120), (5,130).
+    EXPECT_DOUBLE_EQ(result.slope, 90.0 / 14);
+    EXPECT_TRUE(result.IsAvailable());
+}
+
+TEST_F(EstimationTest, NewestChangesLimitCountsUsedPoints)
+{
+    const auto points = PointsAt({0, 1, 2, 3, 4, 5});
+    const std::vector<std::uint32_t> counts{100, 110, 120, 130, 140, 150};
+    ExpectEmpty(WithLimit(kLimitNewestChanges, 2).Estimate(points, counts, 10000, flags_));
+    EXPECT_THAT(flags_, ElementsAre(1, 1, 1, 1, 2, 2));
+    const EstimationResult three = WithLimit(kLimitNewestChanges, 3).Estimate(points, counts, 10000, flags_);
+    EXPECT_THAT(flags_, ElementsAre(1, 1, 1, 2, 2, 2));
+    EXPECT_DOUBLE_EQ(three.slope, 10);
+    EXPECT_DOUBLE_EQ(three.intercept, 100);
+}
+
+TEST_F(EstimationTest, LastDaysLimitExcludesAChangeExactlyThatOld)
+{
+    SetClockForTesting(DateTimeOfDayNumber(100));
+    const EstimationResult result = WithLimit(kLimitLastDays, 100, 30)
+                                        .Estimate(PointsAt({50, 60, 65, 70, 75, 80, 90}),
+                                                  {1, 2, 3, 4, 5, 6, 8}, 10000, flags_);
+    EXPECT_THAT(flags_, ElementsAre(1, 1, 1, 1, 2, 2, 2));
+    // Through (75,5), (80,6), (90,8).
+    EXPECT_DOUBLE_EQ(result.slope, 0.2);
+    EXPECT_DOUBLE_EQ(result.intercept, -10);
+}
+
+TEST_F(EstimationTest, UnknownLimitTypeUsesNothing)
+{
+    ExpectEmpty(WithLimit(3).Estimate(PointsAt({0, 1, 2, 3}), {100, 110, 110, 130}, 10000, flags_));
+    EXPECT_THAT(flags_, ElementsAre(1, 1, 0, 1));
+}
+
+TEST_F(EstimationTest, RatedCountIsUnsigned)
+{
+    const EstimationResult result = WithLimit(kLimitAllData)
+                                        .Estimate(PointsAt({0, 1, 2, 3}), {0, 1000000, 2000000, 3000000},
+                                                  3000000000u, flags_);
+    EXPECT_DOUBLE_EQ(result.slope, 1e6);
+    EXPECT_EQ(result.tecDate, DayNumberEpoch() + boost::gregorian::days(3000));
+}
+
+TEST_F(EstimationTest, FlatDegenerateOrOutOfRangeFitsAreEmpty)
+{
+    const CLifeSpanEstimation all = WithLimit(kLimitAllData);
+    // A zero slope: (1,110), (2,100), (3,110).
+    ExpectEmpty(all.Estimate(PointsAt({0, 1, 2, 3}), {100, 110, 100, 110}, 10000, flags_));
+    EXPECT_THAT(flags_, ElementsAre(1, 2, 2, 2));
+    // Every used change at the same time: D is 0.
+    ExpectEmpty(all.Estimate(PointsAt({0, 5, 5, 5}), {100, 110, 120, 130}, 10000, flags_));
+    // About eleven million years away.
+    ExpectEmpty(all.Estimate(PointsAt({0, 1, 2, 3}), {100, 101, 102, 103}, 4000000000u, flags_));
+}
+
+TEST_F(EstimationTest, TecDateInThePastIsStillAResult)
+{
+    const EstimationResult result =
+        WithLimit(kLimitAllData).Estimate(PointsAt({100, 110, 120, 130}), {10, 20, 30, 40}, 0, flags_);
+    EXPECT_DOUBLE_EQ(result.slope, 1);
+    EXPECT_EQ(result.tecDate, DateTimeOfDayNumber(90));
+}
+
+}  // namespace

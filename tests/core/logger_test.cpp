@@ -1,0 +1,330 @@
+#include "core/qx_logger.h"
+
+#include "analysis/day_number.h"
+#include "tests/core/logger_samples.h"
+#include "util/debug_capture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const wchar_t kBarefootLog[] = L"IDX SSD 64GB_SN0123456789.csv";
+
+std::string Row(const char* time, std::uint32_t average)
+{
+    return Barefoot(time, average)->ToCSV() + "\r\n";
+}
+
+std::string BarefootHeader()
+{
+    return FileLines(Barefoot("2009-Jan-01 00:00:00", 0)->CSVHeader());
+}
+
+class LoggerTest : public testing::Test {
+protected:
+    std::filesystem::path LogFile() const { return folder_.File(kBarefootLog); }
+
+    // How the trace lines that start with prefix read, in order.
+    std::vector<std::string> Traces(const std::string& prefix) const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& text : capture_.Texts()) {
+            if (text.compare(0, prefix.size(), prefix) == 0) {
+                lines.push_back(text);
+            }
+        }
+        return lines;
+    }
+
+    std::vector<double> Days(std::size_t drive = 0) const
+    {
+        std::vector<double> days;
+        for (const HistoryTimePoint& point : logger_.TimePoints(drive)) {
+            days.push_back(point.dayNumber);
+        }
+        return days;
+    }
+
+    TempFolder folder_;
+    ScopedDebugCapture capture_;
+    CQXLogger logger_{folder_.Wide()};
+};
+
+TEST_F(LoggerTest, NewDriveGetsTheHeaderThenAFirstRowThenOnlyChanges)
+{
+    const QXStatusPtr first = Barefoot("2009-Jan-05 10:00:00", 100);
+    logger_.UpdateFrom({first});
+    EXPECT_TRUE(logger_.IsInitialised());
+    EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader()) << "the first notification writes no row";
+    EXPECT_THAT(Traces("LastStatus: "), ElementsAre("LastStatus: " + first->ToCSV() + "\n"));
+    EXPECT_EQ(logger_.LogPath(0), folder_.File(kBarefootLog).wstring());
+
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 10:03:00", 100)});
+    EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader() + Row("2009-Jan-05 10:03:00", 100))
+        << "a drive without history logs even an unchanged snapshot";
+
+    CIDXStatus hoursOnly = BarefootRaw("2009-Jan-05 10:06:00", 100);
+    hoursOnly.SetPowerOnHours(1001);
+    hoursOnly.SetTotalSectorsWritten(999999999);
+    logger_.UpdateFrom({Snapshot(hoursOnly)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 10:09:00", 101)});
+    EXPECT_EQ(ReadBytes(LogFile()),
+              BarefootHeader() + Row("2009-Jan-05 10:03:00", 100) + Row("2009-Jan-05 10:09:00", 101));
+    ASSERT_EQ(logger_.TimePoints(0).size(), 2u);
+    EXPECT_EQ(logger_.TimePoints(0)[1].time, Time("2009-Jan-05 10:09:00"));
+    EXPECT_EQ(logger_.TimePoints(0)[1].dayNumber, DayNumber(Time("2009-Jan-05 10:09:00")));
+    EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(100, 101));
+    EXPECT_THAT(logger_.MaximumEraseCounts(0), ElementsAre(150, 151));
+    EXPECT_EQ(logger_.PreviousStatuses()[0]->ToCSV(), Barefoot("2009-Jan-05 10:09:00", 101)->ToCSV());
+}
+
+TEST_F(LoggerTest, ReadsTheHistoryBackSkippingWhatDoesNotParse)
+{
+    WriteBytes(LogFile(), BarefootHeader() + Row("2009-Jan-05 00:00:00", 10) + "garbage\r\n" +
+                              Row("2009-Jan-03 00:00:00", 11) + std::string("\x01\xff\x00,\x7f\r\n", 7) +
+                              Row("2009-Jan-06 00:00:00", 12) + "\r\n" + "\n" + Row("2009-Jan-06 00:00:00", 13) +
+                              Barefoot("2009-Jan-07 00:00:00", 14)->ToCSV().substr(0, 60) + "\r\n" +
+                              "2009-Jan-08 00:00:00,1x,2,3\n" + Row("2009-Jan-09 00:00:00", 15) +
+                              "2009-Jan-10 00:00:00,777,888\r\n");
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
+
+    EXPECT_EQ(Days(), (std::vector<double>{370, 371, 371, 374})) << "two rows at the same time both load";
+    EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 12, 13, 15));
+    EXPECT_THAT(Traces("LogFile Time Broken!"), ElementsAre("LogFile Time Broken! old= 370 now= 368\n"));
+    EXPECT_THAT(Traces("ReadLog pushback: "),
+                ElementsAre("ReadLog pushback: " + Barefoot("2009-Jan-05 00:00:00", 10)->ToCSV() + "\n",
+                            "ReadLog pushback: " + Barefoot("2009-Jan-06 00:00:00", 12)->ToCSV() + "\n",
+                            "ReadLog pushback: " + Barefoot("2009-Jan-06 00:00:00", 13)->ToCSV() + "\n",
+                            "ReadLog pushback: " + Barefoot("2009-Jan-09 00:00:00", 15)->ToCSV() + "\n"));
+    // The clone keeps what the last, rejected row stored.
+    const std::string last = logger_.PreviousStatuses()[0]->ToCSV();
+    EXPECT_EQ(last.substr(0, 32), "2009-Jan-10 00:00:00,777,888,7,0");
+    EXPECT_THAT(Traces("LastStatus: "), ElementsAre("LastStatus: " + last + "\n"));
+}
+
+TEST_F(LoggerTest, AHugeLineIsSkippedWithoutFillingTheMemory)
+{
+    WriteBytes(LogFile(), BarefootHeader() + Row("2009-Jan-05 00:00:00", 10) +
+                              Barefoot("2009-Jan-06 00:00:00", 11)->ToCSV() + std::string(4 << 20, ',') + "7\r\n" +
+                              std::string(1 << 20, '\xff') + "\r\n" + Row("2009-Jan-07 00:00:00", 12));
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
+    EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 12));
+}
+
+TEST_F(LoggerTest, HeaderOnlyOrHeaderlessFiles)
+{
+    WriteBytes(LogFile(), BarefootHeader());
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
+    EXPECT_TRUE(logger_.TimePoints(0).empty());
+    EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
+
+    TempFolder other;
+    WriteBytes(other.File(kBarefootLog),
+               Row("2009-Jan-01 00:00:00", 1) + Row("2009-Jan-02 00:00:00", 2) + Row("2009-Jan-03 00:00:00", 3));
+    CQXLogger headerless(other.Wide());
+    headerless.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
+    EXPECT_THAT(headerless.AverageEraseCounts(0), ElementsAre(3)) << "the first two lines are taken as the header";
+}
+
+struct TailCase {
+    const char* name;
+    std::string tail;
+    std::string added;
+};
+
+TEST_F(LoggerTest, RepairsAMissingLineEndSoThatOldAndNewRowsParse)
+{
+    const std::string row = Barefoot("2009-Jan-05 00:00:00", 10)->ToCSV();
+    const TailCase cases[] = {
+        {"no line end", row, "\r\n"},
+        {"half a line end", row + "\r", "\n"},
+        {"line feed", row + "\n", ""},
+        {"carriage return and line feed", row + "\r\n", ""},
+    };
+    for (const TailCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::filesystem::path file = folder.File(kBarefootLog);
+        WriteBytes(file, BarefootHeader() + c.tail);
+        {
+            CQXLogger logger(folder.Wide());
+            logger.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
+            EXPECT_EQ(ReadBytes(file), BarefootHeader() + c.tail + c.added);
+            logger.UpdateFrom({Barefoot("2009-Jan-06 00:00:00", 11)});
+        }
+        CQXLogger reader(folder.Wide());
+        reader.UpdateFrom({Barefoot("2009-Jan-07 00:00:00", 11)});
+        EXPECT_THAT(reader.AverageEraseCounts(0), ElementsAre(10, 11));
+    }
+}
+
+TEST_F(LoggerTest, AnEmptyFileGetsTheHeader)
+{
+    WriteBytes(LogFile(), "");
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
+    EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
+}
+
+TEST_F(LoggerTest, ClockSetBackRaisesOnChangesUntilItPassesTheLastRow)
+{
+    WriteBytes(LogFile(), BarefootHeader() + Row("2009-Jan-06 00:00:00", 10));
+    const QXStatusPtr other = Barefoot("2009-Jan-01 00:00:00", 1, "Other", "2");
+    logger_.UpdateFrom({Barefoot("2009-Jan-06 00:00:00", 10), other});
+    const std::string before = ReadBytes(LogFile());
+
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10), other});  // unchanged: no check
+    const std::string otherBefore = ReadBytes(folder_.File(L"Other_2.csv"));
+    try {
+        logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 11), Barefoot("2009-Jan-01 00:03:00", 2, "Other", "2")});
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "Clock Broken! Current Time = 2009-Jan-05 00:03:00 Last Time = 2009-Jan-06 00:00:00\n");
+    }
+    EXPECT_EQ(ReadBytes(LogFile()), before);
+    EXPECT_EQ(ReadBytes(folder_.File(L"Other_2.csv")), otherBefore)
+        << "the drives after the broken one wait for the next update";
+    EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10));
+
+    EXPECT_THROW(logger_.UpdateFrom({Barefoot("2009-Jan-05 23:59:59", 11), other}), std::runtime_error);
+    logger_.UpdateFrom({Barefoot("2009-Jan-06 00:00:00", 11), other});
+    EXPECT_EQ(ReadBytes(LogFile()), before + Row("2009-Jan-06 00:00:00", 11)) << "the same time is not earlier";
+}
+
+TEST_F(LoggerTest, ConvertsAJmfOldLogOnce)
+{
+    const std::filesystem::path oldLog = folder_.File(L"JMF SSD 64GB_JM0001.log");
+    const std::string oldLines =
+        "2009-Jan-01 10:00:00 5 100 200 16000 256 0 3 10 0 255 1 2\r\n"
+        "2009-Jan-02 10:00:00  5\t100 200 16000 256 9 3 10 0 255 1 2\r\n"
+        "2009-Jan-03 10:00:00 6 101 200 16000 256 0 3 266 1 2 7 8\r\n"
+        "garbage\r\n";
+    WriteBytes(oldLog, oldLines);
+    const QXStatusPtr drive = Jmf("2010-Jan-01 00:00:00", 300);
+    logger_.UpdateFrom({drive});
+
+    const std::string row1 = "2009-Jan-01 10:00:00,5,100,200,16000,256,3,1,2,10,0,255";
+    const std::string row3 = "2009-Jan-03 10:00:00,6,101,200,16000,256,3,7,8,10,1,2";
+    EXPECT_EQ(ReadBytes(folder_.File(L"JMF SSD 64GB_JM0001.csv")),
+              FileLines(drive->CSVHeader()) + row1 + "\r\n" + row3 + "\r\n");
+    EXPECT_EQ(ReadBytes(oldLog), oldLines) << "the old log is never changed";
+    const std::vector<std::string> expected{"read from old\n", "1 1\n",        "Old Log Found!\n", row1 + "\n",
+                                            "Read Failed!\n",  row3 + "\n", "Read Failed!\n"};
+    ASSERT_GE(capture_.Texts().size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(capture_.Texts().begin(), capture_.Texts().begin() + 7), expected);
+    EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(100, 101));
+}
+
+TEST_F(LoggerTest, BarefootOldLogIsIgnoredAndNoOldLogIsTraced)
+{
+    WriteBytes(folder_.File(L"IDX SSD 64GB_SN0123456789.log"), "2009-Jan-01 10:00:00 5 100 200 1 1 0 3 1 1 1 1 1\r\n");
+    const QXStatusPtr barefoot = Barefoot("2010-Jan-01 00:00:00", 300);
+    const QXStatusPtr jmf = Jmf("2010-Jan-01 00:00:00", 300);
+    logger_.UpdateFrom({barefoot, jmf});
+    EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
+    EXPECT_THAT(Traces("read from old"), ElementsAre("read from old\n", "read from old\n"));
+    EXPECT_EQ(capture_.Texts()[1], "1 0\n");
+    EXPECT_THAT(capture_.Texts(), testing::Contains("0 1\n"));
+    EXPECT_TRUE(Traces("Old Log Found!").empty());
+}
+
+TEST_F(LoggerTest, EstimationsAreCachedUntilStale)
+{
+    std::string rows;
+    for (int day = 0; day < 6; ++day) {
+        const auto time = DateTimeOfDayNumber(500 + day * 10);
+        rows += Barefoot(boost::posix_time::to_simple_string(time).c_str(), 100 + day * 10)->ToCSV() + "\r\n";
+    }
+    WriteBytes(LogFile(), BarefootHeader() + rows);
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 150)});
+    logger_.Estimation().SetLimitType(kLimitAllData);
+
+    const EstimationView average = logger_.GetEstimation(0, false);
+    EXPECT_DOUBLE_EQ(average.result.slope, 1);
+    EXPECT_DOUBLE_EQ(average.result.intercept, -400);
+    EXPECT_EQ(average.result.tecDate, DateTimeOfDayNumber(10400)) << "the drive's rated count of 10000";
+    EXPECT_THAT(average.flags, ElementsAre(1, 2, 2, 2, 2, 2));
+    const EstimationView maximum = logger_.GetEstimation(0, true);
+    EXPECT_DOUBLE_EQ(maximum.result.intercept, -350);
+
+    logger_.Estimation().SetLimitType(3);
+    EXPECT_TRUE(logger_.GetEstimation(0, false).result.IsAvailable()) << "cached";
+    logger_.InvalidateEstimations();
+    EXPECT_FALSE(logger_.GetEstimation(0, false).result.IsAvailable());
+    EXPECT_THAT(logger_.GetEstimation(0, true).flags, ElementsAre(1, 1, 1, 1, 1, 1));
+
+    logger_.Estimation().SetLimitType(kLimitAllData);
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 160)});
+    EXPECT_EQ(logger_.GetEstimation(0, false).flags.size(), 7u) << "a logged row makes it stale";
+    EXPECT_FALSE(logger_.GetEstimation(5, false).result.IsAvailable());
+    EXPECT_TRUE(logger_.GetEstimation(5, true).flags.empty());
+}
+
+TEST_F(LoggerTest, AnUnwritableLogKeepsItsRowsUntilItOpens)
+{
+    std::filesystem::create_directory(LogFile());
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:06:00", 11)});
+    EXPECT_EQ(logger_.UnwrittenRows(0), 2u);
+    const std::string path = std::filesystem::path(logger_.LogPath(0)).string();
+    EXPECT_THAT(Traces("LogFile Open Failed! "),
+                ElementsAre("LogFile Open Failed! " + path + " Unwritten Rows= 0\n",
+                            "LogFile Open Failed! " + path + " Unwritten Rows= 1\n",
+                            "LogFile Open Failed! " + path + " Unwritten Rows= 2\n"));
+    EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 11)) << "the history in memory goes on";
+
+    std::filesystem::remove(LogFile());
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:09:00", 11)});
+    EXPECT_EQ(logger_.UnwrittenRows(0), 0u);
+    EXPECT_EQ(ReadBytes(LogFile()),
+              BarefootHeader() + Row("2009-Jan-05 00:03:00", 10) + Row("2009-Jan-05 00:06:00", 11));
+}
+
+TEST_F(LoggerTest, DrivesAreKeptByIndex)
+{
+    const QXStatusPtr jmf = Jmf("2009-Jan-05 00:00:00", 5);
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10), QXStatusPtr(), jmf});
+    EXPECT_EQ(logger_.DriveCount(), 3u);
+    EXPECT_FALSE(logger_.PreviousStatuses()[1]);
+    EXPECT_EQ(folder_.Count(), 2u);
+    EXPECT_NE(logger_.PreviousStatuses()[2].get(), jmf.get()) << "a clone";
+    EXPECT_EQ(logger_.PreviousStatuses()[2]->ToCSV(), jmf->ToCSV());
+
+    // A shorter list later: the drives present are handled. A longer one: the rest is ignored.
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 10)});
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:06:00", 11), Barefoot("2009-Jan-05 00:06:00", 1), jmf,
+                    Barefoot("2009-Jan-05 00:06:00", 1, "Fourth", "4")});
+    EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 11));
+    EXPECT_TRUE(logger_.TimePoints(1).empty());
+    EXPECT_EQ(logger_.TimePoints(2).size(), 1u);
+    EXPECT_EQ(folder_.Count(), 2u);
+}
+
+TEST_F(LoggerTest, NoDrivesNoFiles)
+{
+    logger_.UpdateFrom({});
+    EXPECT_TRUE(logger_.IsInitialised());
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
+    EXPECT_EQ(folder_.Count(), 0u);
+    EXPECT_EQ(logger_.DriveCount(), 0u);
+}
+
+TEST_F(LoggerTest, ADriveNeverReadLogsNothing)
+{
+    CIDXStatus unread = BarefootRaw("2009-Jan-05 00:00:00", 10);
+    unread.SetTimeOfReading(boost::posix_time::ptime(boost::posix_time::not_a_date_time));
+    logger_.UpdateFrom({Snapshot(unread)});
+    logger_.UpdateFrom({Snapshot(unread)});
+    EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 10)});
+    EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader() + Row("2009-Jan-05 00:03:00", 10));
+}
+
+}  // namespace

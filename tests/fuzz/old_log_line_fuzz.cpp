@@ -1,0 +1,32 @@
+// Lines of an old JMicron text log of any content, one after the other into one status, as the
+// conversion reads them. A line that counts as a change must give a row that reads back.
+#include "core/old_log_line.h"
+#include "tests/core/logger_samples.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 64 * 1024) {
+        return 0;
+    }
+    CQXJMFStatus status(JmfRaw("2010-Jan-01 00:00:00", 300));
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (ReadOldLogLine(status, text.substr(start, end - start))) {
+            const std::string row = status.ToCSV();
+            CQXJMFStatus again(JmfRaw("2000-Jan-01 00:00:00", 0));
+            if (!again.ReadFromCSV(row) || again.ToCSV() != row) {
+                std::abort();
+            }
+        }
+        start = end + 1;
+    }
+    return 0;
+}

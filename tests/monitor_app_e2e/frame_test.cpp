@@ -166,6 +166,19 @@ TEST_F(MonitorFrame, TheAboutBoxIsTopmostAndOpensOnce)
     EXPECT_EQ(monitor.Exit(), 0u);
 }
 
+TEST_F(MonitorFrame, ALeftClickShowsTheDriveWindowAndTheUnusedCommandsDoNothing)
+{
+    ASSERT_TRUE(monitor.Start());
+    EXPECT_TRUE(monitor.SendCommandWithin(IDM_TEMP, 3000));
+    EXPECT_TRUE(monitor.SendCommandWithin(IDM_HELP_ABOUT, 3000));
+    EXPECT_TRUE(VisibleWindowsOf(monitor.Running(), L"#32770", nullptr).empty());
+    ASSERT_TRUE(PostNotifyIconCallback(monitor.MainWindow(), WM_LBUTTONDOWN));
+    const HWND drive = WaitForVisibleDialog(monitor.Running(), L"QXMonitor");
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(GetWindow(drive, GW_OWNER), monitor.MainWindow());
+    EXPECT_EQ(monitor.Exit(), 0u);
+}
+
 // The history log of the simulated drive gets a row whenever its watched values change, which
 // they do every few reads: with a one-second interval the timer's polls add rows.
 TEST_F(MonitorFrame, TheTimerPollsAtTheIntervalOfTheFile)

@@ -17,7 +17,9 @@
 #include "optimizer/optimizer_dialog_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
+#include "util/debug_log.h"
 
+#include <exception>
 #include <utility>
 
 namespace {
@@ -79,7 +81,14 @@ LRESULT CALLBACK CMainWindow::Procedure(HWND window, UINT message, WPARAM wParam
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return self->Dispatch(message, wParam, lParam);
+    // Creation and the timer show their own failures; anything else that escapes a handler
+    // (running out of memory) stops here, since nothing may unwind through the system.
+    try {
+        return self->Dispatch(message, wParam, lParam);
+    } catch (const std::exception& e) {
+        DebugLog() << "Main window message " << message << " failed: " << e.what() << std::endl;
+    }
+    return 0;
 }
 
 LRESULT CMainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,0 +1,323 @@
+// The drawing of the erase count graph: what goes where, in which colour and font.
+#include "analysis/day_number.h"
+#include "analysis/erase_count_graph.h"
+#include "analysis/tec_date_text.h"
+
+#include <boost/date_time/gregorian/gregorian.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+const GraphColour kButtonFace{0, 0, 0, true};
+constexpr GraphColour kWhite = Rgb(255, 255, 255);
+constexpr GraphColour kBlack = Rgb(0, 0, 0);
+constexpr GraphColour kGrid = Rgb(64, 64, 64);
+constexpr GraphColour kGrey = Rgb(128, 128, 128);
+constexpr GraphColour kAverageUsed = Rgb(0, 255, 0);
+constexpr GraphColour kAverageOther = Rgb(150, 255, 150);
+constexpr GraphColour kMaximumUsed = Rgb(255, 0, 0);
+constexpr GraphColour kMaximumOther = Rgb(255, 150, 150);
+constexpr GraphColour kAverageLine = Rgb(128, 255, 128);
+constexpr GraphColour kMaximumLine = Rgb(255, 128, 128);
+constexpr GraphColour kPresent = Rgb(103, 186, 195);
+constexpr GraphColour kPresentText = Rgb(0, 129, 184);
+
+constexpr int kUsedMarkerSize = 7;
+constexpr int kOtherMarkerSize = 5;
+constexpr int kLegendMarkerSize = 5;
+constexpr int kLegendOffset = 5;
+constexpr int kLegendWidth = 124;
+constexpr int kLegendHeight = 28;
+// The "now" label needs this much room to the plot's right edge.
+constexpr int kPresentLabelRoom = 30;
+constexpr int kPresentArrow = 10;
+constexpr int kPresentLabelRise = 15;
+constexpr int kValueLabelDrop = 6;
+constexpr int kDateLabelShift = 4;
+constexpr int kTecFrameMargin = 10;
+constexpr int kRateRise = 2;
+// Pixels beyond any screen: far-off coordinates are kept there instead of overflowing.
+constexpr double kFarPixels = 1 << 24;
+
+// floor(v + 0.5) as a pixel coordinate.
+int RoundPixel(double v)
+{
+    if (std::isnan(v)) {
+        return static_cast<int>(-kFarPixels);
+    }
+    return static_cast<int>(std::floor(std::clamp(v, -kFarPixels, kFarPixels) + 0.5));
+}
+
+std::string DateLabel(double day)
+{
+    const boost::posix_time::ptime time = DateTimeOfDayNumber(std::floor(day));
+    return time.is_special() ? std::string() : boost::gregorian::to_iso_extended_string(time.date());
+}
+
+std::string RateText(const EraseCountGraphInput& input, const GraphSeries& series)
+{
+    const double gigabytes = static_cast<double>(input.capacity) / 1000 / 1000 / 1000;
+    double perDay = series.estimation.slope * gigabytes;
+    if (!std::isfinite(perDay) || std::fabs(perDay) < 0.05) {
+        perDay = 0;  // no "-0.0"
+    }
+    std::ostringstream text;
+    text << " (" << std::fixed << std::setprecision(1) << perDay << "GB/day";
+    if (input.hasRemainingLife) {
+        text << ", " << input.remainingLife << "%";
+    }
+    text << ")";
+    return text.str();
+}
+
+// One paint's operations over the plot and view of the graph.
+class GraphDrawing {
+public:
+    GraphDrawing(GraphOperations& operations, const GraphRect& plot, const GraphView& view,
+                 const GraphTextMeasure& measure)
+        : ops_(operations), plot_(plot), view_(view), measure_(measure)
+    {
+    }
+
+    void Background(const GraphRect& client)
+    {
+        ops_.push_back(FillOperation{client, kButtonFace});
+        ops_.push_back(RectangleOperation{plot_, kWhite, true, kWhite});
+    }
+
+    void HorizontalGrid();
+    void VerticalGrid();
+    void PresentTime(double now);
+    void EstimateLine(const EstimationResult& estimation, GraphColour colour);
+    void Points(const EraseCountGraphInput& input);
+    void Legend();
+    void TecText(const EraseCountGraphInput& input, const GraphRect& client);
+
+private:
+    int X(double day) const { return RoundPixel((day - view_.xOrigin) / view_.xSpan * plot_.Width()) + plot_.left; }
+    int Y(double value) const
+    {
+        return plot_.bottom - RoundPixel((value - view_.yOrigin) / view_.ySpan * plot_.Height());
+    }
+    GraphPoint At(double day, double value) const { return GraphPoint{X(day), Y(value)}; }
+
+    void Line(GraphPoint from, GraphPoint to, GraphColour colour, GraphPenStyle style = GraphPenStyle::Solid)
+    {
+        ops_.push_back(LineOperation{from, to, colour, style});
+    }
+    void Text(GraphPoint at, std::string text, GraphFont font, GraphTextAlign align, GraphColour colour = kBlack)
+    {
+        ops_.push_back(TextOperation{at, std::move(text), font, align, colour});
+    }
+    void Marker(GraphPoint at, int size, GraphColour colour);
+    void PointMarker(double day, double value, std::int32_t flag, GraphColour used, GraphColour other);
+
+    GraphOperations& ops_;
+    const GraphRect& plot_;
+    const GraphView& view_;
+    const GraphTextMeasure& measure_;
+};
+
+// From the bottom up, every value step, each labelled to the left of the plot.
+void GraphDrawing::HorizontalGrid()
+{
+    const double height = plot_.Height();
+    const double pixelsPerHundred = 100 / view_.ySpan * height;
+    const int hundreds = HundredsStep(pixelsPerHundred);
+    const double step = 100.0 * hundreds;
+    if (hundreds == 0) {
+        return;
+    }
+    double value = std::ceil(view_.yOrigin / step) * step;
+    for (double d = height - (value - view_.yOrigin) / view_.ySpan * height; d >= 0;
+         d -= hundreds * pixelsPerHundred, value += step) {
+        const int row = plot_.top + RoundPixel(d);
+        Line({plot_.left, row}, {plot_.right, row}, kGrid, GraphPenStyle::Dotted);
+        Text({plot_.left, row + kValueLabelDrop}, std::to_string(std::llround(value)), GraphFont::Label,
+             GraphTextAlign::RightBaseline);
+    }
+}
+
+// From left to right, every day step, each dated below the plot.
+void GraphDrawing::VerticalGrid()
+{
+    const double width = plot_.Width();
+    const double pixelsPerDay = width / view_.xSpan;
+    const int days = DayStep(pixelsPerDay);
+    if (days == 0) {
+        return;
+    }
+    const double base = std::floor(view_.xOrigin / days) * days;
+    double day = base + days;
+    for (double f = (base - view_.xOrigin) / view_.xSpan * width + days * pixelsPerDay; f <= width;
+         f += days * pixelsPerDay, day += days) {
+        const int column = plot_.left + RoundPixel(f);
+        Line({column, plot_.top}, {column, plot_.bottom}, kGrid, GraphPenStyle::Dotted);
+        Text({column - kDateLabelShift, plot_.bottom}, DateLabel(day), GraphFont::Date, GraphTextAlign::RightTop);
+    }
+}
+
+void GraphDrawing::PresentTime(double now)
+{
+    const int x = X(now);
+    if (x < plot_.left || x >= plot_.right) {
+        return;
+    }
+    Line({x, plot_.top}, {x, plot_.bottom}, kPresent, GraphPenStyle::Dotted);
+    if (x >= plot_.right - kPresentLabelRoom) {
+        return;
+    }
+    const int labelX = x + kPresentArrow;
+    const int labelY = plot_.bottom - kPresentLabelRise;
+    Line({x, plot_.bottom}, {labelX, plot_.bottom - kPresentArrow}, kPresent);
+    const std::string label = "now";
+    const GraphSize size = measure_.Measure(GraphFont::Label, label);
+    ops_.push_back(RectangleOperation{{labelX - 2, labelY, labelX + size.width + 2, labelY + size.height},
+                                      kPresent, true, kWhite});
+    Text({labelX, labelY}, label, GraphFont::Label, GraphTextAlign::LeftTop, kPresentText);
+}
+
+// The fitted line across the plot, cut where it leaves the plot at the top or the bottom.
+void GraphDrawing::EstimateLine(const EstimationResult& estimation, GraphColour colour)
+{
+    const double s = estimation.slope;
+    const double c = estimation.intercept;
+    if (s == 0 || (s == -1 && c == -1) || !std::isfinite(s) || !std::isfinite(c)) {
+        return;
+    }
+    const double topValue = view_.yOrigin + view_.ySpan;
+    const double xLeft = view_.xOrigin;
+    const double xRight = view_.xOrigin + view_.xSpan - view_.xSpan / plot_.Width();  // the last column
+    const double vLeft = c + s * xLeft;
+    const double vRight = c + s * xRight;
+    if ((vLeft > topValue && vRight > topValue) || (vLeft < view_.yOrigin && vRight < view_.yOrigin)) {
+        return;
+    }
+    GraphPoint left = At(xLeft, vLeft);
+    GraphPoint right = At(xRight, vRight);
+    // A rising line leaves through the top on the right and the bottom on the left; a falling
+    // one the other way round.
+    if (vRight > topValue) {
+        right = At((topValue - c) / s, topValue);
+    } else if (vRight < view_.yOrigin) {
+        right = At((view_.yOrigin - c) / s, view_.yOrigin);
+    }
+    if (vLeft < view_.yOrigin) {
+        left = At((view_.yOrigin - c) / s, view_.yOrigin);
+    } else if (vLeft > topValue) {
+        left = At((topValue - c) / s, topValue);
+    }
+    Line(left, right, colour);
+}
+
+// A cross of two 1-pixel lines, kept inside the plot; nothing when its centre lies outside.
+void GraphDrawing::Marker(GraphPoint at, int size, GraphColour colour)
+{
+    if (!(plot_.left < at.x && at.x < plot_.right && plot_.top < at.y && at.y <= plot_.bottom)) {
+        return;
+    }
+    const int h = (size - 1) / 2;
+    Line({std::max(at.x - h, plot_.left), at.y}, {std::min(at.x + h + 1, plot_.right), at.y}, colour);
+    Line({at.x, std::max(at.y - h, plot_.top)}, {at.x, std::min(at.y + h + 1, plot_.bottom)}, colour);
+}
+
+void GraphDrawing::PointMarker(double day, double value, std::int32_t flag, GraphColour used, GraphColour other)
+{
+    if (flag == kPointUsed) {
+        Marker(At(day, value), kUsedMarkerSize, used);
+    } else if (flag == kPointNotUsed) {
+        Marker(At(day, value), kOtherMarkerSize, other);
+    }
+}
+
+void GraphDrawing::Points(const EraseCountGraphInput& input)
+{
+    const auto flagOf = [](const GraphSeries& series, std::size_t i) {
+        return i < series.flags.size() ? series.flags[i] : kPointUnchanged;
+    };
+    const std::size_t count = std::min({input.days.size(), input.averages.size(), input.maxima.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        PointMarker(input.days[i], input.averages[i], flagOf(input.average, i), kAverageUsed, kAverageOther);
+        PointMarker(input.days[i], input.maxima[i], flagOf(input.maximum, i), kMaximumUsed, kMaximumOther);
+    }
+}
+
+void GraphDrawing::Legend()
+{
+    const int l = plot_.left + kLegendOffset;
+    const int t = plot_.top + kLegendOffset;
+    ops_.push_back(RectangleOperation{{l, t, l + kLegendWidth, t + kLegendHeight}, kGrey, true, kWhite});
+    Marker({l + 6, t + 6}, kLegendMarkerSize, kMaximumUsed);
+    Marker({l + 6, t + 18}, kLegendMarkerSize, kAverageUsed);
+    Text({l + 10, t}, ":Maximum Erase Count", GraphFont::Label, GraphTextAlign::LeftTop);
+    Text({l + 10, t + 12}, ":Average Erase Count", GraphFont::Label, GraphTextAlign::LeftTop);
+}
+
+// Centred above the plot: the date in large type, the write volume beside it a little higher,
+// framed together.
+void GraphDrawing::TecText(const EraseCountGraphInput& input, const GraphRect& client)
+{
+    const GraphSeries& series = input.useMax ? input.maximum : input.average;
+    const std::string first = "TEC: " + TecDateText(series.estimation);
+    const std::string second = RateText(input, series);
+    const GraphSize one = measure_.Measure(GraphFont::TEC, first);
+    const GraphSize two = measure_.Measure(GraphFont::Rate, second);
+    const int s = client.left + (client.Width() - one.width - two.width) / 2;
+    const int top = client.top;
+    Text({s, top}, first, GraphFont::TEC, GraphTextAlign::LeftTop);
+    Text({s + one.width, top + one.height - two.height - kRateRise}, second, GraphFont::Rate,
+         GraphTextAlign::LeftTop);
+    ops_.push_back(RectangleOperation{
+        {s - kTecFrameMargin, top, s + one.width + two.width + kTecFrameMargin, top + one.height}, kGrey, false, {}});
+}
+
+bool HasScale(const GraphView& view, const GraphRect& plot)
+{
+    return plot.Width() > 0 && plot.Height() > 0 && view.xSpan > 0 && view.ySpan > 0 &&
+           std::isfinite(view.xOrigin) && std::isfinite(view.xSpan) && std::isfinite(view.yOrigin) &&
+           std::isfinite(view.ySpan);
+}
+
+}  // namespace
+
+GraphFontSpec FontSpecOf(GraphFont font)
+{
+    switch (font) {
+    case GraphFont::Label:
+        return {14, 400, 0, false, false, false, "Arial"};
+    case GraphFont::Date:
+        return {12, 400, 200, true, true, true, "Times New Roman"};
+    case GraphFont::TEC:
+        return {24, 700, 0, false, true, false, "Times New Roman"};
+    case GraphFont::Rate:
+    default:
+        return {20, 700, 0, false, true, false, "Times New Roman"};
+    }
+}
+
+// Before any drive has been fitted there is no scale: only the empty plot, the legend and the
+// TEC text are drawn.
+GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const GraphRect& client,
+                                        const GraphTextMeasure& measure)
+{
+    LayOut(client);
+    FitWhenChanged(input);
+    GraphOperations operations;
+    GraphDrawing drawing(operations, plot_, view_, measure);
+    drawing.Background(client);
+    if (HasScale(view_, plot_)) {
+        drawing.HorizontalGrid();
+        drawing.VerticalGrid();
+        drawing.PresentTime(input.now);
+        drawing.EstimateLine(input.maximum.estimation, kMaximumLine);
+        drawing.EstimateLine(input.average.estimation, kAverageLine);
+        drawing.Points(input);
+    }
+    drawing.Legend();
+    drawing.TecText(input, client);
+    return operations;
+}

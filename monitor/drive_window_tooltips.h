@@ -1,0 +1,25 @@
+#pragma once
+// The explanatory tooltips of the drive window's detail pages: one tooltip control per page,
+// one tool per listed control, its text from the string table.
+#include "status/page_controls.h"
+
+#include <windows.h>
+
+#include <vector>
+
+// One string and the controls of a page that show it.
+struct PageTooltip {
+    int text;  // string table number
+    std::vector<int> controls;
+};
+
+// The tools of the JMF601/602 page (dialog 123) and of the Barefoot page (dialog 125), in the
+// order they are registered.
+const std::vector<PageTooltip>& JmfPageTooltips();
+const std::vector<PageTooltip>& BarefootPageTooltips();
+
+// One tooltip control per page, in page order, active or not; a page whose tooltip cannot be
+// made gets nullptr.
+std::vector<HWND> CreatePageTooltips(HINSTANCE instance, const PageList& pages, bool active);
+
+void ActivateTooltips(const std::vector<HWND>& tooltips, bool active);

@@ -1,0 +1,222 @@
+#include "monitor/erase_count_graph_win.h"
+
+#include "monitor/gdi_objects.h"
+#include "util/debug_log.h"
+#include "util/text_convert.h"
+
+#include <windowsx.h>
+
+#include <exception>
+#include <memory>
+#include <variant>
+
+namespace {
+
+// The four fonts, made once with the graph and deleted at program exit.
+class GraphFonts {
+public:
+    GraphFonts()
+    {
+        for (const GraphFont font : {GraphFont::Label, GraphFont::Date, GraphFont::TEC, GraphFont::Rate}) {
+            fonts_[static_cast<int>(font)].reset(Create(FontSpecOf(font)));
+        }
+    }
+    HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].get(); }
+
+private:
+    static HFONT Create(const GraphFontSpec& spec)
+    {
+        return CreateFontW(spec.height, 0, spec.escapement, 0, spec.weight, FALSE, spec.underline ? TRUE : FALSE,
+                           FALSE, spec.ansiCharacterSet ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, spec.proofQuality ? PROOF_QUALITY : DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, ToWide(spec.face).c_str());
+    }
+
+    GdiObject<HFONT> fonts_[4];
+};
+
+struct GraphControl {
+    std::unique_ptr<CEraseCountGraph> graph;
+    std::unique_ptr<GraphFonts> fonts;
+    WNDPROC previous = nullptr;
+    GraphInputSource source;
+};
+
+GraphControl g_control;
+
+const GraphFonts& Fonts()
+{
+    if (!g_control.fonts) {
+        g_control.fonts = std::make_unique<GraphFonts>();
+    }
+    return *g_control.fonts;
+}
+
+COLORREF ColourOf(const GraphColour& colour)
+{
+    return colour.buttonFace ? GetSysColor(COLOR_BTNFACE) : RGB(colour.red, colour.green, colour.blue);
+}
+
+RECT RectOf(const GraphRect& rect)
+{
+    return RECT{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+UINT AlignmentOf(GraphTextAlign align)
+{
+    switch (align) {
+    case GraphTextAlign::RightTop:
+        return TA_RIGHT | TA_TOP;
+    case GraphTextAlign::RightBaseline:
+        return TA_RIGHT | TA_BASELINE;
+    case GraphTextAlign::LeftTop:
+    default:
+        return TA_LEFT | TA_TOP;
+    }
+}
+
+struct OperationPainter {
+    HDC dc;
+
+    void operator()(const FillOperation& op) const
+    {
+        const RECT rect = RectOf(op.rect);
+        if (op.colour.buttonFace) {
+            FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));  // a system brush: not ours to delete
+            return;
+        }
+        const GdiObject<HBRUSH> brush(CreateSolidBrush(ColourOf(op.colour)));
+        FillRect(dc, &rect, brush.get());
+    }
+
+    void operator()(const RectangleOperation& op) const
+    {
+        const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, ColourOf(op.outline)));
+        const GdiObject<HBRUSH> brush(op.filled ? CreateSolidBrush(ColourOf(op.fill)) : nullptr);
+        const ScopedSelection penSelection(dc, pen.get());
+        const ScopedSelection brushSelection(dc, op.filled ? static_cast<HGDIOBJ>(brush.get())
+                                                           : GetStockObject(NULL_BRUSH));
+        Rectangle(dc, op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
+    }
+
+    void operator()(const LineOperation& op) const
+    {
+        const int style = op.style == GraphPenStyle::Dotted ? PS_DOT : PS_SOLID;
+        const GdiObject<HPEN> pen(CreatePen(style, 1, ColourOf(op.colour)));
+        const ScopedSelection selection(dc, pen.get());
+        MoveToEx(dc, op.from.x, op.from.y, nullptr);
+        LineTo(dc, op.to.x, op.to.y);
+    }
+
+    void operator()(const TextOperation& op) const
+    {
+        const ScopedSelection selection(dc, Fonts().Get(op.font));
+        SetTextColor(dc, ColourOf(op.colour));
+        SetTextAlign(dc, AlignmentOf(op.align));
+        const std::wstring text = ToWide(op.text);
+        TextOutW(dc, op.at.x, op.at.y, text.c_str(), static_cast<int>(text.size()));
+    }
+};
+
+void PaintControl(HWND control)
+{
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(control, &paint);
+    if (dc == nullptr) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(control, &client);
+    const EraseCountGraphInput input = g_control.source ? g_control.source() : EraseCountGraphInput();
+    const GdiTextMeasure measure(dc);
+    PaintGraphOperations(dc, g_control.graph->Paint(input, {client.left, client.top, client.right, client.bottom},
+                                                    measure));
+    EndPaint(control, &paint);
+}
+
+// Mouse messages change the view and then go on to the control's own procedure.
+void HandleMouse(HWND control, UINT message, WPARAM keys, LPARAM position)
+{
+    CEraseCountGraph& graph = *g_control.graph;
+    const int x = GET_X_LPARAM(position);
+    const int y = GET_Y_LPARAM(position);
+    bool repaint = false;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        repaint = graph.ButtonDown(GraphButton::Left, x, y, (keys & MK_RBUTTON) != 0);
+        break;
+    case WM_RBUTTONDOWN:
+        repaint = graph.ButtonDown(GraphButton::Right, x, y, (keys & MK_LBUTTON) != 0);
+        break;
+    case WM_MBUTTONDOWN:
+        repaint = graph.ButtonDown(GraphButton::Middle, x, y, false);
+        break;
+    case WM_MOUSEMOVE:
+        repaint = graph.MouseMove(x, y, (keys & MK_LBUTTON) != 0, (keys & MK_RBUTTON) != 0);
+        break;
+    default:
+        break;
+    }
+    if (repaint) {
+        InvalidateRect(control, nullptr, TRUE);
+    }
+}
+
+LRESULT CALLBACK GraphProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        if (!g_control.graph) {
+            g_control.graph = std::make_unique<CEraseCountGraph>();
+        }
+        if (message == WM_PAINT) {
+            PaintControl(control);
+            return 0;
+        }
+        HandleMouse(control, message, wParam, lParam);
+    } catch (const std::exception& error) {
+        // Nothing may unwind through the system's code; the paint or the move is lost.
+        DebugLog() << "erase count graph: " << error.what() << std::endl;
+    }
+    return CallWindowProcW(g_control.previous, control, message, wParam, lParam);
+}
+
+}  // namespace
+
+GraphSize GdiTextMeasure::Measure(GraphFont font, const std::string& text) const
+{
+    const ScopedSelection selection(dc_, Fonts().Get(font));
+    const std::wstring wide = ToWide(text);
+    RECT area{};
+    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &area, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return GraphSize{area.right - area.left, area.bottom - area.top};
+}
+
+void PaintGraphOperations(HDC dc, const GraphOperations& operations)
+{
+    const int mode = SetBkMode(dc, TRANSPARENT);
+    const UINT align = GetTextAlign(dc);
+    const COLORREF colour = GetTextColor(dc);
+    const OperationPainter painter{dc};
+    for (const GraphOperation& operation : operations) {
+        std::visit(painter, operation);
+    }
+    SetTextColor(dc, colour);
+    SetTextAlign(dc, align);
+    SetBkMode(dc, mode);
+}
+
+WNDPROC AttachEraseCountGraph(HWND control, GraphInputSource source)
+{
+    g_control.source = std::move(source);
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GraphProcedure)));
+    if (previous != GraphProcedure) {  // a second attach must not make the graph its own successor
+        g_control.previous = previous;
+    }
+    return g_control.previous;
+}
+
+CEraseCountGraph* EraseCountGraph()
+{
+    return g_control.graph.get();
+}

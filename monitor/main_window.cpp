@@ -147,7 +147,7 @@ void CMainWindow::SetUp()
     StartTimer();
     menu_.Apply(InitialNotificationMenuState(file_.ReadInt(kGeneralSection, kStartUpKey, kDefaultStartUp),
                                              GetWindowsVersion()));
-    driveWindow_ = CreateDriveWindow(instance_, window_);
+    CreateDriveWindow(instance_, window_);
 }
 
 void CMainWindow::OnNotifyIcon(LPARAM mouseMessage)

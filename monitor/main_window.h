@@ -47,7 +47,6 @@ private:
     std::uint32_t pollingInterval_;
     CNotificationIcon icon_;
     CNotificationMenu menu_;
-    HWND driveWindow_ = nullptr;
     COpenDialogFlag settingsOpen_;
     COpenDialogFlag optimizerOpen_;
     COpenDialogFlag aboutOpen_;

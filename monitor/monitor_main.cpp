@@ -1,5 +1,10 @@
 // Entry of QXMonitor.
 #include "core/qx_smart.h"
+#include "core/settings_file.h"
+#include "monitor/main_window.h"
+#include "monitor/resource_text.h"
+#include "optimizer/optimizer_dialog_win.h"
+#include "resources/resource.h"
 #include "util/program_locale.h"
 #include "util/single_instance.h"
 
@@ -16,9 +21,22 @@ void ShowStartupMessage(const wchar_t* text)
     MessageBoxW(nullptr, text, kProgramName, MB_OK | MB_SYSTEMMODAL);
 }
 
+int RunMessageLoop(HINSTANCE instance, HWND window)
+{
+    const HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!TranslateAcceleratorW(window, accelerators, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     SetProgramLocale();
     if (!ClaimSingleInstance(kProgramName)) {
@@ -31,6 +49,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         ShowStartupMessage(kNoSuitableDrive);
         return 0;
     }
-    // The hidden main window with the notification icon and the message loop come next.
-    return 0;
+    SetOptimizerInstance(instance);
+    CMainWindow mainWindow(instance, SettingsFilePath());
+    const std::wstring title = LoadResourceText(instance, IDS_APP_TITLE);
+    const std::wstring className = LoadResourceText(instance, IDS_CLASS_NAME);
+    CMainWindow::RegisterWindowClass(instance, className);
+    const HWND window = mainWindow.Create(className, title);
+    if (window == nullptr) {
+        return 0;
+    }
+    return RunMessageLoop(instance, window);
 }

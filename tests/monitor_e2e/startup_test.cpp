@@ -1,5 +1,6 @@
 // The monitor's start-up checks, run as a whole program: without a drive it can monitor it says
-// "No Suitable Drive!" and ends on OK, before any window or notification icon of its own.
+// "No Suitable Drive!" and ends on OK, before any window or notification icon of its own; with
+// one it goes on to its main window.
 #include "tests/e2e/automation.h"
 
 #include <gtest/gtest.h>
@@ -70,9 +71,11 @@ TEST(MonitorStartup, ABarefootDriveGoesPastTheCheck)
         {kSimulationVariable,
          SimulationWith(folder, {L"other_ssd_80gb.drive", L"barefoot_64gb.drive"}).wstring()}};
     Process monitor = Launch(exe, options);
-    const HWND box = WaitForMessageBox(monitor, nullptr);
+    const HWND main = WaitForWindow(monitor, kMainWindowClass, L"QXMonitor");
+    ASSERT_NE(main, nullptr) << "no main window; exit code " << monitor.WaitForExit().value_or(~0u);
+    const HWND box = WaitForMessageBox(monitor, nullptr, kNoWindowWaitMs);
     EXPECT_EQ(box, nullptr) << "unexpected box: " << ReadMessageBox(box).text;
-    // Past the check the program ends for now; the main window and its loop come next.
+    ASSERT_TRUE(PostCommand(main, 40005));  // "終了"
     EXPECT_EQ(monitor.WaitForExit(), 0u);
 }
 

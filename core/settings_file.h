@@ -1,0 +1,38 @@
+#pragma once
+// The settings file "QXMonitor.ini" next to the executable: its sections, keys and built-in
+// defaults. Every key is read and written one at a time, straight from and to the file.
+#include <cstdint>
+#include <string>
+
+constexpr wchar_t kSettingsFileName[] = L"QXMonitor.ini";
+
+// The settings file of the running program: the executable's directory and kSettingsFileName.
+std::wstring SettingsFilePath();
+// The same below directory (a directory without a trailing backslash).
+std::wstring SettingsFilePathIn(const std::wstring& directory);
+
+constexpr wchar_t kGeneralSection[] = L"GeneralSetting";
+constexpr wchar_t kPollingIntervalKey[] = L"PollingInterval";    // seconds between polls
+constexpr wchar_t kStartUpKey[] = L"StartUp";                    // 1: logon start registered
+constexpr wchar_t kShowWarningDialogKey[] = L"ShowWarningDialog";  // non-zero: registry warning
+constexpr wchar_t kHideSerialKey[] = L"HideSerial";
+constexpr wchar_t kDisableTooltipsKey[] = L"DisableTooltips";
+
+constexpr wchar_t kLifeSpanSection[] = L"LifeSpanEstimationSetting";
+constexpr wchar_t kUseMaxKey[] = L"UseMax";
+constexpr wchar_t kMLCMaxNumKey[] = L"MLCMaxNum";
+constexpr wchar_t kSLCMaxNumKey[] = L"SLCMaxNum";
+constexpr wchar_t kIDXMultiplyKey[] = L"IDXMultiply";  // percent
+constexpr wchar_t kLimitTypeKey[] = L"LimitType";
+constexpr wchar_t kLimitNumKey[] = L"LimitNum";
+constexpr wchar_t kLimitDayKey[] = L"LimitDay";
+
+// The two alert lists are read and written through the narrow profile functions.
+constexpr char kAlertSection[] = "AlertSetting";
+constexpr char kBalloonAlertsKey[] = "BalloonAlerts";
+constexpr char kDialogAlertsKey[] = "DialogAlerts";
+
+constexpr std::uint32_t kDefaultPollingInterval = 180;
+constexpr std::int32_t kDefaultStartUp = 0;
+constexpr std::int32_t kDefaultShowWarningDialog = -1;
+constexpr std::int32_t kDefaultIDXMultiply = 100;

@@ -1,0 +1,15 @@
+#pragma once
+// The in-memory settings and the objects that own them, as the settings load and the settings
+// dialog reach them.
+#include "analysis/qx_alert.h"
+#include "core/qx_logger.h"
+#include "status/estimation_settings.h"
+
+#include <cstdint>
+
+struct SettingsOwners {
+    std::uint32_t& pollingInterval;  // seconds; the monitor's timer period is this × 1000 ms
+    CEstimationSettings& estimation;
+    CQXAlert& alert;
+    CQXLogger& logger;  // its estimation holds the limit type, count and days
+};

@@ -46,10 +46,11 @@ function(qx_add_test)
       target_link_libraries(${T_NAME} PRIVATE qx_resources)
     endif()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
-    set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
-    if(T_RESOURCE_LOCK)
-      set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
-    endif()
+    # All Wine tests share one Xvfb display without a window manager: every window opens at 0,0,
+    # so windows of tests running side by side cover each other, and screenshots (which read the
+    # screen) or clicks would see the other test's window. They take turns on the screen.
+    set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300
+                                              RESOURCE_LOCK "screen;${T_RESOURCE_LOCK}")
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gmock_main)
     set(lock)

@@ -4,27 +4,18 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-
-CSVFieldReader::CSVFieldReader(const std::string& row)
-    : tokens_(row, boost::char_separator<char>(",")), next_(tokens_.begin())
-{
-}
-
-bool CSVFieldReader::Next(std::string& field)
-{
-    if (next_ == tokens_.end()) {
-        return false;
-    }
-    field = *next_;
-    ++next_;
-    return true;
-}
+#include <charconv>
 
 // Lexical_Cast carries an hour past 23 or a second past 59 into the next day; at the end of the
 // calendar that gives a time no later text output can print, so the date is checked here once.
-boost::posix_time::ptime ParseTimeField(const std::string& field)
+// The written form is never special and always inside the calendar.
+boost::posix_time::ptime ParseTimeField(std::string_view field)
 {
-    const auto time = ParseDateTimeText(field);
+    boost::posix_time::ptime time;
+    if (ParseWrittenDateTime(field, time)) {
+        return time;
+    }
+    time = ParseDateTimeText(field);
     if (time.is_special()) {
         throw boost::bad_lexical_cast(typeid(std::string), typeid(boost::posix_time::ptime));
     }
@@ -35,4 +26,17 @@ boost::posix_time::ptime ParseTimeField(const std::string& field)
 std::string TimeFieldText(const boost::posix_time::ptime& time)
 {
     return DateTimeText(time);
+}
+
+void AppendTimeField(std::string& row, const boost::posix_time::ptime& time)
+{
+    AppendDateTimeText(row, time);
+}
+
+void AppendNumberField(std::string& row, std::uint64_t value)
+{
+    char digits[1 + std::numeric_limits<std::uint64_t>::digits10 + 1];
+    digits[0] = ',';
+    const auto end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
+    row.append(digits, static_cast<std::size_t>(end - digits));
 }

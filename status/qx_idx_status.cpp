@@ -8,6 +8,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <iterator>
+
 namespace {
 
 using Field = NamedField<CIDXStatus>;
@@ -118,6 +120,7 @@ const Column kCSVColumns[] = {
     Numeric<&CIDXStatus::TotalWriteCommands, &CIDXStatus::SetTotalWriteCommands>(
         "Total Count of Write Commands"),
 };
+constexpr std::size_t kLongestRow = LongestRow(std::size(kCSVColumns));
 
 }  // namespace
 
@@ -170,10 +173,11 @@ bool CQXIDXStatus::IsChanged(const CQXStatus& previous) const
 
 std::string CQXIDXStatus::ToCSV() const
 {
-    std::string row = TimeFieldText(status_.TimeOfReading());
+    std::string row;
+    row.reserve(kLongestRow);
+    AppendTimeField(row, status_.TimeOfReading());
     for (const Column& column : kCSVColumns) {
-        row += ',';
-        row += std::to_string(column.value(status_));
+        AppendNumberField(row, column.value(status_));
     }
     return row;
 }
@@ -182,7 +186,7 @@ bool CQXIDXStatus::ReadFromCSV(const std::string& row)
 {
     try {
         CSVFieldReader fields(row);
-        std::string field;
+        std::string_view field;
         if (!fields.Next(field)) {
             return false;
         }

@@ -7,6 +7,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <iterator>
+
 namespace {
 
 using Field = NamedField<CJMFStatus>;
@@ -73,7 +75,7 @@ std::uint64_t AddressByte(const CJMFStatus& status)
 
 // The row holds a 32-bit number of which the byte is the low 8 bits.
 template <std::size_t Index>
-void ParseAddressByte(CJMFStatus& status, const std::string& field)
+void ParseAddressByte(CJMFStatus& status, std::string_view field)
 {
     CJMFStatus::EccFailAddressBytes address = status.LastEccFailAddress();
     address[Index] = static_cast<std::uint8_t>(ParseUnsignedField<std::uint32_t>(field) & 0xFF);
@@ -100,6 +102,7 @@ const Column kCSVColumns[] = {
     {"ECC Fail Address2", &AddressByte<1>, &ParseAddressByte<1>},
     {"ECC Fail Address3", &AddressByte<2>, &ParseAddressByte<2>},
 };
+constexpr std::size_t kLongestRow = LongestRow(std::size(kCSVColumns));
 
 std::string FlashIdText(const CJMFStatus& status, bool trailingBlank)
 {
@@ -207,10 +210,11 @@ bool CQXJMFStatus::IsChanged(const CQXStatus& previous) const
 
 std::string CQXJMFStatus::ToCSV() const
 {
-    std::string row = TimeFieldText(status_.TimeOfReading());
+    std::string row;
+    row.reserve(kLongestRow);
+    AppendTimeField(row, status_.TimeOfReading());
     for (const Column& column : kCSVColumns) {
-        row += ',';
-        row += std::to_string(column.value(status_));
+        AppendNumberField(row, column.value(status_));
     }
     return row;
 }
@@ -219,7 +223,7 @@ bool CQXJMFStatus::ReadFromCSV(const std::string& row)
 {
     try {
         CSVFieldReader fields(row);
-        std::string field;
+        std::string_view field;
         if (!fields.Next(field)) {
             return false;
         }

@@ -7,13 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 template <class Status>
 using FieldGetter = std::uint64_t (*)(const Status&);
 
 template <class Status>
-using FieldParser = void (*)(Status&, const std::string&);
+using FieldParser = void (*)(Status&, std::string_view);
 
 template <class Setter>
 struct SetterArgument;
@@ -32,7 +33,7 @@ std::uint64_t FieldOf(const Status& status)
 // The field is read as an unsigned decimal of the setter's width; a signed field takes the
 // unsigned number's bits.
 template <class Status, auto Setter>
-void ParseInto(Status& status, const std::string& field)
+void ParseInto(Status& status, std::string_view field)
 {
     using Argument = typename SetterArgument<decltype(Setter)>::type;
     (status.*Setter)(static_cast<Argument>(ParseUnsignedField<std::make_unsigned_t<Argument>>(field)));

@@ -5,7 +5,7 @@
 //   history_bench [ROWS]   (default 1000000)
 #include "analysis/life_span_estimation.h"
 #include "core/qx_logger.h"
-#include "status/csv_row.h"
+#include "status/csv_row_reference.h"
 #include "status/idx_status.h"
 #include "status/qx_idx_status.h"
 
@@ -150,11 +150,11 @@ std::size_t ToolsRead(const std::filesystem::path& file)
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        CSVFieldReader fields(line);
+        TokenizerFieldReader fields(line);
         std::string field;
         fields.Next(field);
         while (fields.Next(field)) {
-            sum += ParseUnsignedField<std::uint64_t>(field);
+            sum += ParseUnsignedFieldByLexicalCast<std::uint64_t>(field);
         }
     }
     return sum;

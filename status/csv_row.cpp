@@ -4,7 +4,6 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include <charconv>
 
 // Lexical_Cast carries an hour past 23 or a second past 59 into the next day; at the end of the
 // calendar that gives a time no later text output can print, so the date is checked here once.
@@ -23,6 +22,19 @@ boost::posix_time::ptime ParseTimeField(std::string_view field)
     return time;
 }
 
+bool CSVFieldReader::NextTime(boost::posix_time::ptime& time)
+{
+    std::string_view field;
+    if (!Next(field)) {
+        return false;
+    }
+    if (!ParseWrittenDateTime(field, time)) {
+        written_ = false;
+        time = ParseTimeField(field);
+    }
+    return true;
+}
+
 std::string TimeFieldText(const boost::posix_time::ptime& time)
 {
     return DateTimeText(time);
@@ -31,12 +43,4 @@ std::string TimeFieldText(const boost::posix_time::ptime& time)
 void AppendTimeField(std::string& row, const boost::posix_time::ptime& time)
 {
     AppendDateTimeText(row, time);
-}
-
-void AppendNumberField(std::string& row, std::uint64_t value)
-{
-    char digits[1 + std::numeric_limits<std::uint64_t>::digits10 + 1];
-    digits[0] = ',';
-    const auto end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
-    row.append(digits, static_cast<std::size_t>(end - digits));
 }

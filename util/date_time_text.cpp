@@ -40,7 +40,8 @@ void Put(char* out, int value, int digits)
 int MonthOf(std::string_view text, std::size_t at)
 {
     for (int month = 0; month < 12; ++month) {
-        if (text.compare(at, 3, std::string_view(kMonths[month], 3)) == 0) {
+        const char* name = kMonths[month];
+        if (text[at] == name[0] && text[at + 1] == name[1] && text[at + 2] == name[2]) {
             return month + 1;
         }
     }
@@ -96,16 +97,17 @@ void AppendDateTimeText(std::string& out, const ptime& time)
         out += text.str();
         return;
     }
-    const date day = time.date();
+    // One calendar conversion: the date's year, month and day each convert again.
+    const date::ymd_type day = time.date().year_month_day();
     const time_duration of_day = time.time_of_day();
     char text[kLength] = {};
-    Put(text, day.year(), 4);
+    Put(text, day.year, 4);
     text[4] = '-';
     for (int i = 0; i < 3; ++i) {
-        text[5 + i] = kMonths[day.month() - 1][i];
+        text[5 + i] = kMonths[day.month - 1][i];
     }
     text[8] = '-';
-    Put(text + 9, day.day(), 2);
+    Put(text + 9, day.day, 2);
     text[11] = ' ';
     Put(text + 12, static_cast<int>(of_day.hours()), 2);
     text[14] = ':';

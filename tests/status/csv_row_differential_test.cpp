@@ -7,6 +7,7 @@
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
 #include "tests/snapshots/snapshot_samples.h"
+#include "util/date_time_text.h"
 #include "util/debug_capture.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -138,6 +139,15 @@ void ExpectSameNumber(const std::string& text, int& fast)
     const std::string expected = Outcome([&] { return ParseUnsignedFieldByLexicalCast<T>(text); });
     ASSERT_EQ(Outcome([&] { return ParseUnsignedField<T>(text); }), expected)
         << sizeof(T) * 8 << "-bit field \"" << text << "\"";
+    if (!text.empty() && text.find(',') == std::string::npos) {
+        // The same field first in a row, with the row going on after it and not.
+        for (const std::string& row : {text, text + ",12345678,9", text + ",,"}) {
+            CSVFieldReader reader(row);
+            T first = 0;
+            ASSERT_EQ(Outcome([&] { return reader.NextUnsigned(first) ? first : T(7); }), expected)
+                << sizeof(T) * 8 << "-bit field first in \"" << row << "\"";
+        }
+    }
     T value = 0;
     if (ParseDecimalDigits(std::string_view(text), value)) {
         ASSERT_EQ("ok " + std::to_string(value), expected) << "\"" << text << "\"";
@@ -185,6 +195,59 @@ TEST(CSVRowFastPaths, ReadsNumbersAsLexicalCast)
     EXPECT_GT(fast64, 25000) << "the generator reaches the 64-bit fast path";
 }
 
+// Each field read in the one pass of NextUnsigned, against the Tokenizer's field through
+// Lexical_Cast: the same fields, values and exceptions, the same end of the row.
+template <class T>
+void ExpectSameNumberFields(const std::string& row)
+{
+    std::vector<std::string> fast;
+    CSVFieldReader reader(row);
+    for (;;) {
+        T value = 0;
+        bool more = false;
+        const std::string outcome = Outcome([&] {
+            more = reader.NextUnsigned(value);
+            return value;
+        });
+        if (outcome.compare(0, 3, "ok ") == 0 && !more) {
+            break;
+        }
+        fast.push_back(outcome);
+        if (outcome.compare(0, 3, "ok ") != 0) {
+            std::string_view rest;
+            while (reader.Next(rest)) {
+                fast.push_back("field " + std::string(rest));
+            }
+            break;
+        }
+    }
+    std::vector<std::string> expected;
+    TokenizerFieldReader tokens(row);
+    std::string field;
+    while (tokens.Next(field)) {
+        expected.push_back(Outcome([&] { return ParseUnsignedFieldByLexicalCast<T>(field); }));
+        if (expected.back().compare(0, 3, "ok ") != 0) {
+            while (tokens.Next(field)) {
+                expected.push_back("field " + field);
+            }
+        }
+    }
+    ASSERT_EQ(fast, expected) << sizeof(T) * 8 << "-bit fields of \"" << row << "\"";
+}
+
+TEST(CSVRowFastPaths, ReadsNumberFieldsInOnePassAsLexicalCast)
+{
+    Generator generate(5);
+    for (int i = 0; i < 20000; ++i) {
+        std::string row;
+        for (std::size_t n = generate.Below(8); n > 0; --n) {
+            row += std::string(generate.Below(3), ',') + (generate.OneIn(4) ? generate.Bytes(3) : generate.Number());
+        }
+        ExpectSameNumberFields<std::uint32_t>(row);
+        ExpectSameNumberFields<std::uint64_t>(row);
+    }
+}
+
 TEST(CSVRowFastPaths, ReadsTheTimeAsLexicalCast)
 {
     const std::vector<std::string> fixed = {
@@ -196,13 +259,18 @@ TEST(CSVRowFastPaths, ReadsTheTimeAsLexicalCast)
     for (int i = 0; i < 6000; ++i) {
         texts.push_back(generate.Time());
     }
-    int accepted = 0;
+    int accepted = 0, inWrittenForm = 0;
     for (const std::string& text : texts) {
         const std::string expected = Outcome([&] { return ParseTimeFieldByLexicalCast(text); });
         ASSERT_EQ(Outcome([&] { return ParseTimeField(text); }), expected) << "\"" << text << "\"";
         accepted += expected.compare(0, 3, "ok ") == 0 ? 1 : 0;
+        ptime written;
+        if (ParseWrittenDateTime(text, written)) {
+            ASSERT_EQ(DateTimeText(written), text) << "the written form writes back as itself";
+            ++inWrittenForm;
+        }
     }
-    EXPECT_GT(accepted, 1500) << "the generator reaches the written form";
+    EXPECT_GT(inWrittenForm, 1500) << "the generator reaches the written form";
 }
 
 // A row reader made of the originals alone: the Tokenizer, Lexical_Cast and each column's
@@ -310,7 +378,7 @@ void ExpectSameRows(const Raw& sample, const char* family, const std::vector<Col
     ASSERT_EQ(reference.fields.size(), columns.size() + 1) << family << ": the column widths cover every column";
     const std::string written = snapshot.ToCSV();
     Generator generate(4);
-    int accepted = 0;
+    int accepted = 0, asWritten = 0;
     for (int i = 0; i < 6000; ++i) {
         const std::string row = Garbled(written, generate);
         ReadReference(reference, row, columns, family);
@@ -319,10 +387,15 @@ void ExpectSameRows(const Raw& sample, const char* family, const std::vector<Col
         ASSERT_EQ(read, reference.accepted) << family << " \"" << row << "\"";
         ASSERT_EQ(capture.Texts(), reference.traces) << family << " \"" << row << "\"";
         ASSERT_EQ(snapshot.ToCSV(), Joined(reference.fields)) << family << " \"" << row << "\"";
+        // A row kept as its own written form must be what writing the values gives.
+        ASSERT_EQ(snapshot.ToCSV(), snapshot.Clone()->ToCSV()) << family << " \"" << row << "\"";
         accepted += read ? 1 : 0;
+        asWritten += snapshot.ToCSV() == row ? 1 : 0;
     }
     EXPECT_GT(accepted, 1000) << family << ": rows accepted";
     EXPECT_LT(accepted, 5000) << family << ": rows refused";
+    EXPECT_GT(asWritten, 1000) << family << ": rows in their written form";
+    EXPECT_LT(asWritten, accepted) << family << ": rows not in their written form";
 }
 
 TEST(CSVRowFastPaths, BarefootRowsReadAsWithTheOriginals)

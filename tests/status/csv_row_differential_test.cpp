@@ -271,6 +271,7 @@ TEST(CSVRowFastPaths, ReadsTheTimeAsLexicalCast)
         }
     }
     EXPECT_GT(inWrittenForm, 1500) << "the generator reaches the written form";
+    EXPECT_GT(accepted, inWrittenForm + 100) << "and texts accepted outside it";
 }
 
 // A row reader made of the originals alone: the Tokenizer, Lexical_Cast and each column's

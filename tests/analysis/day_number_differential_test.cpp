@@ -1,23 +1,18 @@
 // The day number from the ticks since the epoch against the same number from the date's
 // difference and the time of day, over the whole calendar: equal to the last bit.
 #include "analysis/day_number.h"
+#include "tests/analysis/day_number_by_date.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace {
 
 using boost::posix_time::ptime;
-
-double DayNumberByDate(const ptime& time)
-{
-    const boost::posix_time::time_duration of_day = time.time_of_day();
-    return static_cast<double>((time.date() - boost::gregorian::date(2008, 1, 1)).days()) + of_day.hours() / 24.0 +
-           of_day.minutes() / 1440.0 + of_day.seconds() / 86400.0;
-}
 
 TEST(DayNumberTicks, EqualsTheDateDifference)
 {
@@ -35,7 +30,11 @@ TEST(DayNumberTicks, EqualsTheDateDifference)
         times.push_back(first + boost::posix_time::time_duration(0, 0, 0, i % 4 == 0 ? ticks : ticks / perSecond * perSecond));
     }
     for (const ptime& time : times) {
-        ASSERT_EQ(DayNumber(time), DayNumberByDate(time)) << time;
+        // Each stored as a double first: 32-bit x87 code may hold a result with more precision
+        // until then.
+        const volatile double byTicks = DayNumber(time);
+        const volatile double byDate = DayNumberByDate(time);
+        ASSERT_EQ(static_cast<double>(byTicks), static_cast<double>(byDate)) << time;
     }
 }
 

@@ -18,5 +18,5 @@ bool ParseWrittenDateTime(std::string_view text, boost::posix_time::ptime& time)
 
 // What writing time to a std::ostream gives.
 std::string DateTimeText(const boost::posix_time::ptime& time);
-// The same, appended to text.
-void AppendDateTimeText(std::string& text, const boost::posix_time::ptime& time);
+// The same, appended to out.
+void AppendDateTimeText(std::string& out, const boost::posix_time::ptime& time);

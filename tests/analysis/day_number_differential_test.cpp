@@ -27,7 +27,8 @@ TEST(DayNumberTicks, EqualsTheDateDifference)
         const auto ticks = std::uniform_int_distribution<std::int64_t>(0, span)(random);
         // Whole seconds most often, as the rows hold them.
         const std::int64_t perSecond = boost::posix_time::time_duration::ticks_per_second();
-        times.push_back(first + boost::posix_time::time_duration(0, 0, 0, i % 4 == 0 ? ticks : ticks / perSecond * perSecond));
+        const std::int64_t at = i % 4 == 0 ? ticks : ticks / perSecond * perSecond;
+        times.push_back(first + boost::posix_time::time_duration(0, 0, 0, at));
     }
     for (const ptime& time : times) {
         // Each stored as a double first: 32-bit x87 code may hold a result with more precision

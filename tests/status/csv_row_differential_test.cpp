@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,7 +50,8 @@ public:
         static const char* const kEdges[] = {"0", "4294967295", "4294967296", "18446744073709551615",
                                              "18446744073709551616", "99999999999999999999", "429496729",
                                              "1844674407370955161", "4294967290", "18446744073709551610"};
-        static const char* const kNoise[] = {"+", "-", " ", "\t", "\r", "\n", "\xff", "\x80", "x", "e", ".", "0x", "++", "+-", "5"};
+        static const char* const kNoise[] = {"+", "-", " ", "\t", "\r", "\n", "\xff", "\x80",
+                                             "x", "e", ".", "0x", "++", "+-", "5"};
         std::string text;
         switch (Below(5)) {
         case 0:

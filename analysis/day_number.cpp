@@ -3,6 +3,7 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -38,9 +39,19 @@ double DayNumber(const ptime& time)
     if (time.is_special()) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const boost::posix_time::time_duration of_day = time.time_of_day();
-    return static_cast<double>((time.date() - kEpochDate).days()) + of_day.hours() / 24.0 +
-           of_day.minutes() / 1440.0 + of_day.seconds() / 86400.0;
+    // Whole days and the time of day from the ticks since the epoch: the same numbers as the
+    // date's difference and time_of_day, without two calendar conversions per point.
+    static const ptime epoch(kEpochDate);
+    constexpr std::int64_t ticksPerDay = 86400 * boost::posix_time::time_duration::ticks_per_second();
+    const std::int64_t ticks = (time - epoch).ticks();
+    std::int64_t days = ticks / ticksPerDay;
+    std::int64_t rest = ticks % ticksPerDay;
+    if (rest < 0) {
+        days -= 1;
+        rest += ticksPerDay;
+    }
+    const boost::posix_time::time_duration of_day = boost::posix_time::time_duration(0, 0, 0, rest);
+    return static_cast<double>(days) + of_day.hours() / 24.0 + of_day.minutes() / 1440.0 + of_day.seconds() / 86400.0;
 }
 
 ptime DateTimeOfDayNumber(double dayNumber)

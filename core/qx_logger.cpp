@@ -24,6 +24,7 @@ constexpr wchar_t kOldLogExtension[] = L".log";
 constexpr char kLineEnd[] = "\r\n";
 constexpr int kHeaderLines = 2;
 constexpr std::size_t kMinimumGrowth = 256;
+constexpr char kPushbackTrace[] = "ReadLog pushback: ";
 
 // The snapshots separate lines with "\n"; the logs end every line with "\r\n".
 std::string WithLineEnds(const std::string& text)
@@ -77,7 +78,7 @@ struct CQXLogger::DriveLog {
     std::vector<std::int32_t> maximumFlags;
     std::vector<std::int32_t> averageFlags;
 
-    void AddPoint(const CSSDStatus& status)
+    void AddPoint(const CSSDStatus& status, double dayNumber)
     {
         // Grown by a quarter instead of doubled: years of history then cost at most a quarter
         // more memory than they hold.
@@ -87,8 +88,7 @@ struct CQXLogger::DriveLog {
             averageEraseCounts.reserve(capacity);
             maximumEraseCounts.reserve(capacity);
         }
-        const boost::posix_time::ptime time = status.TimeOfReading();
-        timePoints.push_back({DayNumber(time), time});
+        timePoints.push_back({dayNumber, status.TimeOfReading()});
         averageEraseCounts.push_back(status.AverageEraseCount());
         maximumEraseCounts.push_back(status.MaximumEraseCount());
     }
@@ -191,20 +191,23 @@ void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
     std::string line;
     for (int skipped = 0; skipped < kHeaderLines && lines.Next(line); ++skipped) {
     }
+    const CSSDStatus& status = *clone.GetSSDStatus();
+    std::string trace;  // one buffer for every row's trace line
     double last = 0;
     while (lines.Next(line)) {
         if (lines.LastLineWasCut() || !clone.ReadFromCSV(line)) {
             continue;
         }
-        const CSSDStatus& status = *clone.GetSSDStatus();
         const double x = DayNumber(status.TimeOfReading());
         if (x < last) {
             DebugLog() << "LogFile Time Broken! old= " << DefaultFormat(last) << " now= " << DefaultFormat(x)
                        << std::endl;
             continue;
         }
-        DebugLog() << "ReadLog pushback: " << clone.ToCSV() << std::endl;
-        AddPoint(status);
+        trace.assign(kPushbackTrace);
+        clone.AppendCSV(trace);
+        DebugLog() << trace << std::endl;
+        AddPoint(status, x);
         last = x;
     }
 }
@@ -297,7 +300,7 @@ void CQXLogger::AppendChange(std::size_t index, const CQXStatus& current)
         throw std::runtime_error("Clock Broken! Current Time = " + TimeFieldText(now) +
                                  " Last Time = " + TimeFieldText(last) + "\n");
     }
-    drive.AddPoint(status);
+    drive.AddPoint(status, DayNumber(now));
     drive.unwritten.push_back(current.ToCSV() + kLineEnd);
     previousStatuses_[index] = current.Clone();
 }

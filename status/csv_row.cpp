@@ -5,26 +5,16 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 
-CSVFieldReader::CSVFieldReader(const std::string& row)
-    : tokens_(row, boost::char_separator<char>(",")), next_(tokens_.begin())
-{
-}
-
-bool CSVFieldReader::Next(std::string& field)
-{
-    if (next_ == tokens_.end()) {
-        return false;
-    }
-    field = *next_;
-    ++next_;
-    return true;
-}
-
 // Lexical_Cast carries an hour past 23 or a second past 59 into the next day; at the end of the
 // calendar that gives a time no later text output can print, so the date is checked here once.
-boost::posix_time::ptime ParseTimeField(const std::string& field)
+// The written form is never special and always inside the calendar.
+boost::posix_time::ptime ParseTimeField(std::string_view field)
 {
-    const auto time = ParseDateTimeText(field);
+    boost::posix_time::ptime time;
+    if (ParseWrittenDateTime(field, time)) {
+        return time;
+    }
+    time = ParseDateTimeText(field);
     if (time.is_special()) {
         throw boost::bad_lexical_cast(typeid(std::string), typeid(boost::posix_time::ptime));
     }
@@ -32,7 +22,25 @@ boost::posix_time::ptime ParseTimeField(const std::string& field)
     return time;
 }
 
+bool CSVFieldReader::NextTime(boost::posix_time::ptime& time)
+{
+    std::string_view field;
+    if (!Next(field)) {
+        return false;
+    }
+    if (!ParseWrittenDateTime(field, time)) {
+        written_ = false;
+        time = ParseTimeField(field);
+    }
+    return true;
+}
+
 std::string TimeFieldText(const boost::posix_time::ptime& time)
 {
     return DateTimeText(time);
+}
+
+void AppendTimeField(std::string& row, const boost::posix_time::ptime& time)
+{
+    AppendDateTimeText(row, time);
 }

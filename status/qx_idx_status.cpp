@@ -8,6 +8,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <iterator>
+
 namespace {
 
 using Field = NamedField<CIDXStatus>;
@@ -118,6 +120,7 @@ const Column kCSVColumns[] = {
     Numeric<&CIDXStatus::TotalWriteCommands, &CIDXStatus::SetTotalWriteCommands>(
         "Total Count of Write Commands"),
 };
+constexpr std::size_t kLongestRow = LongestRow(std::size(kCSVColumns));
 
 }  // namespace
 
@@ -168,30 +171,38 @@ bool CQXIDXStatus::IsChanged(const CQXStatus& previous) const
     return false;
 }
 
-std::string CQXIDXStatus::ToCSV() const
+void CQXIDXStatus::AppendCSV(std::string& row) const
 {
-    std::string row = TimeFieldText(status_.TimeOfReading());
-    for (const Column& column : kCSVColumns) {
-        row += ',';
-        row += std::to_string(column.value(status_));
+    if (!writtenRow_.empty()) {
+        row += writtenRow_;
+        return;
     }
-    return row;
+    row.reserve(row.size() + kLongestRow);
+    AppendTimeField(row, status_.TimeOfReading());
+    CSVNumberFields<std::size(kCSVColumns)> numbers;
+    for (const Column& column : kCSVColumns) {
+        numbers.Add(column.value(status_));
+    }
+    numbers.AppendTo(row);
 }
 
 bool CQXIDXStatus::ReadFromCSV(const std::string& row)
 {
+    writtenRow_.clear();
     try {
         CSVFieldReader fields(row);
-        std::string field;
-        if (!fields.Next(field)) {
+        boost::posix_time::ptime time;
+        if (!fields.NextTime(time)) {
             return false;
         }
-        status_.SetTimeOfReading(ParseTimeField(field));
+        status_.SetTimeOfReading(time);
         for (const Column& column : kCSVColumns) {
-            if (!fields.Next(field)) {
+            if (!column.parse(status_, fields)) {
                 return false;
             }
-            column.parse(status_, field);
+        }
+        if (fields.IsWrittenRow()) {
+            writtenRow_ = row;
         }
         return true;
     } catch (const std::exception& error) {

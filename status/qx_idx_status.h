@@ -11,7 +11,7 @@ public:
     // The Barefoot page is pages[1]; nothing happens when the list is shorter.
     void ShowPage(const PageList& pages, bool hideSerial) const override;
     bool IsChanged(const CQXStatus& previous) const override;
-    std::string ToCSV() const override;
+    void AppendCSV(std::string& row) const override;
     bool ReadFromCSV(const std::string& row) override;
     std::string CSVHeader() const override;
     std::string ChangeText(const CQXStatus& previous, const AttributeNames& names) const override;
@@ -24,4 +24,6 @@ public:
 
 private:
     CIDXStatus status_;
+    // The row last read when it is exactly what AppendCSV would write, else empty.
+    std::string writtenRow_;
 };

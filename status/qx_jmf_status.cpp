@@ -7,6 +7,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <iterator>
+
 namespace {
 
 using Field = NamedField<CJMFStatus>;
@@ -73,11 +75,19 @@ std::uint64_t AddressByte(const CJMFStatus& status)
 
 // The row holds a 32-bit number of which the byte is the low 8 bits.
 template <std::size_t Index>
-void ParseAddressByte(CJMFStatus& status, const std::string& field)
+bool ParseAddressByte(CJMFStatus& status, CSVFieldReader& fields)
 {
+    std::uint32_t value = 0;
+    if (!fields.NextUnsigned(value)) {
+        return false;
+    }
+    if (value > 0xFF) {
+        fields.NotAsWritten();
+    }
     CJMFStatus::EccFailAddressBytes address = status.LastEccFailAddress();
-    address[Index] = static_cast<std::uint8_t>(ParseUnsignedField<std::uint32_t>(field) & 0xFF);
+    address[Index] = static_cast<std::uint8_t>(value & 0xFF);
     status.SetLastEccFailAddress(address);
+    return true;
 }
 
 template <auto Getter, auto Setter>
@@ -100,6 +110,7 @@ const Column kCSVColumns[] = {
     {"ECC Fail Address2", &AddressByte<1>, &ParseAddressByte<1>},
     {"ECC Fail Address3", &AddressByte<2>, &ParseAddressByte<2>},
 };
+constexpr std::size_t kLongestRow = LongestRow(std::size(kCSVColumns));
 
 std::string FlashIdText(const CJMFStatus& status, bool trailingBlank)
 {
@@ -205,30 +216,38 @@ bool CQXJMFStatus::IsChanged(const CQXStatus& previous) const
     return status_.EccFailCount() != old->EccFailCount();
 }
 
-std::string CQXJMFStatus::ToCSV() const
+void CQXJMFStatus::AppendCSV(std::string& row) const
 {
-    std::string row = TimeFieldText(status_.TimeOfReading());
-    for (const Column& column : kCSVColumns) {
-        row += ',';
-        row += std::to_string(column.value(status_));
+    if (!writtenRow_.empty()) {
+        row += writtenRow_;
+        return;
     }
-    return row;
+    row.reserve(row.size() + kLongestRow);
+    AppendTimeField(row, status_.TimeOfReading());
+    CSVNumberFields<std::size(kCSVColumns)> numbers;
+    for (const Column& column : kCSVColumns) {
+        numbers.Add(column.value(status_));
+    }
+    numbers.AppendTo(row);
 }
 
 bool CQXJMFStatus::ReadFromCSV(const std::string& row)
 {
+    writtenRow_.clear();
     try {
         CSVFieldReader fields(row);
-        std::string field;
-        if (!fields.Next(field)) {
+        boost::posix_time::ptime time;
+        if (!fields.NextTime(time)) {
             return false;
         }
-        status_.SetTimeOfReading(ParseTimeField(field));
+        status_.SetTimeOfReading(time);
         for (const Column& column : kCSVColumns) {
-            if (!fields.Next(field)) {
+            if (!column.parse(status_, fields)) {
                 return false;
             }
-            column.parse(status_, field);
+        }
+        if (fields.IsWrittenRow()) {
+            writtenRow_ = row;
         }
         return true;
     } catch (const std::exception& error) {

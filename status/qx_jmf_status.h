@@ -12,7 +12,7 @@ public:
     // Hides every page, then shows and fills pages[0]; nothing happens when the list is empty.
     void ShowPage(const PageList& pages, bool hideSerial) const override;
     bool IsChanged(const CQXStatus& previous) const override;
-    std::string ToCSV() const override;
+    void AppendCSV(std::string& row) const override;
     bool ReadFromCSV(const std::string& row) override;
     std::string CSVHeader() const override;
     // An ECC fail count change also tells the place of the last failure, without a final "\n".
@@ -26,6 +26,8 @@ public:
 
 private:
     CJMFStatus status_;
+    // The row last read when it is exactly what AppendCSV would write, else empty.
+    std::string writtenRow_;
 };
 
 // "MLC", "SLC" or "Unknown", as the report and the page name a flash type.

@@ -26,7 +26,9 @@ public:
     // Whether a watched value differs from previous; always true for the other family.
     virtual bool IsChanged(const CQXStatus& previous) const = 0;
     // One history log row, no line end.
-    virtual std::string ToCSV() const = 0;
+    std::string ToCSV() const;
+    // The same row added to the end of row: reading years of history back writes one per row.
+    virtual void AppendCSV(std::string& row) const = 0;
     // Takes the values of one history log row. False on a short row (the fields read so far are
     // kept) or a bad field (with a trace line).
     virtual bool ReadFromCSV(const std::string& row) = 0;

@@ -12,8 +12,9 @@
 template <class Status>
 using FieldGetter = std::uint64_t (*)(const Status&);
 
+// Takes the row's next field into the status; false when the row has no more fields.
 template <class Status>
-using FieldParser = void (*)(Status&, const std::string&);
+using FieldParser = bool (*)(Status&, CSVFieldReader&);
 
 template <class Setter>
 struct SetterArgument;
@@ -32,10 +33,15 @@ std::uint64_t FieldOf(const Status& status)
 // The field is read as an unsigned decimal of the setter's width; a signed field takes the
 // unsigned number's bits.
 template <class Status, auto Setter>
-void ParseInto(Status& status, const std::string& field)
+bool ParseInto(Status& status, CSVFieldReader& fields)
 {
     using Argument = typename SetterArgument<decltype(Setter)>::type;
-    (status.*Setter)(static_cast<Argument>(ParseUnsignedField<std::make_unsigned_t<Argument>>(field)));
+    std::make_unsigned_t<Argument> value = 0;
+    if (!fields.NextUnsigned(value)) {
+        return false;
+    }
+    (status.*Setter)(static_cast<Argument>(value));
+    return true;
 }
 
 // A field of the report or of a change text: its label or name and its value.

@@ -17,7 +17,7 @@ constexpr char kMonths[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 constexpr std::size_t kLength = 20;
 constexpr int kFirstYear = 1400;
 
-bool Digits(const std::string& text, std::size_t at, std::size_t count, int& value)
+bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value)
 {
     value = 0;
     for (std::size_t i = at; i < at + count; ++i) {
@@ -29,18 +29,28 @@ bool Digits(const std::string& text, std::size_t at, std::size_t count, int& val
     return true;
 }
 
-int MonthOf(const std::string& text, std::size_t at)
+void Put(char* out, int value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+int MonthOf(std::string_view text, std::size_t at)
 {
     for (int month = 0; month < 12; ++month) {
-        if (text.compare(at, 3, kMonths[month]) == 0) {
+        const char* name = kMonths[month];
+        if (text[at] == name[0] && text[at + 1] == name[1] && text[at + 2] == name[2]) {
             return month + 1;
         }
     }
     return 0;
 }
 
-// The written form with every value in its range, or false.
-bool ParseWrittenForm(const std::string& text, ptime& time)
+}  // namespace
+
+bool ParseWrittenDateTime(std::string_view text, ptime& time)
 {
     if (text.size() != kLength || text[4] != '-' || text[8] != '-' || text[11] != ' ' || text[14] != ':' ||
         text[17] != ':') {
@@ -63,47 +73,46 @@ bool ParseWrittenForm(const std::string& text, ptime& time)
     return true;
 }
 
-void Put(char* out, int value, int digits)
-{
-    for (int i = digits - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-}
-
-}  // namespace
-
-ptime ParseDateTimeText(const std::string& text)
+ptime ParseDateTimeText(std::string_view text)
 {
     ptime time;
-    if (ParseWrittenForm(text, time)) {
+    if (ParseWrittenDateTime(text, time)) {
         return time;
     }
-    return boost::lexical_cast<ptime>(text);
+    return boost::lexical_cast<ptime>(std::string(text));
 }
 
 std::string DateTimeText(const ptime& time)
 {
+    std::string text;
+    AppendDateTimeText(text, time);
+    return text;
+}
+
+void AppendDateTimeText(std::string& out, const ptime& time)
+{
     if (time.is_special() || time.time_of_day().fractional_seconds() != 0) {
         std::ostringstream text;
         text << time;
-        return text.str();
+        out += text.str();
+        return;
     }
-    const date day = time.date();
+    // One calendar conversion: the date's year, month and day each convert again.
+    const date::ymd_type day = time.date().year_month_day();
     const time_duration of_day = time.time_of_day();
     char text[kLength] = {};
-    Put(text, day.year(), 4);
+    Put(text, day.year, 4);
     text[4] = '-';
     for (int i = 0; i < 3; ++i) {
-        text[5 + i] = kMonths[day.month() - 1][i];
+        text[5 + i] = kMonths[day.month - 1][i];
     }
     text[8] = '-';
-    Put(text + 9, day.day(), 2);
+    Put(text + 9, day.day, 2);
     text[11] = ' ';
     Put(text + 12, static_cast<int>(of_day.hours()), 2);
     text[14] = ':';
     Put(text + 15, static_cast<int>(of_day.minutes()), 2);
     text[17] = ':';
     Put(text + 18, static_cast<int>(of_day.seconds()), 2);
-    return std::string(text, kLength);
+    out.append(text, kLength);
 }

@@ -7,9 +7,16 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include <string>
+#include <string_view>
 
 // boost::lexical_cast<ptime>(text): the same result, or the same exception.
-boost::posix_time::ptime ParseDateTimeText(const std::string& text);
+boost::posix_time::ptime ParseDateTimeText(std::string_view text);
+
+// The exact form the program writes, every value in its range (years 1400 to 9999): true and the
+// time, which is then what ParseDateTimeText gives; false for every other text.
+bool ParseWrittenDateTime(std::string_view text, boost::posix_time::ptime& time);
 
 // What writing time to a std::ostream gives.
 std::string DateTimeText(const boost::posix_time::ptime& time);
+// The same, appended to out.
+void AppendDateTimeText(std::string& out, const boost::posix_time::ptime& time);

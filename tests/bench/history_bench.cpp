@@ -6,6 +6,7 @@
 #include "analysis/life_span_estimation.h"
 #include "core/qx_logger.h"
 #include "status/csv_row.h"
+#include "status/csv_row_reference.h"
 #include "status/idx_status.h"
 #include "status/qx_idx_status.h"
 
@@ -136,9 +137,8 @@ std::size_t PlainRead(const std::filesystem::path& file)
     return bytes;
 }
 
-// The least that reading the rows with the history format's own tools costs: the line read,
-// every row split with the Tokenizer and every number through Lexical_Cast (the date-time left
-// out).
+// What reading the rows with Boost's own tools alone costs: the line read, every row split with
+// the Tokenizer and every number through Lexical_Cast (the date-time left out).
 std::size_t ToolsRead(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -150,11 +150,34 @@ std::size_t ToolsRead(const std::filesystem::path& file)
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        CSVFieldReader fields(line);
+        TokenizerFieldReader fields(line);
         std::string field;
         fields.Next(field);
         while (fields.Next(field)) {
-            sum += ParseUnsignedField<std::uint64_t>(field);
+            sum += ParseUnsignedFieldByLexicalCast<std::uint64_t>(field);
+        }
+    }
+    return sum;
+}
+
+// The same with the row reader the snapshots use: the split and the numbers in one pass.
+std::size_t RowReaderRead(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    std::size_t sum = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        CSVFieldReader fields(line);
+        std::string_view time;
+        fields.Next(time);
+        std::uint64_t number = 0;
+        while (fields.NextUnsigned(number)) {
+            sum += number;
         }
     }
     return sum;
@@ -227,6 +250,7 @@ int main(int argc, char** argv)
     volatile std::size_t sink = PlainRead(file);  // the file is in the page cache from here on
     const double plain = Best([&] { sink = PlainRead(file); });
     const double tools = Best([&] { sink = ToolsRead(file); });
+    const double rowReader = Best([&] { sink = RowReaderRead(file); });
     const QXStatusPtr now = boost::make_shared<CQXIDXStatus>(DriveAt(rows));
 
     std::unique_ptr<CQXLogger> kept;
@@ -273,6 +297,8 @@ int main(int argc, char** argv)
     std::printf("%-58s %12.4f s\n", "plain line-by-line read", plain);
     std::printf("%-58s %12.4f s  ratio %7.3f\n", "the same, split by Tokenizer, numbers by Lexical_Cast", tools,
                 tools / plain);
+    std::printf("%-58s %12.4f s  ratio %7.3f\n", "the same, split and numbers by the row reader", rowReader,
+                rowReader / plain);
     Report("first Update (read back, point lists, trace lines)", firstUpdate, "s", firstUpdate / plain, "<= 4x",
            firstUpdate / plain <= 4);
     Report("memory per history point (points, counts, both flag lists)", bytesPerPoint, "B", bytesPerPoint / 48,

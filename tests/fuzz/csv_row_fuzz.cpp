@@ -1,6 +1,9 @@
 // History log rows of any text, for both families: ReadFromCSV never crashes and never throws;
 // what it accepts writes back as a row that reads back the same; the snapshot it leaves can be
-// reported and compared.
+// reported and compared, and writes the row a fresh copy of it writes. The row reader's fields
+// and numbers are those of the Tokenizer and Lexical_Cast.
+#include "status/csv_row.h"
+#include "status/csv_row_reference.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
 #include "util/debug_capture.h"
@@ -13,6 +16,47 @@
 
 namespace {
 
+// "ok" and the value, or "bad" for a field Lexical_Cast refuses.
+template <class Parse>
+std::string Outcome(Parse parse)
+{
+    try {
+        return "ok " + std::to_string(parse());
+    } catch (const boost::bad_lexical_cast&) {
+        return "bad";
+    }
+}
+
+template <class T>
+void CompareWithTheOriginals(const std::string& row)
+{
+    CSVFieldReader fields(row);
+    CSVFieldReader numbers(row);
+    TokenizerFieldReader tokens(row);
+    std::string token;
+    std::string_view field;
+    while (tokens.Next(token)) {
+        T value = 0;
+        bool more = false;
+        const std::string fast = Outcome([&] {
+            more = numbers.NextUnsigned(value);
+            return value;
+        });
+        if (!fields.Next(field) || field != token ||
+            fast != Outcome([&] { return ParseUnsignedFieldByLexicalCast<T>(token); }) ||
+            (fast != "bad" && !more)) {
+            std::abort();
+        }
+        if (fast == "bad") {
+            return;  // the reader stands somewhere inside the refused field
+        }
+    }
+    T value = 0;
+    if (fields.Next(field) || numbers.NextUnsigned(value)) {
+        std::abort();
+    }
+}
+
 template <class Snapshot, class Raw>
 void Exercise(const std::string& row)
 {
@@ -23,6 +67,9 @@ void Exercise(const std::string& row)
         if (!again.ReadFromCSV(written) || again.ToCSV() != written) {
             std::abort();
         }
+    }
+    if (read.ToCSV() != read.Clone()->ToCSV()) {
+        std::abort();
     }
     std::ostringstream report;
     read.WriteReport(report, false);
@@ -41,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ScopedDebugCapture quiet;  // the trace lines of bad fields stay in the test
     const std::string row(reinterpret_cast<const char*>(data + 1), size - 1);
+    CompareWithTheOriginals<std::uint32_t>(row);
+    CompareWithTheOriginals<std::uint64_t>(row);
     if (data[0] & 1) {
         Exercise<CQXJMFStatus, CJMFStatus>(row);
     } else {

@@ -24,12 +24,12 @@ public:
     HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].get(); }
 
 private:
-    static HFONT Create(const GraphFontSpec& spec)
+    static HFONT Create(const GraphFontSpec& font)
     {
-        return CreateFontW(spec.height, 0, spec.escapement, 0, spec.weight, FALSE, spec.underline ? TRUE : FALSE,
-                           FALSE, spec.ansiCharacterSet ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, spec.proofQuality ? PROOF_QUALITY : DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, ToWide(spec.face).c_str());
+        return CreateFontW(font.height, 0, font.escapement, 0, font.weight, FALSE, font.underline ? TRUE : FALSE,
+                           FALSE, font.ansiCharacterSet ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, font.proofQuality ? PROOF_QUALITY : DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, ToWide(font.face).c_str());
     }
 
     GdiObject<HFONT> fonts_[4];

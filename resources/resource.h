@@ -224,7 +224,7 @@
 #define IDC_SETTINGS_LIMIT_DAY          40105
 #define IDC_SETTINGS_LIMIT_DAY_SPIN     40113 /* 1 to 999999 */
 #define IDC_SETTINGS_BAREFOOT_GROUP     1002
-#define IDC_SETTINGS_IDX_MULTIPLY       1005  /* percent of the drive's own P/E specification */
+#define IDC_SETTINGS_IDX_MULTIPLY       1005  /* percent applied to the drive's own rated P/E count */
 #define IDC_SETTINGS_IDX_MULTIPLY_SPIN  1010  /* 1 to 1000 */
 #define IDC_SETTINGS_ALERT_GROUP        40060
 

@@ -120,7 +120,6 @@ const Column kCSVColumns[] = {
     Numeric<&CIDXStatus::TotalWriteCommands, &CIDXStatus::SetTotalWriteCommands>(
         "Total Count of Write Commands"),
 };
-constexpr std::size_t kLongestRow = LongestRow(std::size(kCSVColumns));
 
 }  // namespace
 
@@ -173,39 +172,15 @@ bool CQXIDXStatus::IsChanged(const CQXStatus& previous) const
 
 void CQXIDXStatus::AppendCSV(std::string& row) const
 {
-    if (!writtenRow_.empty()) {
-        row += writtenRow_;
-        return;
-    }
-    row.reserve(row.size() + kLongestRow);
-    AppendTimeField(row, status_.TimeOfReading());
-    CSVNumberFields<std::size(kCSVColumns)> numbers;
-    for (const Column& column : kCSVColumns) {
-        numbers.Add(column.value(status_));
-    }
-    numbers.AppendTo(row);
+    AppendCSVRow(row, status_, kCSVColumns, writtenRow_);
 }
 
 bool CQXIDXStatus::ReadFromCSV(const std::string& row)
 {
-    writtenRow_.clear();
     try {
-        CSVFieldReader fields(row);
-        boost::posix_time::ptime time;
-        if (!fields.NextTime(time)) {
-            return false;
-        }
-        status_.SetTimeOfReading(time);
-        for (const Column& column : kCSVColumns) {
-            if (!column.parse(status_, fields)) {
-                return false;
-            }
-        }
-        if (fields.IsWrittenRow()) {
-            writtenRow_ = row;
-        }
-        return true;
+        return ReadCSVRow(row, status_, kCSVColumns, writtenRow_);
     } catch (const std::exception& error) {
+        writtenRow_.clear();
         DebugLog() << "CQXIDXStatus::ReadFromCSV" << error.what() << std::endl;
         return false;
     }
@@ -213,12 +188,7 @@ bool CQXIDXStatus::ReadFromCSV(const std::string& row)
 
 std::string CQXIDXStatus::CSVHeader() const
 {
-    std::string header = std::string(kLogTitle) + "\n" + kTimeColumn;
-    for (const Column& column : kCSVColumns) {
-        header += ',';
-        header += column.name;
-    }
-    return header;
+    return CSVHeaderLines(kLogTitle, kTimeColumn, kCSVColumns);
 }
 
 std::string CQXIDXStatus::ChangeText(const CQXStatus& previous, const AttributeNames& names) const
@@ -228,14 +198,7 @@ std::string CQXIDXStatus::ChangeText(const CQXStatus& previous, const AttributeN
         return {};
     }
     const CIDXStatus& old = previousSnapshot->status_;
-    std::string lines;
-    for (const Field& field : kWatchedFields) {
-        const std::uint64_t oldValue = field.value(old);
-        const std::uint64_t currentValue = field.value(status_);
-        if (HasAttributeName(names, field.name) && oldValue != currentValue) {
-            lines += ChangeLine(field.name, oldValue, currentValue);
-        }
-    }
+    std::string lines = WatchedChangeLines(status_, old, kWatchedFields, names);
     return lines.empty() ? std::string() : ChangeHeading(status_) + lines;
 }
 

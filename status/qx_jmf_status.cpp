@@ -110,7 +110,6 @@ const Column kCSVColumns[] = {
     {"ECC Fail Address2", &AddressByte<1>, &ParseAddressByte<1>},
     {"ECC Fail Address3", &AddressByte<2>, &ParseAddressByte<2>},
 };
-constexpr std::size_t kLongestRow = LongestRow(std::size(kCSVColumns));
 
 std::string FlashIdText(const CJMFStatus& status, bool trailingBlank)
 {
@@ -218,39 +217,15 @@ bool CQXJMFStatus::IsChanged(const CQXStatus& previous) const
 
 void CQXJMFStatus::AppendCSV(std::string& row) const
 {
-    if (!writtenRow_.empty()) {
-        row += writtenRow_;
-        return;
-    }
-    row.reserve(row.size() + kLongestRow);
-    AppendTimeField(row, status_.TimeOfReading());
-    CSVNumberFields<std::size(kCSVColumns)> numbers;
-    for (const Column& column : kCSVColumns) {
-        numbers.Add(column.value(status_));
-    }
-    numbers.AppendTo(row);
+    AppendCSVRow(row, status_, kCSVColumns, writtenRow_);
 }
 
 bool CQXJMFStatus::ReadFromCSV(const std::string& row)
 {
-    writtenRow_.clear();
     try {
-        CSVFieldReader fields(row);
-        boost::posix_time::ptime time;
-        if (!fields.NextTime(time)) {
-            return false;
-        }
-        status_.SetTimeOfReading(time);
-        for (const Column& column : kCSVColumns) {
-            if (!column.parse(status_, fields)) {
-                return false;
-            }
-        }
-        if (fields.IsWrittenRow()) {
-            writtenRow_ = row;
-        }
-        return true;
+        return ReadCSVRow(row, status_, kCSVColumns, writtenRow_);
     } catch (const std::exception& error) {
+        writtenRow_.clear();
         DebugLog() << "CQXJMFStatus::ReadFromCSV" << error.what() << std::endl;
         return false;
     }
@@ -258,12 +233,7 @@ bool CQXJMFStatus::ReadFromCSV(const std::string& row)
 
 std::string CQXJMFStatus::CSVHeader() const
 {
-    std::string header = std::string(kLogTitle) + "\n" + kTimeColumn;
-    for (const Column& column : kCSVColumns) {
-        header += ',';
-        header += column.name;
-    }
-    return header;
+    return CSVHeaderLines(kLogTitle, kTimeColumn, kCSVColumns);
 }
 
 std::string CQXJMFStatus::ChangeText(const CQXStatus& previous, const AttributeNames& names) const
@@ -273,14 +243,7 @@ std::string CQXJMFStatus::ChangeText(const CQXStatus& previous, const AttributeN
         return {};
     }
     const CJMFStatus& old = previousSnapshot->status_;
-    std::string lines;
-    for (const Field& field : kWatchedFields) {
-        const std::uint64_t oldValue = field.value(old);
-        const std::uint64_t currentValue = field.value(status_);
-        if (HasAttributeName(names, field.name) && oldValue != currentValue) {
-            lines += ChangeLine(field.name, oldValue, currentValue);
-        }
-    }
+    std::string lines = WatchedChangeLines(status_, old, kWatchedFields, names);
     if (HasAttributeName(names, kEccFailName) && old.EccFailCount() != status_.EccFailCount()) {
         lines += ChangeLine(kEccFailName, old.EccFailCount(), status_.EccFailCount());
         lines += EccFailPlace(status_);

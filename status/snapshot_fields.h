@@ -71,3 +71,74 @@ constexpr CSVColumn<Status> MakeColumn(const char* name)
 {
     return {name, &FieldOf<Status, Getter>, &ParseInto<Status, Setter>};
 }
+
+// The history row of a snapshot: its time of reading, then its columns' numbers. writtenRow is
+// the row as read when it was already in its written form; it is used as it stands.
+template <class Status, std::size_t N>
+void AppendCSVRow(std::string& row, const Status& status, const CSVColumn<Status> (&columns)[N],
+                  const std::string& writtenRow)
+{
+    if (!writtenRow.empty()) {
+        row += writtenRow;
+        return;
+    }
+    row.reserve(row.size() + LongestRow(N));
+    AppendTimeField(row, status.TimeOfReading());
+    CSVNumberFields<N> numbers;
+    for (const CSVColumn<Status>& column : columns) {
+        numbers.Add(column.value(status));
+    }
+    numbers.AppendTo(row);
+}
+
+// Reads a row into status; false for a short row (the fields read so far are taken over), a
+// standard exception for a bad field. writtenRow keeps the row when it is in its written form.
+template <class Status, std::size_t N>
+bool ReadCSVRow(const std::string& row, Status& status, const CSVColumn<Status> (&columns)[N],
+                std::string& writtenRow)
+{
+    writtenRow.clear();
+    CSVFieldReader fields(row);
+    boost::posix_time::ptime time;
+    if (!fields.NextTime(time)) {
+        return false;
+    }
+    status.SetTimeOfReading(time);
+    for (const CSVColumn<Status>& column : columns) {
+        if (!column.parse(status, fields)) {
+            return false;
+        }
+    }
+    if (fields.IsWrittenRow()) {
+        writtenRow = row;
+    }
+    return true;
+}
+
+// The two header lines: the log's title, then the column names.
+template <class Status, std::size_t N>
+std::string CSVHeaderLines(const char* title, const char* timeColumn, const CSVColumn<Status> (&columns)[N])
+{
+    std::string header = std::string(title) + "\n" + timeColumn;
+    for (const CSVColumn<Status>& column : columns) {
+        header += ',';
+        header += column.name;
+    }
+    return header;
+}
+
+// One change line per watched field whose name is listed and whose value moved.
+template <class Status, std::size_t N>
+std::string WatchedChangeLines(const Status& current, const Status& old, const NamedField<Status> (&fields)[N],
+                               const AttributeNames& names)
+{
+    std::string lines;
+    for (const NamedField<Status>& field : fields) {
+        const std::uint64_t oldValue = field.value(old);
+        const std::uint64_t currentValue = field.value(current);
+        if (HasAttributeName(names, field.name) && oldValue != currentValue) {
+            lines += ChangeLine(field.name, oldValue, currentValue);
+        }
+    }
+    return lines;
+}

@@ -17,6 +17,8 @@ public:
     virtual ~IReadFile() = default;
     // Up to size bytes; 0 at the end of the file or on an error.
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+    // Bytes in the file when it was opened; 0 when not known.
+    virtual std::uint64_t Size() const { return 0; }
 };
 
 // An existing file, shared with readers and writers; nullptr when it cannot be opened.

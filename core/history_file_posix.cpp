@@ -42,7 +42,7 @@ bool IsRegularFileOrMissing(const std::string& path)
 
 class CStreamReadFile : public IReadFile {
 public:
-    explicit CStreamReadFile(std::ifstream stream) : stream_(std::move(stream)) {}
+    CStreamReadFile(std::ifstream stream, std::uint64_t size) : stream_(std::move(stream)), size_(size) {}
 
     std::size_t Read(char* buffer, std::size_t size) override
     {
@@ -50,8 +50,11 @@ public:
         return static_cast<std::size_t>(stream_.gcount());
     }
 
+    std::uint64_t Size() const override { return size_; }
+
 private:
     std::ifstream stream_;
+    std::uint64_t size_;
 };
 
 class CStreamAppendFile : public IAppendFile {
@@ -105,7 +108,9 @@ std::unique_ptr<IReadFile> OpenForReading(const std::wstring& path)
     if (!stream.is_open()) {
         return nullptr;
     }
-    return std::make_unique<CStreamReadFile>(std::move(stream));
+    struct stat info {};
+    const std::uint64_t size = ::stat(narrow.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    return std::make_unique<CStreamReadFile>(std::move(stream), size);
 }
 
 std::unique_ptr<IAppendFile> OpenForAppending(const std::wstring& path)

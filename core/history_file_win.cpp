@@ -44,6 +44,12 @@ public:
         return read;
     }
 
+    std::uint64_t Size() const override
+    {
+        LARGE_INTEGER size{};
+        return GetFileSizeEx(handle_.Get(), &size) && size.QuadPart > 0 ? static_cast<std::uint64_t>(size.QuadPart) : 0;
+    }
+
 private:
     CHandle handle_;
 };

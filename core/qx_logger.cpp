@@ -93,6 +93,29 @@ struct CQXLogger::DriveLog {
         maximumEraseCounts.push_back(status.MaximumEraseCount());
     }
 
+    // Room for count points at once; growing a dozen times instead touches fresh memory at each
+    // step. Without the memory the lists simply grow.
+    void ReservePoints(std::uint64_t count)
+    {
+        try {
+            const auto points = static_cast<std::size_t>(std::min<std::uint64_t>(count, timePoints.max_size()));
+            timePoints.reserve(points);
+            averageEraseCounts.reserve(points);
+            maximumEraseCounts.reserve(points);
+        } catch (const std::exception&) {
+        }
+    }
+
+    // What a file of mostly other lines than rows left unused is given back.
+    void ReleaseUnusedRoom()
+    {
+        if (timePoints.capacity() - timePoints.size() > timePoints.size() / 4 + kMinimumGrowth) {
+            timePoints.shrink_to_fit();
+            averageEraseCounts.shrink_to_fit();
+            maximumEraseCounts.shrink_to_fit();
+        }
+    }
+
     bool OpenLog();
     void WriteUnwrittenRows();
     void ConvertOldLog(const CQXStatus& clone, const std::wstring& oldPath) const;
@@ -206,10 +229,16 @@ void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
         }
         trace.assign(kPushbackTrace);
         clone.AppendCSV(trace);
-        DebugLog() << trace << std::endl;
+        DebugLine(trace);
+        if (timePoints.empty()) {
+            // As many points as rows as long as the first fit in the file; later rows are rarely
+            // shorter, as the counts only grow.
+            ReservePoints(file->Size() / (line.size() + sizeof kLineEnd - 1) + 1);
+        }
         AddPoint(status, x);
         last = x;
     }
+    ReleaseUnusedRoom();
 }
 
 CQXLogger& CQXLogger::Instance()

@@ -4,6 +4,8 @@
 // start, so the common cases take fast paths that give exactly what Boost's Tokenizer and
 // Lexical_Cast give (status/csv_row_reference.h keeps those originals; a differential test
 // compares the two).
+#include "status/written_numbers.h"
+
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/lexical_cast.hpp>
 
@@ -82,7 +84,10 @@ boost::posix_time::ptime ParseTimeField(std::string_view field);
 class CSVFieldReader {
 public:
     // row must outlive the reader.
-    explicit CSVFieldReader(std::string_view row) : next_(row.data()), end_(row.data() + row.size()) {}
+    explicit CSVFieldReader(std::string_view row)
+        : begin_(row.data()), next_(row.data()), end_(row.data() + row.size())
+    {
+    }
     CSVFieldReader(const std::string&&) = delete;
 
     // The next field; false after the last.
@@ -135,6 +140,19 @@ public:
     // The next field as ParseTimeField reads it; false after the last field.
     bool NextTime(boost::posix_time::ptime& time);
 
+    // The rest of the row as count number fields in their written form (status/written_numbers.h),
+    // right after fields that were in theirs. The reader moves to the row's end only when true.
+    bool NextWrittenNumbers(std::uint64_t* values, std::size_t count)
+    {
+        if (!written_ || first_ ||
+            !ReadWrittenNumbers(std::string_view(begin_, static_cast<std::size_t>(end_ - begin_)),
+                                static_cast<std::size_t>(next_ - begin_), values, count)) {
+            return false;
+        }
+        next_ = end_;
+        return true;
+    }
+
     // The field just read is stored as another number than the row holds.
     void NotAsWritten() { written_ = false; }
 
@@ -181,6 +199,7 @@ private:
         return comma != nullptr ? static_cast<const char*>(comma) : end_;
     }
 
+    const char* begin_;
     const char* next_;
     const char* end_;
     bool first_ = true;

@@ -89,7 +89,7 @@ constexpr Column Numeric(const char* name)
 {
     return MakeColumn<CIDXStatus, Getter, Setter>(name);
 }
-const Column kCSVColumns[] = {
+constexpr Column kCSVColumns[] = {
     Numeric<&CIDXStatus::AverageEraseCount, &CIDXStatus::SetAverageEraseCount>("Average Erase Count"),
     Numeric<&CIDXStatus::MaximumEraseCount, &CIDXStatus::SetMaximumEraseCount>("Maximum Erase Count"),
     Numeric<&CIDXStatus::MinimumEraseCount, &CIDXStatus::SetMinimumEraseCount>("Minimum Erase Count"),
@@ -178,7 +178,7 @@ void CQXIDXStatus::AppendCSV(std::string& row) const
 bool CQXIDXStatus::ReadFromCSV(const std::string& row)
 {
     try {
-        return ReadCSVRow(row, status_, kCSVColumns, writtenRow_);
+        return ReadCSVRow<kCSVColumns>(row, status_, writtenRow_);
     } catch (const std::exception& error) {
         writtenRow_.clear();
         DebugLog() << "CQXIDXStatus::ReadFromCSV" << error.what() << std::endl;

@@ -90,6 +90,19 @@ bool ParseAddressByte(CJMFStatus& status, CSVFieldReader& fields)
     return true;
 }
 
+// A written number is the byte itself.
+template <std::size_t Index>
+bool StoreAddressByte(CJMFStatus& status, std::uint64_t value)
+{
+    if (value > 0xFF) {
+        return false;
+    }
+    CJMFStatus::EccFailAddressBytes address = status.LastEccFailAddress();
+    address[Index] = static_cast<std::uint8_t>(value);
+    status.SetLastEccFailAddress(address);
+    return true;
+}
+
 template <auto Getter, auto Setter>
 constexpr Column Numeric(const char* name)
 {
@@ -97,7 +110,7 @@ constexpr Column Numeric(const char* name)
 }
 
 // The history log's columns after the date-time, in row order; each is stored as it is parsed.
-const Column kCSVColumns[] = {
+constexpr Column kCSVColumns[] = {
     Numeric<&CJMFStatus::PowerCycleCount, &CJMFStatus::SetPowerCycleCount>("Power Cycle Count"),
     Numeric<&CJMFStatus::AverageEraseCount, &CJMFStatus::SetAverageEraseCount>("Average Erase Count"),
     Numeric<&CJMFStatus::MaximumEraseCount, &CJMFStatus::SetMaximumEraseCount>("Maximum Erase Count"),
@@ -106,9 +119,9 @@ const Column kCSVColumns[] = {
     Numeric<&CJMFStatus::EccFailCount, &CJMFStatus::SetEccFailCount>("ECC Fail Count"),
     Numeric<&CJMFStatus::LastEccFailChannel, &CJMFStatus::SetLastEccFailChannel>("ECC Fail Channel"),
     Numeric<&CJMFStatus::LastEccFailBank, &CJMFStatus::SetLastEccFailBank>("ECC Fail Bank"),
-    {"ECC Fail Address1", &AddressByte<0>, &ParseAddressByte<0>},
-    {"ECC Fail Address2", &AddressByte<1>, &ParseAddressByte<1>},
-    {"ECC Fail Address3", &AddressByte<2>, &ParseAddressByte<2>},
+    {"ECC Fail Address1", &AddressByte<0>, &ParseAddressByte<0>, &StoreAddressByte<0>},
+    {"ECC Fail Address2", &AddressByte<1>, &ParseAddressByte<1>, &StoreAddressByte<1>},
+    {"ECC Fail Address3", &AddressByte<2>, &ParseAddressByte<2>, &StoreAddressByte<2>},
 };
 
 std::string FlashIdText(const CJMFStatus& status, bool trailingBlank)
@@ -223,7 +236,7 @@ void CQXJMFStatus::AppendCSV(std::string& row) const
 bool CQXJMFStatus::ReadFromCSV(const std::string& row)
 {
     try {
-        return ReadCSVRow(row, status_, kCSVColumns, writtenRow_);
+        return ReadCSVRow<kCSVColumns>(row, status_, writtenRow_);
     } catch (const std::exception& error) {
         writtenRow_.clear();
         DebugLog() << "CQXJMFStatus::ReadFromCSV" << error.what() << std::endl;

@@ -6,8 +6,11 @@
 #include "status/snapshot_text.h"
 
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 template <class Status>
 using FieldGetter = std::uint64_t (*)(const Status&);
@@ -44,6 +47,23 @@ bool ParseInto(Status& status, CSVFieldReader& fields)
     return true;
 }
 
+// Stores a number of a row read in its written form; false when the field cannot hold it so (the
+// row is then read field by field, which decides).
+template <class Status>
+using FieldStore = bool (*)(Status&, std::uint64_t);
+
+template <class Status, auto Setter>
+bool StoreInto(Status& status, std::uint64_t value)
+{
+    using Argument = typename SetterArgument<decltype(Setter)>::type;
+    using Unsigned = std::make_unsigned_t<Argument>;
+    if (value > std::numeric_limits<Unsigned>::max()) {
+        return false;
+    }
+    (status.*Setter)(static_cast<Argument>(static_cast<Unsigned>(value)));
+    return true;
+}
+
 // A field of the report or of a change text: its label or name and its value.
 template <class Status>
 struct NamedField {
@@ -58,18 +78,20 @@ struct PageField {
     FieldGetter<Status> value;
 };
 
-// A numeric column of the history log: its header name, its value and how a row sets it.
+// A numeric column of the history log: its header name, its value, how a row's field sets it and
+// how a number of a row in its written form does.
 template <class Status>
 struct CSVColumn {
     const char* name;
     FieldGetter<Status> value;
     FieldParser<Status> parse;
+    FieldStore<Status> store;
 };
 
 template <class Status, auto Getter, auto Setter>
 constexpr CSVColumn<Status> MakeColumn(const char* name)
 {
-    return {name, &FieldOf<Status, Getter>, &ParseInto<Status, Setter>};
+    return {name, &FieldOf<Status, Getter>, &ParseInto<Status, Setter>, &StoreInto<Status, Setter>};
 }
 
 // The history row of a snapshot: its time of reading, then its columns' numbers. writtenRow is
@@ -91,12 +113,21 @@ void AppendCSVRow(std::string& row, const Status& status, const CSVColumn<Status
     numbers.AppendTo(row);
 }
 
-// Reads a row into status; false for a short row (the fields read so far are taken over), a
-// standard exception for a bad field. writtenRow keeps the row when it is in its written form.
-template <class Status, std::size_t N>
-bool ReadCSVRow(const std::string& row, Status& status, const CSVColumn<Status> (&columns)[N],
-                std::string& writtenRow)
+// Every column's store called directly, so that a row's numbers are stored without a call
+// through a pointer for each.
+template <const auto& Columns, class Status, std::size_t... I>
+bool StoreNumbers(Status& status, const std::uint64_t* numbers, std::index_sequence<I...>)
 {
+    return (Columns[I].store(status, numbers[I]) && ...);
+}
+
+// Reads a row into status by the columns Columns (a constant table); false for a short row (the
+// fields read so far are taken over), a standard exception for a bad field. writtenRow keeps the
+// row when it is in its written form.
+template <const auto& Columns, class Status>
+bool ReadCSVRow(const std::string& row, Status& status, std::string& writtenRow)
+{
+    constexpr std::size_t N = std::size(Columns);
     writtenRow.clear();
     CSVFieldReader fields(row);
     boost::posix_time::ptime time;
@@ -104,7 +135,17 @@ bool ReadCSVRow(const std::string& row, Status& status, const CSVColumn<Status> 
         return false;
     }
     status.SetTimeOfReading(time);
-    for (const CSVColumn<Status>& column : columns) {
+    std::uint64_t numbers[N];
+    if (fields.NextWrittenNumbers(numbers, N)) {
+        if (StoreNumbers<Columns>(status, numbers, std::make_index_sequence<N>())) {
+            writtenRow = row;
+            return true;
+        }
+        // A number too large for its field: the field-by-field reading decides how it fails.
+        fields = CSVFieldReader(row);
+        fields.NextTime(time);
+    }
+    for (const CSVColumn<Status>& column : Columns) {
         if (!column.parse(status, fields)) {
             return false;
         }

@@ -29,3 +29,11 @@ std::ostream& DebugLog()
     static basic_outputdebug_stream<char> stream;
     return stream;
 }
+
+void DebugLine(std::string_view line)
+{
+    std::streambuf& buffer = *DebugLog().rdbuf();
+    buffer.sputn(line.data(), static_cast<std::streamsize>(line.size()));
+    buffer.sputc('\n');
+    buffer.pubsync();
+}

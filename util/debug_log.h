@@ -5,6 +5,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 // Passes one flushed text to the debugger output (OutputDebugStringA under Windows; natively
 // standard error, when QX_DEBUG_STDERR is set).
@@ -63,3 +64,7 @@ private:
 
 // Created on the first call, destroyed at exit after every single object created later.
 std::ostream& DebugLog();
+
+// One trace line, the same output as DebugLog() << line << std::endl, handed to the stream's
+// buffer without the formatting machinery: for lines written by the hundred thousand.
+void DebugLine(std::string_view line);

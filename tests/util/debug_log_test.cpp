@@ -31,6 +31,18 @@ TEST(DebugLog, EachFlushedMessageIsOneLine)
     EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"Drive #2\n", "OK. \n"}));
 }
 
+TEST(DebugLog, DebugLineIsOneFlushedLineInStreamOrder)
+{
+    ScopedDebugCapture capture;
+    DebugLine("ReadLog pushback: 2009-Jan-05 13:45:12,1");
+    DebugLine("");
+    DebugLog() << "pending ";
+    DebugLine("joins it");  // a text left without its flush goes out first, in the same call
+    DebugLog() << "after" << std::endl;
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"ReadLog pushback: 2009-Jan-05 13:45:12,1\n", "\n",
+                                                         "pending joins it\n", "after\n"}));
+}
+
 TEST(DebugLog, CaptureEndsWithItsScope)
 {
     std::vector<std::string> outer;

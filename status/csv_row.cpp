@@ -24,6 +24,15 @@ boost::posix_time::ptime ParseTimeField(std::string_view field)
 
 bool CSVFieldReader::NextTime(boost::posix_time::ptime& time)
 {
+    // A row's first field in the written form ends at a known place: no search for its comma.
+    constexpr auto kWrittenLength = static_cast<std::ptrdiff_t>(kWrittenDateTimeLength);
+    const std::ptrdiff_t left = end_ - next_;
+    if (first_ && left >= kWrittenLength && (left == kWrittenLength || next_[kWrittenLength] == ',') &&
+        ParseWrittenDateTime(std::string_view(next_, kWrittenLength), time)) {
+        next_ += kWrittenLength;
+        first_ = false;
+        return true;
+    }
     std::string_view field;
     if (!Next(field)) {
         return false;

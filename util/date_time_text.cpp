@@ -14,20 +14,8 @@ using boost::posix_time::time_duration;
 constexpr char kMonths[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // YYYY-Mon-DD hh:mm:ss
-constexpr std::size_t kLength = 20;
+constexpr std::size_t kLength = kWrittenDateTimeLength;
 constexpr int kFirstYear = 1400;
-
-bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value)
-{
-    value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
 
 void Put(char* out, int value, int digits)
 {
@@ -37,15 +25,77 @@ void Put(char* out, int value, int digits)
     }
 }
 
-int MonthOf(std::string_view text, std::size_t at)
+// A month's name by the sum of its last two letters modulo 32, which differs for all twelve.
+constexpr unsigned LastLettersKey(const char* name)
 {
+    return (static_cast<unsigned char>(name[1]) + static_cast<unsigned char>(name[2])) & 31u;
+}
+
+struct MonthKeys {
+    int month[32];  // 1 to 12, 0 for no name
+};
+
+constexpr MonthKeys MakeMonthKeys()
+{
+    MonthKeys keys{};
     for (int month = 0; month < 12; ++month) {
-        const char* name = kMonths[month];
-        if (text[at] == name[0] && text[at + 1] == name[1] && text[at + 2] == name[2]) {
-            return month + 1;
-        }
+        keys.month[LastLettersKey(kMonths[month])] = month + 1;
     }
-    return 0;
+    return keys;
+}
+
+constexpr MonthKeys kMonthKeys = MakeMonthKeys();
+
+constexpr int NamedMonths()
+{
+    int named = 0;
+    for (const int month : kMonthKeys.month) {
+        named += month != 0 ? 1 : 0;
+    }
+    return named;
+}
+static_assert(NamedMonths() == 12, "every month has a key of its own");
+
+// The month whose name the three characters are, 1 to 12; 0 for any other text.
+int MonthOf(const char* name)
+{
+    const int month = kMonthKeys.month[LastLettersKey(name)];
+    const char* const expected = kMonths[month > 0 ? month - 1 : 0];
+    return month > 0 && name[0] == expected[0] && name[1] == expected[1] && name[2] == expected[2] ? month : 0;
+}
+
+// The value of count ASCII digits from text, or -1 when any is not a digit.
+int Digits(const char* text, int count)
+{
+    unsigned value = 0;
+    bool others = false;
+    for (int i = 0; i < count; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+        others |= digit > 9;
+        value = value * 10 + digit;
+    }
+    return others ? -1 : static_cast<int>(value);
+}
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The calendar's own day number of a valid date (Boost's gregorian day_number): no checks and no
+// exceptions left to make.
+date::date_int_type DayNumberOf(int year, int month, int day)
+{
+    const int a = (14 - month) / 12;
+    const int y = year + 4800 - a;
+    const int m = month + 12 * a - 3;
+    return static_cast<date::date_int_type>(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
 }
 
 }  // namespace
@@ -56,20 +106,18 @@ bool ParseWrittenDateTime(std::string_view text, ptime& time)
         text[17] != ':') {
         return false;
     }
-    int year = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
-    const int month = MonthOf(text, 5);
-    if (month == 0 || !Digits(text, 0, 4, year) || !Digits(text, 9, 2, day) || !Digits(text, 12, 2, hours) ||
-        !Digits(text, 15, 2, minutes) || !Digits(text, 18, 2, seconds)) {
+    const char* const at = text.data();
+    const int year = Digits(at, 4);
+    const int month = MonthOf(at + 5);
+    const int day = Digits(at + 9, 2);
+    const int hours = Digits(at + 12, 2);
+    const int minutes = Digits(at + 15, 2);
+    const int seconds = Digits(at + 18, 2);
+    if (year < kFirstYear || month == 0 || day < 1 || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 ||
+        seconds < 0 || seconds > 59 || day > DaysInMonth(year, month)) {
         return false;
     }
-    if (year < kFirstYear || day < 1 || hours > 23 || minutes > 59 || seconds > 59 ||
-        day > boost::gregorian::gregorian_calendar::end_of_month_day(static_cast<unsigned short>(year),
-                                                                      static_cast<unsigned short>(month))) {
-        return false;
-    }
-    time = ptime(date(static_cast<unsigned short>(year), static_cast<unsigned short>(month),
-                      static_cast<unsigned short>(day)),
-                 time_duration(hours, minutes, seconds));
+    time = ptime(date(DayNumberOf(year, month, day)), time_duration(hours, minutes, seconds));
     return true;
 }
 

@@ -6,11 +6,15 @@
 // results (a differential test over generated and malformed texts checks it).
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // boost::lexical_cast<ptime>(text): the same result, or the same exception.
 boost::posix_time::ptime ParseDateTimeText(std::string_view text);
+
+// The length of the form the program writes.
+constexpr std::size_t kWrittenDateTimeLength = 20;
 
 // The exact form the program writes, every value in its range (years 1400 to 9999): true and the
 // time, which is then what ParseDateTimeText gives; false for every other text.

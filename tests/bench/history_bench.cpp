@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -183,6 +184,31 @@ std::size_t RowReaderRead(const std::filesystem::path& file)
     return sum;
 }
 
+// The same with the written rows' numbers read at once, as the snapshots read them first.
+std::size_t WrittenRowRead(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    std::size_t sum = 0;
+    std::uint64_t numbers[18];
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        CSVFieldReader fields(line);
+        std::string_view time;
+        fields.Next(time);
+        if (fields.NextWrittenNumbers(numbers, std::size(numbers))) {
+            for (const std::uint64_t number : numbers) {
+                sum += number;
+            }
+        }
+    }
+    return sum;
+}
+
 struct AppendCost {
     double median;
     double mean;
@@ -251,6 +277,7 @@ int main(int argc, char** argv)
     const double plain = Best([&] { sink = PlainRead(file); });
     const double tools = Best([&] { sink = ToolsRead(file); });
     const double rowReader = Best([&] { sink = RowReaderRead(file); });
+    const double writtenRows = Best([&] { sink = WrittenRowRead(file); });
     const QXStatusPtr now = boost::make_shared<CQXIDXStatus>(DriveAt(rows));
 
     std::unique_ptr<CQXLogger> kept;
@@ -299,6 +326,8 @@ int main(int argc, char** argv)
                 tools / plain);
     std::printf("%-58s %12.4f s  ratio %7.3f\n", "the same, split and numbers by the row reader", rowReader,
                 rowReader / plain);
+    std::printf("%-58s %12.4f s  ratio %7.3f\n", "the same, written rows' numbers read at once", writtenRows,
+                writtenRows / plain);
     Report("first Update (read back, point lists, trace lines)", firstUpdate, "s", firstUpdate / plain, "<= 4x",
            firstUpdate / plain <= 4);
     Report("memory per history point (points, counts, both flag lists)", bytesPerPoint, "B", bytesPerPoint / 48,

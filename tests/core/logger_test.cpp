@@ -1,6 +1,7 @@
 #include "core/qx_logger.h"
 
 #include "analysis/day_number.h"
+#include "status/csv_row.h"
 #include "tests/core/logger_samples.h"
 #include "util/debug_capture.h"
 
@@ -115,6 +116,33 @@ TEST_F(LoggerTest, AHugeLineIsSkippedWithoutFillingTheMemory)
                               std::string(1 << 20, '\xff') + "\r\n" + Row("2009-Jan-07 00:00:00", 12));
     logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
     EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 12));
+}
+
+// The lists take room once for the rows the file holds, and give back what lines that are no
+// rows made them take.
+TEST_F(LoggerTest, PointListsTakeRoomForTheRowsTheFileHolds)
+{
+    std::string rows = BarefootHeader();
+    const boost::posix_time::ptime start = Time("2009-Jan-05 00:00:00");
+    for (int i = 0; i < 3000; ++i) {
+        rows += Barefoot(TimeFieldText(start + boost::posix_time::minutes(3 * i)).c_str(), 100)->ToCSV() + "\r\n";
+    }
+    WriteBytes(LogFile(), rows);
+    logger_.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
+    ASSERT_EQ(logger_.TimePoints(0).size(), 3000u);
+    EXPECT_LT(logger_.TimePoints(0).capacity(), 3030u) << "the rows are all as long as the first";
+    EXPECT_GE(logger_.AverageEraseCounts(0).capacity(), 3000u);
+
+    CQXLogger garbled(folder_.Wide());
+    std::string lines = BarefootHeader() + Row("2009-Jan-05 00:00:00", 10);
+    for (int i = 0; i < 2000; ++i) {
+        lines += std::string(200, 'x') + "\r\n";  // room for 3,000 rows like the first
+    }
+    WriteBytes(LogFile(), lines);
+    garbled.UpdateFrom({Barefoot("2010-Jan-01 00:00:00", 20)});
+    ASSERT_EQ(garbled.TimePoints(0).size(), 1u);
+    EXPECT_LT(garbled.TimePoints(0).capacity(), 300u);
+    EXPECT_LT(garbled.MaximumEraseCounts(0).capacity(), 300u);
 }
 
 TEST_F(LoggerTest, HeaderOnlyOrHeaderlessFiles)

@@ -104,6 +104,41 @@ TEST(LoggerTimeText, ParsesExactlyAsLexicalCast)
     EXPECT_GT(accepted, 3000) << "the generator reaches the fast path";
 }
 
+// Every day of years around the calendar's rules (centuries, the 400-year rule, the ends) and the
+// first and last day of every month of every year: the same time as Boost's date gives.
+TEST(LoggerTimeText, ReadsEveryDateAsBoostsCalendar)
+{
+    using boost::gregorian::date;
+    auto expectDay = [](int year, int month, int day) {
+        char text[32];
+        static const char* const kNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::snprintf(text, sizeof text, "%04d-%s-%02d 23:59:58", year, kNames[month - 1], day);
+        ptime time;
+        ASSERT_TRUE(ParseWrittenDateTime(text, time)) << text;
+        const ptime expected(date(static_cast<unsigned short>(year), static_cast<unsigned short>(month),
+                                  static_cast<unsigned short>(day)),
+                             boost::posix_time::time_duration(23, 59, 58));
+        ASSERT_EQ(time, expected) << text;
+    };
+    for (const int year : {1400, 1401, 1500, 1600, 1700, 1900, 1999, 2000, 2004, 2008, 2009, 2100, 2400, 9996, 9999}) {
+        for (date day(static_cast<unsigned short>(year), 1, 1); day.year() == year && day < date(9999, 12, 31);
+             day += boost::gregorian::days(1)) {
+            expectDay(year, day.month(), day.day());
+        }
+    }
+    for (int year = 1400; year <= 9999; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            expectDay(year, month, 1);
+            expectDay(year, month, boost::gregorian::gregorian_calendar::end_of_month_day(
+                                       static_cast<unsigned short>(year), static_cast<unsigned short>(month)));
+        }
+    }
+    ptime time;
+    EXPECT_FALSE(ParseWrittenDateTime("2100-Feb-29 00:00:00", time));
+    EXPECT_TRUE(ParseWrittenDateTime("2000-Feb-29 00:00:00", time));
+}
+
 TEST(LoggerTimeText, WritesExactlyAsTheStream)
 {
     std::mt19937 random(5);

@@ -1,13 +1,17 @@
 // History log rows of any text, for both families: ReadFromCSV never crashes and never throws;
 // what it accepts writes back as a row that reads back the same; the snapshot it leaves can be
 // reported and compared, and writes the row a fresh copy of it writes. The row reader's fields
-// and numbers are those of the Tokenizer and Lexical_Cast.
+// and numbers are those of the Tokenizer and Lexical_Cast, and the written numbers read at once
+// are those of the plain rule.
 #include "status/csv_row.h"
 #include "status/csv_row_reference.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
+#include "status/written_numbers.h"
+#include "tests/status/written_numbers_rule.h"
 #include "util/debug_capture.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -57,6 +61,22 @@ void CompareWithTheOriginals(const std::string& row)
     }
 }
 
+// From where a written time field ends and from the first comma past the least offset, for a
+// few counts of fields.
+void CompareWrittenNumbers(const std::string& row)
+{
+    std::uint64_t values[40];
+    for (const std::size_t from : {kWrittenNumbersOffset, std::size_t{20}, row.find(',', kWrittenNumbersOffset)}) {
+        for (const std::size_t count : {std::size_t{1}, std::size_t{3}, std::size_t{11}, std::size_t{18}, std::size_t{40}}) {
+            const auto expected = WrittenNumbersByTheRule(row, from, count);
+            const bool read = ReadWrittenNumbers(row, from, values, count);
+            if (read != expected.has_value() || (read && !std::equal(expected->begin(), expected->end(), values))) {
+                std::abort();
+            }
+        }
+    }
+}
+
 template <class Snapshot, class Raw>
 void Exercise(const std::string& row)
 {
@@ -90,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string row(reinterpret_cast<const char*>(data + 1), size - 1);
     CompareWithTheOriginals<std::uint32_t>(row);
     CompareWithTheOriginals<std::uint64_t>(row);
+    CompareWrittenNumbers(row);
     if (data[0] & 1) {
         Exercise<CQXJMFStatus, CJMFStatus>(row);
     } else {

@@ -2,50 +2,22 @@
 // stand for: "," then 1 to 16 digits, no leading zero but for "0" itself, exactly count fields.
 // Rows of every length around the block and mask sizes, fields ending anywhere in a block.
 #include "status/written_numbers.h"
+#include "tests/status/written_numbers_rule.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-// What the rule gives for the text after from: the numbers, or nothing.
-std::optional<std::vector<std::uint64_t>> ByTheRule(const std::string& row, std::size_t from, std::size_t count)
-{
-    if (from < kWrittenNumbersOffset || from >= row.size()) {
-        return std::nullopt;
-    }
-    std::vector<std::uint64_t> values;
-    std::size_t at = from;
-    while (at < row.size()) {
-        if (row[at] != ',') {
-            return std::nullopt;
-        }
-        const std::size_t start = ++at;
-        while (at < row.size() && row[at] >= '0' && row[at] <= '9') {
-            ++at;
-        }
-        const std::string digits = row.substr(start, at - start);
-        if (digits.empty() || digits.size() > kMostWrittenDigits || (digits.size() > 1 && digits[0] == '0')) {
-            return std::nullopt;
-        }
-        values.push_back(std::stoull(digits));
-    }
-    if (values.size() != count) {
-        return std::nullopt;
-    }
-    return values;
-}
-
 void ExpectAsTheRule(const std::string& row, std::size_t from, std::size_t count)
 {
     std::vector<std::uint64_t> values(count + 1, 7);
     const bool read = ReadWrittenNumbers(row, from, values.data(), count);
-    const auto expected = ByTheRule(row, from, count);
+    const auto expected = WrittenNumbersByTheRule(row, from, count);
     ASSERT_EQ(read, expected.has_value()) << "\"" << row << "\" from " << from << " count " << count;
     if (read) {
         values.resize(count);
@@ -140,7 +112,7 @@ TEST(WrittenNumbers, AgreesWithTheRuleOverGeneratedRows)
         }
         const std::size_t asked = below(10) == 0 ? count + below(3) - 1 : count;
         ExpectAsTheRule(row, prefix, asked);
-        read += ByTheRule(row, prefix, asked).has_value() ? 1 : 0;
+        read += WrittenNumbersByTheRule(row, prefix, asked).has_value() ? 1 : 0;
     }
     EXPECT_GT(read, 15000) << "the generator reaches rows in the written form";
     EXPECT_LT(read, 35000) << "and rows outside it";

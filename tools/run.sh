@@ -1,7 +1,9 @@
 #!/bin/sh
-# The main job: installs what is missing, builds the release files into dist/ and starts
-# QXMonitor under Wine on the simulated drives of sim/ (in a prefix of its own under build/).
-# On a machine with a display it runs there; without one it runs on a private Xvfb.
+# The main job: installs what is missing, builds the release files into dist/, writes a prepared
+# history for the simulated Barefoot drive beside them and starts QXMonitor under Wine on the
+# simulated drives of sim/ (in a prefix of its own under build/). On a machine with a display it
+# runs there for a person; without one it runs on a private Xvfb and is driven by the demo driver:
+# the drive window opened, the copied report printed, screenshots left in build/demo/.
 #   tools/run.sh             the monitor
 #   tools/run.sh optimizer   the optimiser
 set -eu
@@ -9,7 +11,8 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target QXMonitor QXOptimizer
+cmake --build --preset win32 --target QXMonitor QXOptimizer QXDemoDriver
+driver=build/win32/tools/demo/QXDemoDriver.exe
 rm -rf dist
 mkdir -p dist
 cp build/win32/bin/QXMonitor.exe build/win32/bin/QXOptimizer.exe dist/
@@ -30,15 +33,28 @@ tools/wine-run.sh --prefix "$prefix" $display -- reg add \
 export QX_SIMULATION_DIR
 QX_SIMULATION_DIR="$(echo "Z:$(pwd)/sim" | tr / '\\')"
 
+if [ "${1:-}" != optimizer ]; then
+    tools/wine-run.sh --prefix "$prefix" $display -- "$driver" --history="$(pwd)/dist"
+fi
+
 program=QXMonitor.exe
 [ "${1:-}" = optimizer ] && program=QXOptimizer.exe
 echo "Starting dist/$program under Wine with QX_SIMULATION_DIR=$QX_SIMULATION_DIR"
 rc=0
 if [ -n "${DISPLAY:-}" ]; then
     tools/wine-run.sh --prefix "$prefix" $display --shutdown -- "dist/$program" || rc=$?
+elif [ "$program" = QXMonitor.exe ]; then
+    rm -rf build/demo
+    tools/wine-run.sh --prefix "$prefix" $display --shutdown -- "$driver" \
+        --qxmonitor="$(pwd)/dist/QXMonitor.exe" --shots="$(pwd)/build/demo" || rc=$?
+    for shot in build/demo/*.bmp; do
+        [ -e "$shot" ] || continue
+        convert "$shot" "${shot%.bmp}.png" 2>/dev/null && rm -f "$shot"
+    done
+    echo "Screenshots: $(ls build/demo 2>/dev/null | tr '\n' ' ')"
 else
-    # No display: a private Xvfb. A window waits for a person who is not there, so after a while
-    # the screen is saved and the program stopped.
+    # No display: a private Xvfb. The optimiser's window waits for a person who is not there, so
+    # after a while the screen is saved and the program stopped.
     tools/wine-run.sh --prefix "$prefix" $display -- "dist/$program" &
     pid=$!
     sleep 8
@@ -56,3 +72,4 @@ else
     fi
 fi
 echo "$program exited with code $rc"
+exit $rc

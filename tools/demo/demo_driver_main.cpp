@@ -1,0 +1,117 @@
+// The demo's own hands, for a machine without a person at its screen:
+//   QXDemoDriver --history=FOLDER
+//       writes the prepared history beside the monitor in FOLDER;
+//   QXDemoDriver --qxmonitor=EXE --shots=FOLDER
+//       starts the monitor (on the simulated drives QX_SIMULATION_DIR names), opens the drive
+//       window as a click on the icon does, saves what the screen shows, presses Copy and prints
+//       the report, opens the icon's menu, and ends the monitor with "終了".
+#include "resources/resource.h"
+#include "tests/e2e/automation.h"
+#include "tests/monitor_app_e2e/monitor_program.h"
+#include "tools/demo/demo_history.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitCommand = 40005;
+// Long enough for the graph to be painted and the icon to be shown.
+constexpr DWORD kSettleMs = 1500;
+
+void Print(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) {
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), size, nullptr,
+                            nullptr);
+    }
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fflush(stdout);
+}
+
+bool Save(const Screenshot& shot, const fs::path& file)
+{
+    const bool saved = SaveBmp(shot, file);
+    Print((saved ? L"Screen saved: " : L"Screen not saved: ") + file.filename().wstring() + L"\n");
+    return saved;
+}
+
+// The screen's top left, where Wine shows the icon's tray, the menu and the windows.
+bool SaveScreen(const fs::path& file)
+{
+    return Save(CaptureScreen(RECT{0, 0, 640, 480}), file);
+}
+
+int WriteHistory(const fs::path& folder)
+{
+    const fs::path file = WriteDemoHistory(folder);
+    if (file.empty()) {
+        Print(L"Cannot write the prepared history in " + folder.wstring() + L"\n");
+        return 1;
+    }
+    Print(L"Prepared history: " + file.filename().wstring() + L"\n");
+    return 0;
+}
+
+int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
+{
+    fs::create_directories(shots);
+    Process monitor = Launch(monitorExe);
+    const HWND main = WaitForWindow(monitor, kMainWindowClass, L"QXMonitor");
+    if (main == nullptr) {
+        Print(L"QXMonitor showed no window (it may have said why in a message box).\n");
+        return 1;
+    }
+    WaitUntil(IsTrayShown);
+    Sleep(kSettleMs);
+    SaveScreen(shots / L"1-notification-icon.bmp");
+
+    PostNotifyIconCallback(main, WM_LBUTTONDOWN);
+    const HWND drive = WaitForVisibleDialog(monitor, L"QXMonitor");
+    if (drive == nullptr) {
+        Print(L"The drive window did not open.\n");
+        return 1;
+    }
+    Sleep(kSettleMs);
+    Save(CaptureWindow(drive), shots / L"2-drive-window.bmp");
+    if (PressButton(drive, IDC_DRIVE_COPY)) {
+        const std::optional<std::wstring> report = ReadClipboardText();
+        Print(L"\nThe report Copy put on the clipboard:\n\n" + report.value_or(L"(none)") + L"\n");
+    }
+    PressButton(drive, IDOK);
+
+    PostNotifyIconCallback(main, WM_RBUTTONDOWN);
+    if (WaitForWindow(monitor, kMenuClass, nullptr) != nullptr) {
+        Sleep(kSettleMs / 3);
+        SaveScreen(shots / L"3-menu.bmp");
+        SendMessageTimeoutW(main, WM_CANCELMODE, 0, 0, SMTO_ABORTIFHUNG, kDefaultTimeoutMs, nullptr);
+    }
+    PostCommand(main, kExitCommand);
+    const std::optional<DWORD> code = monitor.WaitForExit();
+    Print(L"QXMonitor ended with code " + (code ? std::to_wstring(*code) : std::wstring(L"(none)")) + L"\n");
+    return code == 0u ? 0 : 1;
+}
+
+}  // namespace
+
+int wmain()
+{
+    const std::wstring history = CommandLineOption(L"history");
+    if (!history.empty()) {
+        return WriteHistory(ToWindowsPath(history));
+    }
+    const std::wstring monitor = CommandLineOption(L"qxmonitor");
+    const std::wstring shots = CommandLineOption(L"shots");
+    if (monitor.empty() || shots.empty()) {
+        Print(L"usage: QXDemoDriver --history=FOLDER | --qxmonitor=EXE --shots=FOLDER\n");
+        return 2;
+    }
+    return DriveTheMonitor(ToWindowsPath(monitor), ToWindowsPath(shots));
+}

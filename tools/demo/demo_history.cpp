@@ -1,0 +1,70 @@
+#include "tools/demo/demo_history.h"
+
+#include "core/history_file_name.h"
+#include "status/idx_status.h"
+#include "status/qx_idx_status.h"
+#include "util/clock.h"
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include <fstream>
+
+namespace {
+
+// The shipped Barefoot drive (sim/barefoot_64gb.drive) as it reads at the start: the history
+// climbs to these values.
+constexpr char kModel[] = "SIMDRIVE BF 64GB";
+constexpr char kSerial[] = "SIMBF0911A00012345";
+constexpr int kRows = 360;
+constexpr int kHoursApart = 12;
+
+// The drive at fraction part (0 to 1) of its half year in use, the counters rising with it and
+// the erase counts a little faster at first, as a new drive's do.
+CIDXStatus BarefootAt(const boost::posix_time::ptime& time, double part)
+{
+    const double wear = part * (1.15 - 0.15 * part);
+    CIDXStatus status;
+    status.SetDriveNumber(1);
+    status.SetModel(kModel);
+    status.SetSerialNumber(kSerial);
+    status.SetTimeOfReading(time);
+    status.SetAverageEraseCount(static_cast<std::uint32_t>(31 * wear));
+    status.SetMaximumEraseCount(static_cast<std::uint32_t>(61 * wear));
+    status.SetMinimumEraseCount(static_cast<std::uint32_t>(12 * wear));
+    status.SetPowerOnHours(static_cast<std::uint64_t>(1824 * part));
+    status.SetPowerCycleCount(static_cast<std::uint64_t>(613 * part));
+    status.SetInitialBadBlockCount(97);
+    status.SetTotalErrorBitsCount(static_cast<std::uint64_t>(13 * part));
+    status.SetCorrectableBitErrorSectors(static_cast<std::uint64_t>(13 * part));
+    status.SetMaximumPECountSpecification(10000);
+    status.SetTotalSectorsRead(static_cast<std::uint64_t>(412345678 * part));
+    status.SetTotalReadCommands(static_cast<std::uint64_t>(8123456 * part));
+    status.SetTotalSectorsWritten(static_cast<std::uint64_t>(398765432 * part));
+    status.SetTotalWriteCommands(static_cast<std::uint64_t>(9876543 * part));
+    return status;
+}
+
+std::string WithLineEnds(std::string text)
+{
+    std::string lines;
+    for (const char c : text) {
+        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return lines + "\r\n";
+}
+
+}  // namespace
+
+std::filesystem::path WriteDemoHistory(const std::filesystem::path& folder)
+{
+    const std::filesystem::path file = folder / HistoryFileName(kModel, kSerial, L".csv");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const boost::posix_time::ptime last = LocalNow() - boost::posix_time::hours(1);
+    out << WithLineEnds(CQXIDXStatus(BarefootAt(last, 1)).CSVHeader());
+    for (int row = 0; row <= kRows; ++row) {
+        const boost::posix_time::ptime time = last - boost::posix_time::hours(kHoursApart * (kRows - row));
+        out << CQXIDXStatus(BarefootAt(time, static_cast<double>(row) / kRows)).ToCSV() << "\r\n";
+    }
+    out.close();
+    return out ? file : std::filesystem::path();
+}

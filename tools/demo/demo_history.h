@@ -1,0 +1,9 @@
+#pragma once
+// A prepared history for the shipped Barefoot drive: half a year of rows, twelve hours apart,
+// ending an hour before now and climbing to the values the simulated drive starts with, so that
+// the drive window's graph has its points, fitted lines and expected T.E.C. date at once.
+#include <filesystem>
+
+// Writes the drive's history log into folder (where QXMonitor.exe is), replacing one that is
+// there; the file, or an empty path when it could not be written.
+std::filesystem::path WriteDemoHistory(const std::filesystem::path& folder);

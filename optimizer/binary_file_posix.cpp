@@ -1,37 +1,8 @@
-#include "optimizer/binary_file.h"
+#include "optimizer/binary_file_open.h"
 
 #include "util/text_convert.h"
 
-#include <cstdio>
-#include <memory>
-
-namespace {
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-}  // namespace
-
-bool WriteBinaryFile(const std::wstring& path, const std::vector<std::uint8_t>& bytes)
+std::FILE* OpenBinaryFile(const std::wstring& path, bool forWriting)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(ToNarrow(path).c_str(), "wb"));
-    if (!file) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    return std::fclose(file.release()) == 0 && written;
-}
-
-bool ReadBinaryFile(const std::wstring& path, std::vector<std::uint8_t>* bytes)
-{
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(ToNarrow(path).c_str(), "rb"));
-    if (!file) {
-        return false;
-    }
-    bytes->clear();
-    unsigned char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes->insert(bytes->end(), buffer, buffer + read);
-    }
-    return std::ferror(file.get()) == 0;
+    return std::fopen(ToNarrow(path).c_str(), forWriting ? "wb" : "rb");
 }

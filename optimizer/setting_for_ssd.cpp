@@ -14,6 +14,11 @@ CSettingForSSD::~CSettingForSSD() = default;
 bool CSettingForSSD::Init(std::shared_ptr<IOptimizerDialog> dialog)
 {
     dialog_ = std::move(dialog);
+    return RunLogged(&CSettingForSSD::RunInit);
+}
+
+bool CSettingForSSD::RunLogged(void (CSettingForSSD::*step)(OptimizerLog&))
+{
     OptimizerLog log;
     bool logOpen = false;
     try {
@@ -21,7 +26,7 @@ bool CSettingForSSD::Init(std::shared_ptr<IOptimizerDialog> dialog)
         if (!logOpen) {
             throw std::runtime_error(kLogFileOpenFailed);
         }
-        RunInit(log);
+        (this->*step)(log);
         return true;
     } catch (const std::exception& e) {
         Fail(logOpen ? &log : nullptr, e.what());
@@ -61,19 +66,7 @@ bool CSettingForSSD::Apply()
         return false;
     }
     StoreDiskCacheBoxes(*dialog_, disks_, selectedDisk_);
-    OptimizerLog log;
-    bool logOpen = false;
-    try {
-        logOpen = log.Open();
-        if (!logOpen) {
-            throw std::runtime_error(kLogFileOpenFailed);
-        }
-        RunApply(log);
-        return true;
-    } catch (const std::exception& e) {
-        Fail(logOpen ? &log : nullptr, e.what());
-        return false;
-    }
+    return RunLogged(&CSettingForSSD::RunApply);
 }
 
 void CSettingForSSD::RunApply(OptimizerLog& log)

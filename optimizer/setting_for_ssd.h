@@ -88,6 +88,8 @@ private:
     PageFileState CurrentPageFileState() const;
     std::optional<std::vector<std::wstring>> PageFileListToWrite() const;
     void Fail(OptimizerLog* log, const std::string& text);
+    // Opens the log and runs step with it: true when both went through, else the failure shown.
+    bool RunLogged(void (CSettingForSSD::*step)(OptimizerLog&));
 
     std::vector<CheckBoxSetting> checkSettings_;
     std::vector<TempSetting> tempSettings_;

@@ -138,9 +138,10 @@ std::size_t PlainRead(const std::filesystem::path& file)
     return bytes;
 }
 
-// What reading the rows with Boost's own tools alone costs: the line read, every row split with
-// the Tokenizer and every number through Lexical_Cast (the date-time left out).
-std::size_t ToolsRead(const std::filesystem::path& file)
+// Every row of the file (the two header lines skipped, the line end's carriage return dropped)
+// through readRow, which gives a number to sum so that nothing is optimised away.
+template <class ReadRow>
+std::size_t SumRows(const std::filesystem::path& file, ReadRow readRow)
 {
     std::ifstream in(file, std::ios::binary);
     std::string line;
@@ -151,62 +152,59 @@ std::size_t ToolsRead(const std::filesystem::path& file)
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        TokenizerFieldReader fields(line);
-        std::string field;
-        fields.Next(field);
-        while (fields.Next(field)) {
-            sum += ParseUnsignedFieldByLexicalCast<std::uint64_t>(field);
-        }
+        sum += readRow(line);
     }
     return sum;
 }
 
-// The same with the row reader the snapshots use: the split and the numbers in one pass.
+// What reading the rows with Boost's own tools alone costs: the line read, every row split with
+// the Tokenizer and every number through Lexical_Cast (the date-time left out).
+std::size_t ToolsRead(const std::filesystem::path& file)
+{
+    return SumRows(file, [](const std::string& line) {
+        TokenizerFieldReader fields(line);
+        std::string field;
+        fields.Next(field);
+        std::size_t sum = 0;
+        while (fields.Next(field)) {
+            sum += ParseUnsignedFieldByLexicalCast<std::uint64_t>(field);
+        }
+        return sum;
+    });
+}
+
+// The same with the row reader's field-by-field reading: the split and the numbers in one pass.
 std::size_t RowReaderRead(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    std::getline(in, line);
-    std::getline(in, line);
-    std::size_t sum = 0;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    return SumRows(file, [](const std::string& line) {
         CSVFieldReader fields(line);
         std::string_view time;
         fields.Next(time);
+        std::size_t sum = 0;
         std::uint64_t number = 0;
         while (fields.NextUnsigned(number)) {
             sum += number;
         }
-    }
-    return sum;
+        return sum;
+    });
 }
 
 // The same with the written rows' numbers read at once, as the snapshots read them first.
 std::size_t WrittenRowRead(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    std::getline(in, line);
-    std::getline(in, line);
-    std::size_t sum = 0;
-    std::uint64_t numbers[18];
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    return SumRows(file, [](const std::string& line) {
         CSVFieldReader fields(line);
         std::string_view time;
         fields.Next(time);
+        std::uint64_t numbers[18];
+        std::size_t sum = 0;
         if (fields.NextWrittenNumbers(numbers, std::size(numbers))) {
             for (const std::uint64_t number : numbers) {
                 sum += number;
             }
         }
-    }
-    return sum;
+        return sum;
+    });
 }
 
 struct AppendCost {

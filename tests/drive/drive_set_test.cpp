@@ -40,52 +40,6 @@ attribute 232 flags=0x0003 current=99 worst=99 raw=0
 attribute 233 flags=0x0002 current=97 worst=97 raw=0
 )";
 
-const char* const kJmf = R"([disk]
-number = 2
-size = 32017047552
-model = JMF DISK
-[identify]
-model = SIM JMF
-serial = JMF0001
-firmware = 1.10
-[smart]
-attribute 12 current=100 power-cycles=287
-attribute 229 current=100 flash-id=ECD755B6780000
-attribute 232 current=100 date=080512 channels=4 banks=2
-attribute 233 current=100 ecc-fails=0
-attribute 234 current=100 average=186 maximum=243
-attribute 235 current=100 good=8120 system=160
-[script]
-on 1- add 234 average 1
-)";
-
-const char* const kBarefoot = R"([disk]
-number = 3
-size = 64023257088
-[identify]
-model = SIM BAREFOOT
-[smart]
-counter 1 0
-counter 9 1824
-counter 12 613
-counter 184 97
-counter 195 0
-counter 196 0
-counter 197 0
-counter 198 0
-counter 199 0
-counter 200 0
-counter 201 0
-counter 202 0
-counter 203 0
-counter 204 0
-counter 205 10000
-counter 206 12
-counter 207 61
-counter 208 31
-counter 209 99
-)";
-
 class DriveSet : public testing::Test {
 protected:
     DriveSet()
@@ -113,7 +67,7 @@ TEST_F(DriveSet, OfDisksZeroOneAndTwoOnlyTwoIsSuitable)
 {
     Add(kUnreadable);
     Add(kOtherController);
-    Add(kJmf);
+    Add(kJmfDrive);
     ScopedDebugCapture capture;
     const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
     ASSERT_EQ(set->Statuses().size(), 1u);
@@ -133,7 +87,7 @@ TEST_F(DriveSet, OfDisksZeroOneAndTwoOnlyTwoIsSuitable)
 
 TEST_F(DriveSet, TheSuitableDriveIsDecodedAndReadFourTimesAtCreation)
 {
-    Add(kJmf);
+    Add(kJmfDrive);
     SetClockForTesting(time_from_string("2009-06-14 21:03:07"));
     const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
     ASSERT_EQ(set->Statuses().size(), 1u);
@@ -154,8 +108,8 @@ TEST_F(DriveSet, TheSuitableDriveIsDecodedAndReadFourTimesAtCreation)
 
 TEST_F(DriveSet, ARefreshIsOneReadDataPerDrive)
 {
-    Add(kJmf);
-    Add(kBarefoot);
+    Add(kJmfDrive);
+    Add(kBarefootDrive);
     const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
     ASSERT_EQ(set->Statuses().size(), 2u);
     const unsigned jmfReads = Count(2, SimulatedCommand::ReadData);
@@ -166,13 +120,14 @@ TEST_F(DriveSet, ARefreshIsOneReadDataPerDrive)
     EXPECT_EQ(Count(2, SimulatedCommand::Enable) + Count(3, SimulatedCommand::Enable), 0u);
     const auto* barefoot = dynamic_cast<const CIDXStatus*>(set->Statuses()[1].get());
     ASSERT_NE(barefoot, nullptr);
-    EXPECT_EQ(barefoot->PowerOnHours(), 1824u);
+    EXPECT_EQ(barefoot->PowerOnHours(), 1824u + Count(3, SimulatedCommand::ReadData))
+        << "every read adds an hour: the refresh's read was decoded";
     EXPECT_EQ(barefoot->AverageEraseCount(), 31u);
 }
 
 TEST_F(DriveSet, AFailedReadIsFollowedByEnableAndOneMoreRead)
 {
-    Add(std::string(kJmf) + "[faults]\nread-fails 5\n");
+    Add(std::string(kJmfDrive) + "[faults]\nread-fails 5\n");
     const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
     ASSERT_EQ(Count(2, SimulatedCommand::ReadData), 4u);
     ScopedDebugCapture capture;
@@ -185,7 +140,7 @@ TEST_F(DriveSet, AFailedReadIsFollowedByEnableAndOneMoreRead)
 
 TEST_F(DriveSet, ADriveThatStopsAnsweringKeepsItsLastGoodValues)
 {
-    Add(std::string(kJmf) + "[faults]\nstops-answering 6\n");
+    Add(std::string(kJmfDrive) + "[faults]\nstops-answering 6\n");
     SetClockForTesting(time_from_string("2009-06-14 21:03:07"));
     const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
     SetClockForTesting(time_from_string("2009-06-14 21:06:07"));
@@ -220,7 +175,7 @@ TEST_F(DriveSet, AnEmptyDiskListLeavesOnlyTheEmptyLine)
 
 TEST_F(DriveSet, AFailedIdentifyFailsInit)
 {
-    Add(std::string(kBarefoot) + "[faults]\nidentify-fails\n");
+    Add(std::string(kBarefootDrive) + "[faults]\nidentify-fails\n");
     ScopedDebugCapture capture;
     const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
     EXPECT_TRUE(set->Statuses().empty());

@@ -16,15 +16,23 @@ struct Sums {
     double y = 0;
     double xx = 0;
     double xy = 0;
+    double lowestX = 0;
+    double highestX = 0;
 
     void Add(double px, double py)
     {
+        lowestX = count == 0 || px < lowestX ? px : lowestX;
+        highestX = count == 0 || px > highestX ? px : highestX;
         count += 1;
         x += px;
         y += py;
         xx += px * px;
         xy += px * py;
     }
+
+    // Points all at one day number make D zero; rounded sums of such points need not, and would
+    // give a line through noise.
+    bool AllAtOneDay() const { return lowestX == highestX; }
 };
 
 }  // namespace
@@ -71,7 +79,7 @@ EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoin
     }
 
     const double d = sums.count * sums.xx - sums.x * sums.x;
-    if (d == 0) {
+    if (d == 0 || sums.AllAtOneDay()) {
         return EstimationResult();
     }
     const double slope = (sums.count * sums.xy - sums.x * sums.y) / d;

@@ -174,8 +174,13 @@ TEST_F(EstimationTest, FlatDegenerateOrOutOfRangeFitsAreEmpty)
     // A zero slope: (1,110), (2,100), (3,110).
     ExpectEmpty(all.Estimate(PointsAt({0, 1, 2, 3}), {100, 110, 100, 110}, 10000, flags_));
     EXPECT_THAT(flags_, ElementsAre(1, 2, 2, 2));
-    // Every used change at the same time: D is 0.
+    // Every used change at the same time: D is 0, and at a day number that sums with rounding
+    // (D a hair off 0) the same.
     ExpectEmpty(all.Estimate(PointsAt({0, 5, 5, 5}), {100, 110, 120, 130}, 10000, flags_));
+    const double rounded = 871 + 13 / 24.0 + 7 / 1440.0 + 41 / 86400.0;
+    const std::vector<HistoryTimePoint> oneSecond(6, HistoryTimePoint{rounded, DateTimeOfDayNumber(rounded)});
+    ExpectEmpty(all.Estimate(oneSecond, {100, 110, 120, 130, 140, 150}, 10000, flags_));
+    EXPECT_THAT(flags_, ElementsAre(1, 2, 2, 2, 2, 2));
     // About eleven million years away.
     ExpectEmpty(all.Estimate(PointsAt({0, 1, 2, 3}), {100, 101, 102, 103}, 4000000000u, flags_));
 }

@@ -4,8 +4,8 @@
 #include "core/history_file.h"
 #include "core/history_file_name.h"
 #include "core/line_reader.h"
-#include "core/old_log_line.h"
 #include "status/csv_row.h"
+#include "status/qx_jmf_status.h"
 #include "status/ssd_status.h"
 #include "util/debug_log.h"
 #include "util/exe_directory.h"
@@ -190,7 +190,7 @@ void CQXLogger::DriveLog::ConvertOldLog(const CQXStatus& clone, const std::wstri
     CLineReader lines(*old);
     std::string line;
     while (lines.Next(line)) {
-        if (!lines.LastLineWasCut() && ReadOldLogLine(*jmf, line)) {
+        if (!lines.LastLineWasCut() && jmf->ReadOldLogLine(line)) {
             const std::string row = jmf->ToCSV();
             if (!converted->Write(row + kLineEnd)) {
                 DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;

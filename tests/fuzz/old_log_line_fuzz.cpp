@@ -1,6 +1,6 @@
 // Lines of an old JMicron text log of any content, one after the other into one status, as the
 // conversion reads them. A line that counts as a change must give a row that reads back.
-#include "core/old_log_line.h"
+#include "status/qx_jmf_status.h"
 #include "tests/core/logger_samples.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end == std::string::npos) {
             end = text.size();
         }
-        if (ReadOldLogLine(status, text.substr(start, end - start))) {
+        if (status.ReadOldLogLine(text.substr(start, end - start))) {
             const std::string row = status.ToCSV();
             CQXJMFStatus again(JmfRaw("2000-Jan-01 00:00:00", 0));
             if (!again.ReadFromCSV(row) || again.ToCSV() != row) {

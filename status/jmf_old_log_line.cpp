@@ -1,4 +1,4 @@
-#include "core/old_log_line.h"
+#include "status/qx_jmf_status.h"
 
 #include "status/csv_row.h"
 #include "util/debug_log.h"
@@ -101,12 +101,12 @@ bool CountsChanged(const CJMFStatus& before, const CJMFStatus& after)
 
 }  // namespace
 
-bool ReadOldLogLine(CQXJMFStatus& status, const std::string& line)
+bool CQXJMFStatus::ReadOldLogLine(const std::string& line)
 {
-    const CJMFStatus before = status.Status();
+    const CJMFStatus before = status_;
     CJMFStatus after = before;
     ReadValues(after, SplitAtBlanks(line));
-    status = CQXJMFStatus(after);
+    *this = CQXJMFStatus(after);
     if (before.TimeOfReading() != after.TimeOfReading() && CountsChanged(before, after)) {
         return true;
     }

@@ -1,5 +1,7 @@
 #include "analysis/day_number.h"
 
+#include "util/double_precision.h"
+
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
 #include <cmath>
@@ -60,11 +62,11 @@ ptime DateTimeOfDayNumber(double dayNumber)
         return ptime(boost::posix_time::not_a_date_time);
     }
     const double days = std::trunc(dayNumber);
-    const double h = (dayNumber - days) * 24;
+    const double h = InDoublePrecision((dayNumber - days) * 24);
     const double hours = std::trunc(h);
-    const double m = (h - hours) * 60;
+    const double m = InDoublePrecision((h - hours) * 60);
     const double minutes = std::trunc(m);
-    const double seconds = std::floor((m - minutes) * 60 + 0.5);
+    const double seconds = std::floor(InDoublePrecision(InDoublePrecision((m - minutes) * 60) + 0.5));
     return DayNumberEpoch() + boost::gregorian::days(static_cast<long>(days)) +
            boost::posix_time::hours(static_cast<long>(hours)) +
            boost::posix_time::minutes(static_cast<long>(minutes)) +

@@ -2,6 +2,7 @@
 
 #include "drive/byte_order.h"
 #include "drive/controller_detection.h"
+#include "util/double_precision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,8 @@ std::int32_t JmfBlockSize(std::uint64_t capacity, std::uint32_t goodBlocks, std:
     if (usable == 0) {
         return 0;  // no finite size
     }
-    const double size = std::floor(static_cast<double>(capacity) / 1000 / 1000 / usable + 0.5);
+    const double megabytes = InDoublePrecision(InDoublePrecision(static_cast<double>(capacity) / 1000) / 1000);
+    const double size = std::floor(InDoublePrecision(InDoublePrecision(megabytes / usable) + 0.5));
     // Outside the 32-bit range the conversion would be undefined.
     if (size > std::numeric_limits<std::int32_t>::max()) {
         return 0;

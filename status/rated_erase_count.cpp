@@ -1,11 +1,14 @@
 #include "status/rated_erase_count.h"
 
+#include "util/double_precision.h"
+
 #include <cmath>
 #include <limits>
 
 std::int32_t ScaledEraseCount(std::uint64_t specification, double multiplier)
 {
-    const double rounded = std::floor(static_cast<double>(specification) * multiplier + 0.5);
+    const double product = InDoublePrecision(static_cast<double>(specification) * multiplier);
+    const double rounded = std::floor(InDoublePrecision(product + 0.5));
     constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
     constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
     if (std::isnan(rounded)) {

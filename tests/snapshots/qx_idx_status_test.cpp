@@ -385,6 +385,8 @@ TEST_F(RatedEraseCountTest, BarefootSpecificationTimesTheMultiplier)
         {5, 10, 1},                                                          // 0.5 rounds up
         {4, 10, 0},  {0, 150, 0}, {kMax64, 100, std::numeric_limits<std::int32_t>::max()},
         {4294967295u, 100, std::numeric_limits<std::int32_t>::max()},
+        // Products a hair under a half in exact arithmetic that are the half in double precision.
+        {50, 3, 2}, {150, 3, 5}, {10050, 3, 302},
     };
     for (const Case& c : cases) {
         CEstimationSettings::Instance().SetIDXMultiply(c.percent);

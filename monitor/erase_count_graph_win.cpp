@@ -118,10 +118,32 @@ struct OperationPainter {
     }
 };
 
+// BeginPaint and, however the painting ends, EndPaint: a paint that failed must still validate
+// the control, or WM_PAINT would come back at once, again and again.
+class ScopedPaint {
+public:
+    explicit ScopedPaint(HWND control) : control_(control), dc_(BeginPaint(control, &paint_)) {}
+    ~ScopedPaint()
+    {
+        if (dc_ != nullptr) {
+            EndPaint(control_, &paint_);
+        }
+    }
+    ScopedPaint(const ScopedPaint&) = delete;
+    ScopedPaint& operator=(const ScopedPaint&) = delete;
+
+    HDC Dc() const { return dc_; }
+
+private:
+    HWND control_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
 void PaintControl(HWND control)
 {
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(control, &paint);
+    const ScopedPaint paint(control);
+    const HDC dc = paint.Dc();
     if (dc == nullptr) {
         return;
     }
@@ -131,7 +153,6 @@ void PaintControl(HWND control)
     const GdiTextMeasure measure(dc);
     PaintGraphOperations(dc, g_control.graph->Paint(input, {client.left, client.top, client.right, client.bottom},
                                                     measure));
-    EndPaint(control, &paint);
 }
 
 // Mouse messages change the view and then go on to the control's own procedure.
@@ -174,8 +195,12 @@ LRESULT CALLBACK GraphProcedure(HWND control, UINT message, WPARAM wParam, LPARA
         }
         HandleMouse(control, message, wParam, lParam);
     } catch (const std::exception& error) {
-        // Nothing may unwind through the system's code; the paint or the move is lost.
+        // Nothing may unwind through the system's code; the paint or the move is lost. The paint
+        // stays the graph's own: the static control's would draw over it.
         DebugLog() << "erase count graph: " << error.what() << std::endl;
+        if (message == WM_PAINT) {
+            return 0;
+        }
     }
     return CallWindowProcW(g_control.previous, control, message, wParam, lParam);
 }

@@ -7,8 +7,12 @@
 #include "tests/e2e/bmp_file.h"
 #include "tests/e2e/screenshot.h"
 #include "tests/e2e/test_arguments.h"
+#include "util/debug_capture.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +131,25 @@ TEST_F(GraphInTheWindow, OtherMessagesGoOnToTheStaticControl)
     wchar_t name[16] = {};
     GetClassNameW(graph_, name, 16);
     EXPECT_STREQ(name, L"Static");
+}
+
+// A paint that fails (here its input) is lost, but stays the graph's: the control is validated,
+// so no WM_PAINT follows, and the static control's own text is not drawn in its place.
+TEST(GraphControl, AFailedPaintValidatesTheControlAndDrawsNothingElse)
+{
+    const HWND control = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"STATIC TEXT", WS_POPUP | WS_VISIBLE, 0, 0, 240,
+                                         120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(control, nullptr);
+    AttachEraseCountGraph(control, []() -> EraseCountGraphInput { throw std::runtime_error("no input"); });
+    ScopedDebugCapture capture;
+    InvalidateRect(control, nullptr, TRUE);
+    UpdateWindow(control);
+    PumpMessages(200);
+    RECT left{};
+    EXPECT_FALSE(GetUpdateRect(control, &left, FALSE));
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"erase count graph: no input\n"}) << "one paint, one line";
+    EXPECT_EQ(CountColours(CaptureWindow(control)), 1u) << "nothing of the static control drawn";
+    DestroyWindow(control);
 }
 
 }  // namespace

@@ -195,8 +195,8 @@ LRESULT CALLBACK GraphProcedure(HWND control, UINT message, WPARAM wParam, LPARA
         }
         HandleMouse(control, message, wParam, lParam);
     } catch (const std::exception& error) {
-        // Nothing may unwind through the system's code; the paint or the move is lost. The paint
-        // stays the graph's own: the static control's would draw over it.
+        // Nothing may unwind through the system's code; the paint or the move is lost. A paint is
+        // the graph's alone, failed or not: it does not go on to the static control.
         DebugLog() << "erase count graph: " << error.what() << std::endl;
         if (message == WM_PAINT) {
             return 0;

@@ -35,6 +35,18 @@ struct Sums {
     bool AllAtOneDay() const { return lowestX == highestX; }
 };
 
+// Whether the change at point is younger than limitDays days. Whole seconds are compared: the day
+// numbers of two times exactly that far apart can differ by a hair less, and a change exactly
+// that old is not used, whatever its time of day.
+bool IsWithinLastDays(const HistoryTimePoint& point, const boost::posix_time::ptime& now, double nowDay,
+                      double limitDays)
+{
+    if (point.time.is_special() || now.is_special()) {
+        return nowDay - point.dayNumber < limitDays;
+    }
+    return static_cast<double>((now - point.time).total_seconds()) < limitDays * 86400;
+}
+
 }  // namespace
 
 CLifeSpanEstimation::~CLifeSpanEstimation() = default;
@@ -52,7 +64,8 @@ EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoin
     if (n < kMinimumPoints) {
         return EstimationResult();
     }
-    const double now = DayNumber(LocalNow());
+    const boost::posix_time::ptime nowTime = LocalNow();
+    const double now = DayNumber(nowTime);
     const double limitCount = limitCount_;
     const double limitDays = limitDays_;
 
@@ -68,7 +81,7 @@ EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoin
         const double x = timePoints[k].dayNumber;
         const bool used = (limitType_ == kLimitAllData) ||
                           (limitType_ == kLimitNewestChanges && sums.count < limitCount) ||
-                          (limitType_ == kLimitLastDays && now - x < limitDays);
+                          (limitType_ == kLimitLastDays && IsWithinLastDays(timePoints[k], nowTime, now, limitDays));
         if (used) {
             sums.Add(x, y);
             flags[k] = kPointUsed;

@@ -141,6 +141,26 @@ TEST_F(EstimationTest, NewestChangesLimitCountsUsedPoints)
     EXPECT_DOUBLE_EQ(three.intercept, 100);
 }
 
+// Exactly thirty days old at any time of day, and one second younger. Around day number 1024
+// (2010-Oct-21) the two day numbers round their fractions differently.
+TEST_F(EstimationTest, LastDaysLimitHoldsAtEveryTimeOfDay)
+{
+    const CLifeSpanEstimation lastDays = WithLimit(kLimitLastDays, 100, 30);
+    for (int minute = 0; minute < 24 * 60; minute += 7) {
+        const ptime now =
+            At("2010-11-05 00:00:00") + boost::posix_time::minutes(minute) + boost::posix_time::seconds(minute % 60);
+        SetClockForTesting(now);
+        std::vector<HistoryTimePoint> points;
+        for (const ptime time : {now - boost::posix_time::hours(24 * 40), now - boost::posix_time::hours(24 * 30),
+                                 now - boost::posix_time::hours(24 * 30) + boost::posix_time::seconds(1),
+                                 now - boost::posix_time::hours(24 * 10), now - boost::posix_time::hours(24)}) {
+            points.push_back({DayNumber(time), time});
+        }
+        lastDays.Estimate(points, {1, 2, 3, 4, 5}, 10000, flags_);
+        ASSERT_THAT(flags_, ElementsAre(1, 1, 2, 2, 2)) << now;
+    }
+}
+
 TEST_F(EstimationTest, LastDaysLimitExcludesAChangeExactlyThatOld)
 {
     SetClockForTesting(DateTimeOfDayNumber(100));

@@ -65,9 +65,10 @@ void CompareWithTheOriginals(const std::string& row)
 // few counts of fields.
 void CompareWrittenNumbers(const std::string& row)
 {
+    constexpr std::size_t kCounts[] = {1, 3, 11, 18, 40};
     std::uint64_t values[40];
     for (const std::size_t from : {kWrittenNumbersOffset, std::size_t{20}, row.find(',', kWrittenNumbersOffset)}) {
-        for (const std::size_t count : {std::size_t{1}, std::size_t{3}, std::size_t{11}, std::size_t{18}, std::size_t{40}}) {
+        for (const std::size_t count : kCounts) {
             const auto expected = WrittenNumbersByTheRule(row, from, count);
             const bool read = ReadWrittenNumbers(row, from, values, count);
             if (read != expected.has_value() || (read && !std::equal(expected->begin(), expected->end(), values))) {

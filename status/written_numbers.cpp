@@ -37,8 +37,8 @@ bool ReadFieldByField(const char* at, const char* end, std::uint64_t* values, st
 // Rows up to this many bytes of numbers have their commas found for all fields at once.
 constexpr std::size_t kMostMaskedBytes = 256;
 
-// The 16 bytes that end at end, the row's bytes before at cleared: the last 16 - (end - at)
-// lanes, counted from the first, hold what lies in [at, end).
+// The 16 bytes of the row that end at end, the first in lane 0 (the row holds them all: see
+// kWrittenNumbersOffset).
 __m128i LastSixteen(const char* end)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));

@@ -19,7 +19,7 @@ public:
     std::int32_t MLCLimit() const { return mlcLimit_; }
     // Rated erase count of JMF601/602 drives with SLC flash.
     std::int32_t SLCLimit() const { return slcLimit_; }
-    // Factor on a Barefoot drive's own maximum P/E count specification.
+    // Factor on the maximum P/E count a Barefoot drive reports.
     double BarefootMultiplier() const { return barefootMultiplier_; }
 
     void SetUseMaximum(bool value) { useMaximum_ = value; }

@@ -15,7 +15,7 @@ public:
     bool ReadFromCSV(const std::string& row) override;
     std::string CSVHeader() const override;
     std::string ChangeText(const CQXStatus& previous, const AttributeNames& names) const override;
-    // The drive's maximum P/E count specification times the Barefoot multiplier, rounded.
+    // The drive's maximum P/E count times the Barefoot multiplier, rounded.
     std::int32_t RatedEraseCount() const override;
     const CSSDStatus* GetSSDStatus() const override;
     QXStatusPtr Clone() const override;

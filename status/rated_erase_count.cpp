@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-std::int32_t ScaledEraseCount(std::uint64_t specification, double multiplier)
+std::int32_t ScaledEraseCount(std::uint64_t maximumPECount, double multiplier)
 {
-    const double product = InDoublePrecision(static_cast<double>(specification) * multiplier);
+    const double product = InDoublePrecision(static_cast<double>(maximumPECount) * multiplier);
     const double rounded = std::floor(InDoublePrecision(product + 0.5));
     constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
     constexpr double kLowest = std::numeric_limits<std::int32_t>::min();

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
 
-// floor(specification × multiplier + 0.5) in double precision, held to the signed 32-bit range
-// (a drive can report any 64-bit specification).
-std::int32_t ScaledEraseCount(std::uint64_t specification, double multiplier);
+// floor(maximumPECount × multiplier + 0.5) in double precision, held to the signed 32-bit range
+// (a drive can report any 64-bit count).
+std::int32_t ScaledEraseCount(std::uint64_t maximumPECount, double multiplier);

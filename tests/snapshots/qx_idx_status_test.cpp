@@ -373,10 +373,10 @@ protected:
     void TearDown() override { CEstimationSettings::Instance().ResetToDefaults(); }
 };
 
-TEST_F(RatedEraseCountTest, BarefootSpecificationTimesTheMultiplier)
+TEST_F(RatedEraseCountTest, BarefootMaximumPECountTimesTheMultiplier)
 {
     struct Case {
-        std::uint64_t specification;
+        std::uint64_t maximumPECount;
         std::uint32_t percent;
         std::int32_t expected;
     };
@@ -391,8 +391,8 @@ TEST_F(RatedEraseCountTest, BarefootSpecificationTimesTheMultiplier)
     for (const Case& c : cases) {
         CEstimationSettings::Instance().SetIDXMultiply(c.percent);
         CIDXStatus raw = SampleIDXStatus();
-        raw.SetMaximumPECountSpecification(c.specification);
-        EXPECT_EQ(CQXIDXStatus(raw).RatedEraseCount(), c.expected) << c.specification << " x " << c.percent;
+        raw.SetMaximumPECountSpecification(c.maximumPECount);
+        EXPECT_EQ(CQXIDXStatus(raw).RatedEraseCount(), c.expected) << c.maximumPECount << " x " << c.percent;
     }
 }
 

@@ -45,7 +45,7 @@ TEST(CIDXStatus, EntryBytesThreeToTen)
          [](const CIDXStatus& s) { return s.RawReadErrorRate(); }, 0xFF00000000000001},
         {"total sectors written", 199, {0xEF, 0xCD, 0xAB, 0x89, 0x67, 0x45, 0x23, 0x01},
          [](const CIDXStatus& s) { return s.TotalSectorsWritten(); }, 0x0123456789ABCDEF},
-        {"maximum P/E count specification", 205, {0x10, 0x27},
+        {"maximum P/E count", 205, {0x10, 0x27},
          [](const CIDXStatus& s) { return s.MaximumPECountSpecification(); }, 10000},
     };
     for (const Case& c : cases) {

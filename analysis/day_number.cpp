@@ -53,7 +53,10 @@ double DayNumber(const ptime& time)
         rest += ticksPerDay;
     }
     const boost::posix_time::time_duration of_day = boost::posix_time::time_duration(0, 0, 0, rest);
-    return static_cast<double>(days) + of_day.hours() / 24.0 + of_day.minutes() / 1440.0 + of_day.seconds() / 86400.0;
+    // Each step rounded, so that both builds give the same number to the last bit.
+    const double hours = InDoublePrecision(static_cast<double>(days) + InDoublePrecision(of_day.hours() / 24.0));
+    const double minutes = InDoublePrecision(hours + InDoublePrecision(of_day.minutes() / 1440.0));
+    return InDoublePrecision(minutes + InDoublePrecision(of_day.seconds() / 86400.0));
 }
 
 ptime DateTimeOfDayNumber(double dayNumber)

@@ -1,7 +1,7 @@
 // The drive information window (dialog 113).
 #include "monitor/drive_window.h"
 
-#include "analysis/erase_count_graph_input.h"
+#include "analysis/erase_count_graph_input_cache.h"
 #include "core/drive_list_text.h"
 #include "core/drive_report.h"
 #include "core/qx_logger.h"
@@ -68,13 +68,14 @@ std::string LoadNarrowString(UINT id)
     return ToNarrow(text.data());
 }
 
-EraseCountGraphInput GraphInput()
+const EraseCountGraphInput& GraphInput()
 {
+    static const EraseCountGraphInput kNoInput;
+    static CEraseCountGraphInputCache cache;
     if (!g_state.initialised) {
-        return EraseCountGraphInput();
+        return kNoInput;
     }
-    return GatherGraphInput(Logger(), Smart().Statuses(), g_state.selected,
-                            CEstimationSettings::Instance().UseMaximum());
+    return cache.Gather(Logger(), Smart().Statuses(), g_state.selected, CEstimationSettings::Instance().UseMaximum());
 }
 
 void FillDriveList(HWND window)

@@ -149,7 +149,8 @@ void PaintControl(HWND control)
     }
     RECT client{};
     GetClientRect(control, &client);
-    const EraseCountGraphInput input = g_control.source ? g_control.source() : EraseCountGraphInput();
+    static const EraseCountGraphInput kNoInput;
+    const EraseCountGraphInput& input = g_control.source ? g_control.source() : kNoInput;
     const GdiTextMeasure measure(dc);
     PaintGraphOperations(dc, g_control.graph->Paint(input, {client.left, client.top, client.right, client.bottom},
                                                     measure));

@@ -5,6 +5,7 @@
 #include "monitor/resource_text.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "resources/resource.h"
+#include "util/debug_log.h"
 #include "util/program_locale.h"
 #include "util/single_instance.h"
 
@@ -18,6 +19,7 @@ constexpr wchar_t kNoSuitableDrive[] = L"No Suitable Drive!";
 
 void ShowStartupMessage(const wchar_t* text)
 {
+    FlushDebugLog();
     MessageBoxW(nullptr, text, kProgramName, MB_OK | MB_SYSTEMMODAL);
 }
 
@@ -58,5 +60,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     if (window == nullptr) {
         return 0;
     }
-    return RunMessageLoop(instance, window);
+    const int code = RunMessageLoop(instance, window);
+    FlushDebugLog();
+    return code;
 }

@@ -4,6 +4,7 @@
 #include "analysis/erase_count_graph_markers.h"
 #include "core/qx_logger.h"
 #include "tests/core/logger_samples.h"
+#include "tests/drive_window/graph_marker_reference.h"
 #include "tests/drive_window/graph_test_support.h"
 #include "util/clock.h"
 
@@ -12,8 +13,6 @@
 #include <cmath>
 #include <limits>
 #include <random>
-#include <set>
-#include <tuple>
 
 namespace {
 
@@ -22,51 +21,6 @@ constexpr GraphColour kGrey = Rgb(128, 128, 128);
 bool IsPointColour(const GraphColour& c)
 {
     return c == Rgb(0, 255, 0) || c == Rgb(150, 255, 150) || c == Rgb(255, 0, 0) || c == Rgb(255, 150, 150);
-}
-
-auto KeyOf(const LineOperation& l)
-{
-    return std::make_tuple(l.from.x, l.from.y, l.to.x, l.to.y, l.colour.red, l.colour.green, l.colour.blue);
-}
-
-// Every point's marker in order, as the graph drew them before it kept one per pixel: a cross
-// of two lines clipped to the plot, nothing when the centre lies outside.
-std::vector<LineOperation> EveryMarker(const EraseCountGraphInput& input, const GraphRect& plot, const GraphView& view)
-{
-    const GraphPixelMap map{plot, view};
-    std::vector<LineOperation> lines;
-    const auto marker = [&](double day, double value, std::int32_t flag, GraphColour used, GraphColour other) {
-        if (flag != kPointUsed && flag != kPointNotUsed) {
-            return;
-        }
-        const GraphPoint at{map.X(day), map.Y(value)};
-        if (!(plot.left < at.x && at.x < plot.right && plot.top < at.y && at.y <= plot.bottom)) {
-            return;
-        }
-        const int h = flag == kPointUsed ? 3 : 2;
-        const GraphColour colour = flag == kPointUsed ? used : other;
-        lines.push_back({{std::max(at.x - h, plot.left), at.y}, {std::min(at.x + h + 1, plot.right), at.y}, colour});
-        lines.push_back({{at.x, std::max(at.y - h, plot.top)}, {at.x, std::min(at.y + h + 1, plot.bottom)}, colour});
-    };
-    const auto flagOf = [](const GraphSeries& s, std::size_t i) { return i < s.flags.size() ? s.flags[i] : 0; };
-    for (std::size_t i = 0; i < input.days.size(); ++i) {
-        marker(input.days[i], input.averages[i], flagOf(input.average, i), Rgb(0, 255, 0), Rgb(150, 255, 150));
-        marker(input.days[i], input.maxima[i], flagOf(input.maximum, i), Rgb(255, 0, 0), Rgb(255, 150, 150));
-    }
-    return lines;
-}
-
-// Drops every marker that the same marker drawn later paints over: the picture stays the same.
-std::vector<LineOperation> WithoutRepaintedMarkers(const std::vector<LineOperation>& lines)
-{
-    std::vector<LineOperation> kept;
-    std::set<std::pair<decltype(KeyOf(lines[0])), decltype(KeyOf(lines[0]))>> later;
-    for (std::size_t i = lines.size(); i >= 2; i -= 2) {
-        if (later.insert({KeyOf(lines[i - 2]), KeyOf(lines[i - 1])}).second) {
-            kept.insert(kept.begin(), {lines[i - 2], lines[i - 1]});
-        }
-    }
-    return kept;
 }
 
 std::vector<LineOperation> PaintedMarkers(const GraphOperations& ops)
@@ -132,11 +86,11 @@ TEST(GraphMarkers, SamePictureAsEveryPointsMarkerInOrder)
     for (const Case& c : cases) {
         for (const GraphView& view : views) {
             const GraphOperations ops = PaintOver(c.input, view);
-            const GraphRect plot = PlotRectangle(StandardClient());
-            const std::vector<LineOperation> every = EveryMarker(c.input, plot, view);
-            EXPECT_EQ(PaintedMarkers(ops), WithoutRepaintedMarkers(every)) << c.name << " " << view.xOrigin;
+            const GraphPixelMap map{PlotRectangle(StandardClient()), view};
+            std::size_t every = 0;
+            EXPECT_EQ(PaintedMarkers(ops), ReferenceVisibleMarkers(c.input, map, &every)) << c.name << " " << view.xOrigin;
             if (std::string(c.name) == "dense" && view.xSpan == 9125) {
-                EXPECT_LT(PaintedMarkers(ops).size() * 4, every.size()) << "most markers fall on a pixel drawn later";
+                EXPECT_LT(PaintedMarkers(ops).size() * 4, every) << "most markers fall on a pixel drawn later";
             }
         }
     }

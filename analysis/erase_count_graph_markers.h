@@ -56,6 +56,9 @@ private:
     };
 
     void AddRuns(const EraseCountGraphInput& input, GraphSeriesId id);
+    bool RunsMayMeet() const;
+    static std::size_t RowEnd(std::size_t j, std::size_t column, int row, const Series& series,
+                              const std::vector<std::uint32_t>& values, const GraphPixelMap& map);
     void AddVisible(const EraseCountGraphInput& input, const GraphPixelMap& map, GraphSeriesId id,
                     std::vector<VisibleMarker>& found) const;
 

@@ -5,8 +5,8 @@
 #include "analysis/erase_count_graph.h"
 #include "analysis/erase_count_graph_markers.h"
 #include "analysis/life_span_estimation.h"
-#include "tests/drive_window/graph_marker_reference.h"
-#include "tests/drive_window/graph_test_support.h"
+#include "tests/analysis/graph_marker_reference.h"
+#include "tests/analysis/graph_test_support.h"
 
 #ifdef _WIN32
 #include "monitor/erase_count_graph_win.h"

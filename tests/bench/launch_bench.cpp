@@ -5,7 +5,7 @@
 #include "core/history_file_name.h"
 #include "status/idx_status.h"
 #include "status/qx_idx_status.h"
-#include "tests/monitor_app_e2e/monitor_program.h"
+#include "tools/automation/monitor_program.h"
 #include "util/clock.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>

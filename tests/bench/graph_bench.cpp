@@ -10,7 +10,7 @@
 
 #ifdef _WIN32
 #include "monitor/erase_count_graph_win.h"
-#include "monitor/gdi_objects.h"
+#include "monitor/gdi_objects_win.h"
 
 #include <windows.h>
 #endif
@@ -225,9 +225,10 @@ bool Ratio(const char* what, double large, double small)
 
 }  // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(std::size_t points)
 {
-    const std::size_t points = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000;
     const std::size_t few = 1000;
     const Figures small = Measure(few, nullptr);
     const Figures large = Measure(points, nullptr);
@@ -247,3 +248,18 @@ int main(int argc, char** argv)
     std::printf("picture identical to every point's marker drawn in order: %s\n", identical ? "yes" : "NO");
     return met && identical ? 0 : 1;
 }
+
+}  // namespace
+
+// The programs link with -municode: the Windows entry is wmain.
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv)
+{
+    return Run(argc > 1 ? std::wcstoul(argv[1], nullptr, 10) : 1000000);
+}
+#else
+int main(int argc, char** argv)
+{
+    return Run(argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000);
+}
+#endif

@@ -26,6 +26,8 @@ constexpr char kLineEnd[] = "\r\n";
 constexpr int kHeaderLines = 2;
 constexpr std::size_t kMinimumGrowth = 256;
 constexpr char kPushbackTrace[] = "ReadLog pushback: ";
+// Years of history are read in a few hundred system calls instead of thousands.
+constexpr std::size_t kReadBackBlock = 1024 * 1024;
 
 // The snapshots separate lines with "\n"; the logs end every line with "\r\n".
 std::string WithLineEnds(const std::string& text)
@@ -221,7 +223,7 @@ void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
     if (!file) {
         return;
     }
-    CLineReader lines(*file);
+    CLineReader lines(*file, kReadBackBlock);
     std::string line;
     for (int skipped = 0; skipped < kHeaderLines && lines.Next(line); ++skipped) {
     }

@@ -3,12 +3,14 @@
 // start to the drive window shown by a click on the icon, and the ratio of the two.
 //   launch_bench --qxmonitor=EXE --sim=FOLDER --runs=FOLDER [--rows=N]
 #include "core/history_file_name.h"
+#include "core/qx_logger.h"
 #include "status/idx_status.h"
 #include "status/qx_idx_status.h"
 #include "tools/automation/monitor_program.h"
 #include "util/clock.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <boost/make_shared.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -25,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 constexpr char kModel[] = "SIMDRIVE BF 64GB";
 constexpr char kSerial[] = "SIMBF0911A00012345";
 constexpr DWORD kLongestWaitMs = 600000;
-constexpr int kRepeats = 3;
+constexpr int kRepeats = 5;
 
 // Row k of rows, three minutes apart and ending an hour before now, the counters rising as a
 // drive's do under steady writes.
@@ -64,9 +66,8 @@ void WriteHistory(const fs::path& folder, std::size_t rows)
 }
 
 // Seconds from the start to the drive window visible; negative when it did not show.
-double LaunchToDriveWindow(const fs::path& folder)
+double LaunchToDriveWindow(MonitorProgram& monitor)
 {
-    MonitorProgram monitor(folder);
     const auto start = Clock::now();
     if (!monitor.Start() || !PostNotifyIconCallback(monitor.MainWindow(), WM_LBUTTONDOWN)) {
         return -1;
@@ -81,41 +82,54 @@ double LaunchToDriveWindow(const fs::path& folder)
     return seconds;
 }
 
-// The best of kRepeats launches over one history.
-double Best(const fs::path& folder, std::size_t rows)
-{
-    fs::create_directories(folder);
-    const auto start = Clock::now();
-    WriteHistory(folder, rows);
-    std::printf("%8zu rows written in %.1f s\n", rows, std::chrono::duration<double>(Clock::now() - start).count());
-    double best = 1e300;
-    for (int i = 0; i < kRepeats; ++i) {
-        const double seconds = LaunchToDriveWindow(folder);
-        if (seconds < 0) {
-            return -1;
-        }
-        best = std::min(best, seconds);
+// One history beside its own copy of the monitor.
+struct Setup {
+    Setup(const fs::path& folder, std::size_t rows) : monitor(folder)
+    {
+        const auto start = Clock::now();
+        WriteHistory(folder, rows);
+        std::printf("%8zu rows written in %.1f s\n", rows,
+                    std::chrono::duration<double>(Clock::now() - start).count());
     }
-    return best;
-}
+    MonitorProgram monitor;
+    double best = 1e300;
+};
 
 }  // namespace
 
+// The launches over the two histories take turns, after one launch that warms Wine up, so that
+// both see the machine alike; the best of each counts, as noise only ever adds.
 int wmain()
 {
     const std::wstring rowsOption = CommandLineOption(L"rows");
     const std::size_t rows = rowsOption.empty() ? 1000000 : std::wcstoul(rowsOption.c_str(), nullptr, 10);
     const fs::path runs = ToWindowsPath(CommandLineOption(L"runs"));
-    const double small = Best(runs / L"short", 1000);
-    const double large = Best(runs / L"long", rows);
-    if (small < 0 || large < 0) {
+    Setup small(runs / L"short", 1000);
+    Setup large(runs / L"long", rows);
+    if (LaunchToDriveWindow(small.monitor) < 0) {
         std::printf("the drive window did not show\n");
         return 1;
     }
+    for (int i = 0; i < kRepeats; ++i) {
+        for (Setup* setup : {&small, &large}) {
+            const double seconds = LaunchToDriveWindow(setup->monitor);
+            if (seconds < 0) {
+                std::printf("the drive window did not show\n");
+                return 1;
+            }
+            setup->best = std::min(setup->best, seconds);
+        }
+    }
+    // The part of a launch that grows with the history, in this process: the first update.
+    const auto start = Clock::now();
+    CQXLogger logger(large.monitor.Folder().wstring());
+    logger.UpdateFrom({boost::make_shared<CQXIDXStatus>(DriveAt(rows, rows + 1, LocalNow()))});
+    std::printf("first Update over %zu rows in this process: %.3f s (%zu points)\n", rows,
+                std::chrono::duration<double>(Clock::now() - start).count(), logger.TimePoints(0).size());
     std::printf("launch to drive window visible, best of %d: %zu rows %.3f s, %zu rows %.3f s\n", kRepeats,
-                static_cast<std::size_t>(1000), small, rows, large);
-    const bool met = large <= 4 * small;
-    std::printf("%-60s ratio %7.3f  target <= 4x  %s\n", "launch, long against short history", large / small,
+                static_cast<std::size_t>(1000), small.best, rows, large.best);
+    const bool met = large.best <= 4 * small.best;
+    std::printf("%-60s ratio %7.3f  target <= 4x  %s\n", "launch, long against short history", large.best / small.best,
                 met ? "met" : "MISSED");
     return met ? 0 : 1;
 }

@@ -122,6 +122,20 @@ TEST(GraphGrid, AFarOriginDrawsNoMoreLinesThanThePlotHasPixels)
     }
 }
 
+// 5.5 days over 400 pixels from day 0.5: a line every day, the sixth step a hair beyond the right
+// edge in double precision and short of it in 80 bits. Both builds draw the five lines.
+TEST(GraphGrid, DayLinesAtTheRightEdgeAsInTheNativeBuild)
+{
+    const GraphOperations ops = PaintOver(History(10, 7), GraphView{0.5, 5.5, 0, 1000});
+    std::vector<int> columns;
+    for (const LineOperation& line : OfKind<LineOperation>(ops)) {
+        if (line.style == GraphPenStyle::Dotted && line.from.x == line.to.x && line.colour == Rgb(64, 64, 64)) {
+            columns.push_back(line.from.x);
+        }
+    }
+    EXPECT_EQ(columns, (std::vector<int>{72, 145, 218, 291, 363}));
+}
+
 TEST(GraphInputCache, GathersAgainOnlyWhenTheHistoryOrTheDriveChanged)
 {
     SetClockForTesting(Time("2008-Feb-01 12:00:00"));

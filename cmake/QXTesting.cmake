@@ -22,6 +22,14 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 add_subdirectory(${QX_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
+# GoogleTest, GoogleMock and Boost's date-time are most of a test's compile time: their headers
+# are compiled once, in this target, and every test reuses them (same flags, same libraries).
+add_library(qx_test_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/test_pch.cpp)
+target_link_libraries(qx_test_pch PRIVATE qx_monitor qx_drive_simulation GTest::gmock)
+target_precompile_headers(qx_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
+                          <boost/date_time/posix_time/posix_time.hpp> <boost/lexical_cast.hpp>
+                          <boost/make_shared.hpp> <string> <vector> <filesystem>)
+
 if(WIN32)
   set(QX_WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
   set(QX_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
@@ -40,6 +48,7 @@ function(qx_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE qx_monitor qx_drive_simulation GTest::gmock ${T_LIBRARIES})
+  target_precompile_headers(${T_NAME} REUSE_FROM qx_test_pch)
   if(WIN32)
     target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gtest_wmain.cpp)
     if(T_RESOURCES)

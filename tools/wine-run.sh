@@ -28,6 +28,7 @@ while [ $# -gt 0 ]; do
         --init) action=init; shift ;;
         --kill) action=kill; shift ;;
         --) shift; break ;;
+        -*) echo "wine-run: unknown option $1" >&2; exit 2 ;;
         *) break ;;
     esac
 done

@@ -52,14 +52,14 @@ enum class WarningBoxOutcome {
     kNotStarted,       // no thread could be started: nothing shows
 };
 
+// What a box's thread shares with the user-interface thread; each platform has its own.
+struct WarningBoxSlot;
+
 // The warning boxes, at most one open per key (a drive), each on a thread of its own that owns
 // copies of its texts. While a key's box is open, the newest box asked for under that key waits
 // and is shown by the same thread once the user closes the open one; so a value that changes at
 // every poll costs one thread, not one per poll. Destroying the object closes every box still
 // open; the ones waiting are not shown.
-// What a box's thread shares with the user-interface thread; each platform has its own.
-struct WarningBoxSlot;
-
 class CWarningBoxes {
 public:
     CWarningBoxes() = default;

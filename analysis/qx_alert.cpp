@@ -150,7 +150,7 @@ void CQXAlert::ShowWarningBox(std::size_t index, const CQXStatus& current, const
     std::string shown = text;
     if (warningBoxes_.IsOpen(index) && boxBaselines_[index]) {
         const std::string sinceOpenBox = current.ChangeText(*boxBaselines_[index], dialogList_);
-        // Values that went back to those of the open box's baseline are in this alert's text only.
+        // Values back where the open box's baseline had them leave only this alert's own text.
         if (!sinceOpenBox.empty()) {
             shown = sinceOpenBox;
         }

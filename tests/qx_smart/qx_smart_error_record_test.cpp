@@ -1,5 +1,5 @@
 // Natively the error box is recorded, so the guard's request can be read back.
-#include "core/exception_box.h"
+#include "monitor/exception_box.h"
 #include "core/message_box_record.h"
 #include "util/debug_capture.h"
 #include "util/text_convert.h"

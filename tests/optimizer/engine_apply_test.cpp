@@ -235,6 +235,32 @@ TEST_F(EnginePageFileApply, ChangingOneDriveKeepsTheOthersAsTheyStood)
                                                                      L"D:\\pagefile.sys 512 512"}));
 }
 
+// Windows does not make sure a REG_MULTI_SZ ends with its empty text, nor its last text with a
+// NUL: such a list is read as the system reads it, kept when untouched, written back terminated.
+TEST_F(EnginePageFileApply, ListWithoutItsTerminatorsIsReadAndWrittenBackTerminated)
+{
+    const std::vector<std::uint8_t> entries = EncodeUtf16Le(L"C:\\pagefile.sys 1024 2048");
+    std::vector<std::uint8_t> oneNul = entries;
+    oneNul.insert(oneNul.end(), {0, 0});
+    for (const std::vector<std::uint8_t>& stored : {oneNul, entries}) {
+        registry.PutRaw(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles", kRegMultiSz, stored);
+        dialog = std::make_shared<FakeOptimizerDialog>();
+        ASSERT_TRUE(Init()) << (dialog->Messages().empty() ? "" : ToNarrow(dialog->Messages()[0].text));
+        EXPECT_EQ(engine->Drives()[0], (PageFileDrive{L"C:\\", PageFileMode::Custom, 1024, 2048}));
+        EXPECT_TRUE(engine->Apply());
+        EXPECT_EQ(registry.GetRaw(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles")->data, stored)
+            << "untouched: kept as it stood";
+
+        engine->SelectDrive(1);  // D:
+        dialog->SetChecked(40130, false);
+        dialog->SetChecked(40129, true);
+        EXPECT_TRUE(engine->Apply());
+        const EncodedRegistryValue written = EncodeRegistryValue(
+            std::vector<std::wstring>{L"C:\\pagefile.sys 1024 2048", L"D:\\pagefile.sys 0 0"});
+        EXPECT_EQ(registry.GetRaw(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles")->data, written.data);
+    }
+}
+
 TEST_F(EnginePageFileApply, HugeListIsReadAndKeptWhenUntouched)
 {
     std::vector<std::wstring> stored;

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+struct TempRow;
+
 class CSettingForSSD {
 public:
     explicit CSettingForSSD(const WindowsVersion& version = GetWindowsVersion());
@@ -54,11 +56,13 @@ public:
 private:
     using CheckBoxSetting = std::pair<int, std::shared_ptr<CRegistrySettingWithCheckButton>>;
     // The edit field, its setting, and the text the field showed when the value was last read
-    // or written: a field the user leaves as shown never touches its value.
+    // or written: a field the user leaves as shown never touches its value. A text value whose
+    // bytes make no text is not readable: its field stays empty and disabled, the value untouched.
     struct TempSetting {
         int editField;
         std::shared_ptr<CRegistrySetting> setting;
         std::wstring shown;
+        bool readable = true;
     };
     enum class TempAction { kNone, kDelete, kWrite };
 
@@ -70,6 +74,7 @@ private:
     void RunInit(OptimizerLog& log);
     void SetUpRegistryTweaks(OptimizerLog& log);
     void SetUpTempFolders(OptimizerLog& log);
+    bool ShowTempFolder(const TempRow& row, const CRegistrySetting& setting, OptimizerLog& log);
     void SetUpDrives(OptimizerLog& log);
     void SetUpPageFile(OptimizerLog& log);
     void TakePagingFileEntry(const std::wstring& entry, OptimizerLog& log);

@@ -98,7 +98,7 @@ void CSettingForSSD::ApplyRegistryTweaks(OptimizerLog& log, ApplyOutcome& outcom
 
 CSettingForSSD::TempAction CSettingForSSD::TempActionFor(const TempSetting& temp, const std::wstring& text) const
 {
-    if (text == temp.shown) {
+    if (!temp.readable || text == temp.shown) {
         return TempAction::kNone;
     }
     if (text.empty()) {

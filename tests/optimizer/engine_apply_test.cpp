@@ -313,13 +313,34 @@ TEST_F(EngineMends, LongTempTextIsWrittenWhole)
     EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(longPath));
 }
 
-TEST_F(EngineMends, UnreadableTempValueIsLeftAloneUntilTheUserTypesOne)
+TEST_F(EngineMends, TempTextOfAnOddByteCountIsShownDisabledAndLeftAlone)
 {
-    // A REG_SZ whose byte count is odd.
-    registry.PutRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP", kRegSz, {'A', 0, 'B'});
-    ASSERT_FALSE(Init()) << "a text that cannot be read is no text";
-    EXPECT_EQ(dialog->Messages().at(0).text, L"boost::bad_get: failed value get using boost::get");
-    EXPECT_EQ(registry.SetCount(), 0);
+    const std::vector<std::uint8_t> odd = {'A', 0, 'B'};
+    for (const std::uint32_t type : {kRegSz, kRegExpandSz}) {
+        registry.PutRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP", type, odd);
+        dialog = std::make_shared<FakeOptimizerDialog>();
+        dialog->SetText(40247, L"left from before");
+        ASSERT_TRUE(Init()) << type;
+        EXPECT_TRUE(dialog->Messages().empty());
+        EXPECT_EQ(dialog->GetText(40247), L"");
+        EXPECT_FALSE(dialog->IsEnabled(40247));
+        EXPECT_FALSE(dialog->IsEnabled(40138)) << "its browse button";
+        EXPECT_TRUE(dialog->IsEnabled(40245));
+        EXPECT_NE(Log().find("Temp Folders Setup 0 1 2  unreadable text, left alone: Environment\\TMP 3 OK\r\n"),
+                  std::string::npos);
+
+        // "一括変更" fills the other fields only; the apply writes them and nothing else.
+        dialog->QueueFolder(L"D:\\Temp");
+        EXPECT_TRUE(engine->ChangeTempFolder(1006));
+        EXPECT_EQ(dialog->GetText(40247), L"");
+        EXPECT_TRUE(engine->Apply());
+        EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"D:\\Temp")));
+        const std::optional<RegistryRawValue> tmp = registry.GetRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP");
+        ASSERT_TRUE(tmp);
+        EXPECT_EQ(tmp->type, type);
+        EXPECT_EQ(tmp->data, odd);
+        EXPECT_EQ(registry.DeleteCount(), 0);
+    }
 }
 
 TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)

@@ -69,6 +69,9 @@ private:
     struct ApplyOutcome {
         bool modified = false;
         std::wstring failures;
+        // Values about to change whose state could not be read for the undo file: they are not
+        // written either, so that the undo file restores everything that was.
+        std::vector<const CRegistrySetting*> notUndoable;
     };
 
     void RunInit(OptimizerLog& log);
@@ -81,8 +84,10 @@ private:
     void FillDriveComboBox();
 
     void RunApply(OptimizerLog& log);
-    std::vector<UndoValue> PlanUndo() const;
-    void WriteUndo(const boost::posix_time::ptime& now, OptimizerLog& log) const;
+    std::vector<UndoValue> PlanUndo(const std::vector<ServiceReading>& services, ApplyOutcome& outcome) const;
+    void WriteUndo(const boost::posix_time::ptime& now, const std::vector<ServiceReading>& services,
+                   OptimizerLog& log, ApplyOutcome& outcome) const;
+    bool HeldBack(const CRegistrySetting& setting, OptimizerLog& log, ApplyOutcome& outcome) const;
     void ApplyRegistryTweaks(OptimizerLog& log, ApplyOutcome& outcome);
     void ApplyTempFolders(OptimizerLog& log, ApplyOutcome& outcome);
     void ApplyTempFolder(std::size_t index, const std::wstring& text, OptimizerLog& log, ApplyOutcome& outcome);

@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 #include "resources/resource.h"
+#include "util/system_error_text.h"
 
 #include <filesystem>
 
@@ -368,6 +369,65 @@ TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)
     EXPECT_NE(text.find(L"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\CiSvc]\r\n\"Start\"=dword:00000002"),
               std::wstring::npos);
     EXPECT_EQ(text.find(L"PagingFiles"), std::wstring::npos) << "only what is about to change";
+}
+
+std::wstring UndoFileText(const ScopedCurrentDirectory& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().extension() == ".reg") {
+            const std::string bytes = folder.Read(entry.path().filename().string());
+            std::wstring text;
+            for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+                text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                                    (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+            }
+            return text;
+        }
+    }
+    return std::wstring();
+}
+
+// A value about to change whose state cannot be read could not be put back by the undo file:
+// it is not written either, and the user is told; the rest is written and can be undone.
+TEST_F(EngineMends, ChangeTheUndoFileCannotTakeBackIsNotMade)
+{
+    ASSERT_TRUE(Init());
+    registry.RefuseQueryValue(L"Enableprefetcher", kErrorAccessDenied);
+    registry.RefuseQueryValue(L"TEMP", kErrorAccessDenied, L"Environment");
+    registry.RefuseQueryValue(L"PagingFiles", kErrorAccessDenied);
+    services.FailQueryConfig(L"CiSvc", kServiceAccessDenied, 1);  // once: a second read would succeed
+    dialog->SetChecked(40119, false);
+    dialog->SetChecked(40120, true);
+    dialog->SetText(40245, L"D:\\Temp");
+    dialog->SetChecked(40131, false);
+    dialog->SetChecked(40129, true);
+    dialog->SelectItem(1005, 1);
+    dialog->SelectItem(40241, 2);
+    ASSERT_TRUE(engine->Apply());
+
+    EXPECT_FALSE(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"));
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"C:\\users\\me\\Temp")));
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{L"C:\\pagefile.sys 1024 2048", L"D:\\pagefile.sys 0 0"}));
+    EXPECT_EQ(services.StartTypeOf(L"CiSvc"), 2u);
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{1}));
+    EXPECT_EQ(services.StartTypeOf(L"SysMain"), 4u);
+
+    const std::wstring denied = GetSystemErrorText(kServiceAccessDenied);
+    const std::wstring failures = std::wstring(L"Undo Value Read Failed : ") + kPrefetchKey + L"\\Enableprefetcher\n" +
+                                  L"Undo Value Read Failed : Environment\\TEMP\n" +
+                                  L"Undo Value Read Failed : " + kMemoryKey + L"\\PagingFiles\n" +
+                                  L"Indexing Service QueryService failed : " + denied + L"\n";
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Failed!");
+    EXPECT_EQ(dialog->Messages()[0].text, failures + L"以上の設定に失敗しました。バグ報告をお願いします。\n");
+    EXPECT_NE(Log().find("\r\nUndo Value Read Failed : Environment\\TEMP\r\n"), std::string::npos);
+
+    const std::wstring undo = UndoFileText(folder);
+    EXPECT_NE(undo.find(L"\"NtfsDisable8dot3nameCreation\"=-"), std::wstring::npos);
+    EXPECT_NE(undo.find(L"Services\\SysMain]\r\n\"Start\"=dword:00000003"), std::wstring::npos);
+    for (const wchar_t* held : {L"Enableprefetcher", L"\"TEMP\"", L"PagingFiles", L"CiSvc"}) {
+        EXPECT_EQ(undo.find(held), std::wstring::npos) << ToNarrow(held);
+    }
 }
 
 TEST_F(EngineMends, NoUndoFileWhenOnlyDisksChange)

@@ -185,6 +185,8 @@ TEST_F(LoggerTest, AnUnfinishedLastLineIsCutAwayAndReadBackAsNoRow)
          "Bytes= " + std::to_string(whole.size() - 2) + " Text= " + whole.substr(0, whole.size() - 2)},
         {"zeros of a power cut", header + first + std::string(3, '\0'), header + first, 1,
          "Bytes= 3 Text= \\x00\\x00\\x00"},
+        {"a tail of several blocks", header + first + std::string(9000, 'x'), header + first, 1,
+         "Bytes= 9000 Text= " + std::string(512, 'x') + "..."},
         {"half a line end", header + first + whole + "\r", header + first + whole + "\r\n", 2, ""},
         {"line feed", header + first + whole + "\n", header + first + whole + "\n", 2, ""},
         {"carriage return and line feed", header + first + whole + "\r\n", header + first + whole + "\r\n", 2, ""},

@@ -1,6 +1,5 @@
 #include "core/qx_logger.h"
 
-#include "analysis/day_number.h"
 #include "core/history_file.h"
 #include "core/history_file_end.h"
 #include "core/history_file_name.h"
@@ -8,6 +7,7 @@
 #include "status/csv_row.h"
 #include "status/qx_jmf_status.h"
 #include "status/ssd_status.h"
+#include "util/day_number.h"
 #include "util/debug_log.h"
 #include "util/exe_directory.h"
 #include "util/text_convert.h"

@@ -1,8 +1,8 @@
 // Alert lists of any content as the settings file holds them: the split joins back to the text
 // (less a final ","), and the names of any list choose the dialog's rows and name the changes of
 // both drive families without a fault.
-#include "core/alert_list_text.h"
-#include "core/settings_dialog_rules.h"
+#include "monitor/alert_list_text.h"
+#include "monitor/settings_dialog_rules.h"
 #include "tests/core/logger_samples.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // The settings dialog's edit box texts of any content, pressed OK on: each text reads as the C
 // library's decimal conversion of what the box shows, and a value reaches the settings and the
 // file only when it and the rest of its group are accepted, in a form that reads back the same.
-#include "core/settings_dialog_rules.h"
-#include "core/settings_file.h"
-#include "core/settings_value_text.h"
-#include "tests/monitor_app/memory_profile_file.h"
+#include "monitor/settings_dialog_rules.h"
+#include "monitor/settings_file.h"
+#include "monitor/settings_value_text.h"
+#include "tests/monitor/memory_profile_file.h"
 
 #include <climits>
 #include <cstddef>

@@ -15,6 +15,7 @@
 #include "monitor/resource_text.h"
 #include "monitor/settings_dialog.h"
 #include "optimizer/optimizer_dialog_win.h"
+#include "optimizer/optimizer_texts.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "util/debug_log.h"
@@ -223,7 +224,7 @@ void CMainWindow::OpenSettings()
 
 void CMainWindow::OpenOptimizer()
 {
-    optimizerOpen_.RunOnce([this] { ::OpenOptimizer(window_, settingsFile_, kMonitorOptimizerWarning); });
+    optimizerOpen_.RunOnce([this] { ::OpenOptimizer(window_, settingsFile_, CurrentOptimizerMessages().monitorWarning); });
 }
 
 void CMainWindow::OpenAbout()

@@ -6,6 +6,7 @@
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "tests/drive_window/drive_window_fixture.h"
+#include "util/localized_resource_win.h"
 #include "util/text_convert.h"
 
 #include <gmock/gmock.h>
@@ -159,9 +160,7 @@ HWND TooltipOf(HWND page)
 
 std::wstring LoadText(int id)
 {
-    wchar_t text[1000] = {};
-    LoadStringW(GetModuleHandleW(nullptr), id, text, 1000);
-    return text;
+    return LoadLocalizedString(GetModuleHandleW(nullptr), static_cast<UINT>(id), 1000);
 }
 
 TEST_F(DriveWindowTest, EveryListedControlHasItsTooltipTool)

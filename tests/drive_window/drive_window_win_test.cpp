@@ -13,6 +13,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <optional>
 #include <thread>
 
@@ -70,7 +72,9 @@ TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
     EXPECT_EQ(Reads(1), before + 1);
     EXPECT_EQ(Reads(2), before + 1);
     const CSSDStatus& raw = *Statuses()[0]->GetSSDStatus();
-    EXPECT_EQ(PageText(1, IDC_BAREFOOT_AVERAGE_ERASE), std::to_wstring(raw.AverageEraseCount()));
+    std::wstring shown = PageText(1, IDC_BAREFOOT_AVERAGE_ERASE);
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](wchar_t c) { return !std::iswdigit(c); }), shown.end());
+    EXPECT_EQ(shown, std::to_wstring(raw.AverageEraseCount())) << "grouped as the user's locale groups";
 
     Click(IDOK);
     EXPECT_FALSE(IsWindowVisible(window_));

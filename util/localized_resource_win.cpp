@@ -34,6 +34,9 @@ ResourceBytes FindLocalized(HINSTANCE instance, LPCWSTR type, LPCWSTR name)
 // A string table block holds 16 strings, each a 16-bit length and that many characters.
 std::wstring StringInBlock(const ResourceBytes& block, UINT id)
 {
+    if (block.data == nullptr) {
+        return std::wstring();
+    }
     const auto* word = static_cast<const WCHAR*>(block.data);
     const auto* end = word + block.size / sizeof(WCHAR);
     for (UINT index = 0; word < end; ++index) {
@@ -52,11 +55,16 @@ std::wstring StringInBlock(const ResourceBytes& block, UINT id)
 
 std::wstring LoadLocalizedString(HINSTANCE instance, UINT id, std::size_t capacity)
 {
-    const ResourceBytes block = FindLocalized(instance, RT_STRING, MAKEINTRESOURCEW(id / 16 + 1));
-    if (block.data == nullptr || capacity == 0) {
+    if (capacity == 0) {
         return std::wstring();
     }
-    std::wstring text = StringInBlock(block, id);
+    // Strings come in blocks of 16: a block can be there with this one string left out.
+    const LPCWSTR blockName = MAKEINTRESOURCEW(id / 16 + 1);
+    std::wstring text =
+        StringInBlock(FindInLanguage(instance, RT_STRING, blockName, ResourceLanguageId(CurrentUiLanguage())), id);
+    if (text.empty()) {
+        text = StringInBlock(FindInLanguage(instance, RT_STRING, blockName, kJapaneseLanguageId), id);
+    }
     if (text.size() >= capacity) {
         text.resize(capacity - 1);
     }

@@ -3,7 +3,8 @@
 #include "core/qx_logger.h"
 
 #include "analysis/tec_date_text.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "util/debug_capture.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>

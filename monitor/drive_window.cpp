@@ -233,6 +233,11 @@ void ShowDriveWindow()
     SetForegroundWindow(g_state.window);
 }
 
+bool HandleDriveWindowMessage(MSG& message)
+{
+    return g_state.window != nullptr && IsDialogMessageW(g_state.window, &message) != FALSE;
+}
+
 void UpdateDriveWindow(HWND window)
 {
     const bool hideSerial = IsChecked(window, IDC_DRIVE_HIDE_SERIAL);

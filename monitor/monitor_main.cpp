@@ -1,6 +1,7 @@
 // Entry of QXMonitor.
 #include "core/qx_smart.h"
 #include "core/settings_file.h"
+#include "monitor/drive_window.h"
 #include "monitor/main_window.h"
 #include "monitor/resource_text.h"
 #include "optimizer/optimizer_dialog_win.h"
@@ -26,7 +27,8 @@ int RunMessageLoop(HINSTANCE instance, HWND window)
     const HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!TranslateAcceleratorW(window, accelerators, &message)) {
+        // The drive window is modeless: its keys reach it only through its dialog manager.
+        if (!TranslateAcceleratorW(window, accelerators, &message) && !HandleDriveWindowMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

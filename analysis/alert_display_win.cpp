@@ -1,5 +1,7 @@
 #include "analysis/alert_display.h"
 
+#include "analysis/warning_box_placement.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
@@ -22,7 +24,7 @@ constexpr DWORD kCloseRetryMs = 20;
 DWORD WINAPI RunWarningBox(LPVOID parameter)
 {
     const std::unique_ptr<WarningBoxRequest> request(static_cast<WarningBoxRequest*>(parameter));
-    MessageBoxW(nullptr, request->text.c_str(), request->caption.c_str(), request->style);
+    ShowCascadedWarningBox(request->text, request->caption, request->style);
     return 0;
 }
 

@@ -125,7 +125,9 @@ TEST(DriveWindowProgram, KeyboardMovesFocusAndCloses)
         SendMessageW(drive, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(drive, IDC_DRIVE_LIST)), TRUE);
         PressKey(key);
         EXPECT_TRUE(WaitUntil([drive] { return !IsWindowVisible(drive); }, 3000));
-        EXPECT_EQ(monitor.IniText(L"GeneralSetting", L"HideSerial"), hidden ? L"1" : L"0");
+        // The switches are stored just after the window hides.
+        EXPECT_TRUE(WaitUntil([&] { return monitor.IniText(L"GeneralSetting", L"HideSerial") == (hidden ? L"1" : L"0"); },
+                              3000));
     }
     EXPECT_EQ(monitor.Exit(), 0u);
 }

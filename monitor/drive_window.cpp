@@ -2,7 +2,6 @@
 #include "monitor/drive_window.h"
 
 #include "analysis/erase_count_graph_input.h"
-#include "analysis/graph_scale.h"
 #include "core/drive_list_text.h"
 #include "core/drive_report.h"
 #include "core/qx_logger.h"
@@ -11,7 +10,7 @@
 #include "monitor/drive_window_settings.h"
 #include "monitor/drive_window_tooltips.h"
 #include "monitor/erase_count_graph_win.h"
-#include "monitor/window_dpi_win.h"
+#include "util/window_dpi_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "status/ssd_status.h"
@@ -113,8 +112,8 @@ void PlacePages(HWND window, UINT flags)
     ScreenToClient(window, &corner);
     const int dpi = WindowDpi(window);
     for (const PageWindow page : g_state.pages) {
-        SetWindowPos(static_cast<HWND>(page), nullptr, MulDiv(kPageLeft, dpi, kBaseDpi),
-                     corner.y - MulDiv(kPageRaise, dpi, kBaseDpi), 0, 0, SWP_NOSIZE | SWP_NOZORDER | flags);
+        SetWindowPos(static_cast<HWND>(page), nullptr, MulDiv(kPageLeft, dpi, kPixelsPerInchAt100),
+                     corner.y - MulDiv(kPageRaise, dpi, kPixelsPerInchAt100), 0, 0, SWP_NOSIZE | SWP_NOZORDER | flags);
     }
 }
 

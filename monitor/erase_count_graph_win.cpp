@@ -1,7 +1,7 @@
 #include "monitor/erase_count_graph_win.h"
 
 #include "monitor/gdi_objects.h"
-#include "monitor/window_dpi_win.h"
+#include "util/window_dpi_win.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 

@@ -1,4 +1,4 @@
-#include "monitor/window_dpi_win.h"
+#include "util/window_dpi_win.h"
 
 #include "util/system_function_win.h"
 

@@ -1,6 +1,6 @@
 // The standalone optimiser runs on Windows XP, XP x64, Vista, 7 and later, under every version
 // Wine can report: before XP and on servers it refuses before its warning and its dialog.
-#include "tests/e2e/automation.h"
+#include "tools/automation/automation.h"
 
 #include <gtest/gtest.h>
 

@@ -63,13 +63,18 @@ EraseCountGraphInput History(std::size_t n, unsigned seed)
     return input;
 }
 
-GraphOperations PaintOver(const EraseCountGraphInput& input, const GraphView& view)
+// plot: where the paint laid the plot out (its left edge follows the value labels' width).
+GraphOperations PaintOver(const EraseCountGraphInput& input, const GraphView& view, GraphRect* plot = nullptr)
 {
     CEraseCountGraph graph;
     const FixedTextMeasure measure;
     graph.Paint(input, StandardClient(), measure);
     graph.SetView(view);
-    return graph.Paint(input, StandardClient(), measure);
+    GraphOperations ops = graph.Paint(input, StandardClient(), measure);
+    if (plot != nullptr) {
+        *plot = graph.Plot();
+    }
+    return ops;
 }
 
 TEST(GraphMarkers, SamePictureAsEveryPointsMarkerInOrder)
@@ -86,8 +91,9 @@ TEST(GraphMarkers, SamePictureAsEveryPointsMarkerInOrder)
     const GraphView views[] = {{9, 30, 0, 1000}, {12, 0.5, 300, 40}, {0, 9125, 0, 1e6}, {40, 1, 0, 100}};
     for (const Case& c : cases) {
         for (const GraphView& view : views) {
-            const GraphOperations ops = PaintOver(c.input, view);
-            const GraphPixelMap map{PlotRectangle(StandardClient()), view};
+            GraphRect plot;
+            const GraphOperations ops = PaintOver(c.input, view, &plot);
+            const GraphPixelMap map{plot, view};
             std::size_t every = 0;
             EXPECT_EQ(PaintedMarkers(ops), ReferenceVisibleMarkers(c.input, map, &every)) << c.name << " " << view.xOrigin;
             if (std::string(c.name) == "dense" && view.xSpan == 9125) {

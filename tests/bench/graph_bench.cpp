@@ -196,9 +196,10 @@ Figures Measure(std::size_t points, const GraphView* view)
     f.paint = PerRun([&] { PaintGraphOperations(canvas.Dc(), graph.Paint(input, kClient, measure)); });
     // The pixels of every point's marker drawn in order against the kept ones.
     const GraphOperations real = graph.Paint(input, kClient, measure);
+    const GraphPixelMap realMap{graph.Plot(), graph.View()};  // the plot as the real fonts laid it out
     PaintGraphOperations(canvas.Dc(), real);
     const std::vector<unsigned char> now = canvas.Pixels();
-    PaintGraphOperations(canvas.Dc(), WithEveryMarker(real, input, map));
+    PaintGraphOperations(canvas.Dc(), WithEveryMarker(real, input, realMap));
     f.identical = f.identical && canvas.Pixels() == now;
 #else
     (void)WithEveryMarker;

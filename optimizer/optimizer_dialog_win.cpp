@@ -11,8 +11,6 @@
 
 namespace {
 
-HINSTANCE g_instance = nullptr;
-
 // Keeps no state of its own: the engine is taken from the current engine at every message.
 class COptimizerDialog : public CModalDialog {
 protected:
@@ -54,14 +52,11 @@ constexpr wchar_t kShowWarningKey[] = L"ShowWarningDialog";
 
 }  // namespace
 
-void SetOptimizerInstance(HINSTANCE instance)
-{
-    g_instance = instance;
-}
-
+// Both programs link the resource script into their executable, so the module is the
+// executable's, the instance their entries were given.
 HINSTANCE OptimizerInstance()
 {
-    return g_instance != nullptr ? g_instance : GetModuleHandleW(nullptr);
+    return GetModuleHandleW(nullptr);
 }
 
 void RunOptimizerDialog(HWND owner)

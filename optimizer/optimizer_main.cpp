@@ -14,14 +14,13 @@
 #include <string>
 
 // The exit code is 0 on every path: failures inside the optimiser are reported by its boxes.
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     UseEnvironmentSimulation();
     if (!ClaimSingleInstance(L"QXOptimizer")) {
         MessageBoxW(nullptr, L"Already Opened!", L"QXOptimizer", MB_OK | MB_SYSTEMMODAL);
         return 0;
     }
-    SetOptimizerInstance(instance);
     SetProgramLocale();
     const std::wstring settings_file = GetExeDirectory() + L"\\QXMonitor.ini";
     SelectUiLanguage(settings_file);

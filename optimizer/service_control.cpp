@@ -1,19 +1,23 @@
 #include "optimizer/service_control.h"
 
+#include "util/platform_seam.h"
+
 #include <utility>
 
 namespace {
-IServiceControl* g_testServices = nullptr;
-}
+
+PlatformSeam<IServiceControl> g_services(PlatformServiceControl);
+
+}  // namespace
 
 IServiceControl& ServiceControl()
 {
-    return g_testServices ? *g_testServices : PlatformServiceControl();
+    return g_services.Get();
 }
 
 void SetServiceControlForTesting(IServiceControl* services)
 {
-    g_testServices = services;
+    g_services.Use(services);
 }
 
 ScopedServiceHandle::ScopedServiceHandle(ScopedServiceHandle&& other) noexcept

@@ -1,9 +1,12 @@
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
+
+#include "util/platform_seam.h"
 
 #include <utility>
 
 namespace {
-IRegistry* g_testRegistry = nullptr;
+
+PlatformSeam<IRegistry> g_registry(PlatformRegistry);
 
 // A value that keeps growing between the size query and the read is given up after this many
 // tries rather than looped on.
@@ -17,12 +20,12 @@ std::wstring RegistryRootName(RegistryRoot root)
 
 IRegistry& Registry()
 {
-    return g_testRegistry ? *g_testRegistry : PlatformRegistry();
+    return g_registry.Get();
 }
 
 void SetRegistryForTesting(IRegistry* registry)
 {
-    g_testRegistry = registry;
+    g_registry.Use(registry);
 }
 
 ScopedRegistryKey::ScopedRegistryKey(ScopedRegistryKey&& other) noexcept

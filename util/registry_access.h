@@ -1,6 +1,7 @@
 #pragma once
-// The registry as the setting objects use it: create-or-open a key below a root (all access,
-// 64-bit view), query a value's type and bytes, set a value, delete a value, close. The Win32
+// The registry as the optimiser's settings and the monitor's logon start use it: create-or-open
+// a key below a root (all access, 64-bit view), query a value's type and bytes, set a value,
+// delete a value, close. The Win32
 // implementation forwards to RegCreateKeyExW, RegQueryValueExW, RegSetValueExW, RegDeleteValueW
 // and RegCloseKey; MemoryRegistry (memory_registry.h) has the same semantics for native tests.
 // Every operation returns the registry's own error code (kErrorSuccess on success).

@@ -6,6 +6,7 @@
 #include "optimizer/optimizer_dialog_controls_win.h"
 #include "optimizer/optimizer_texts.h"
 #include "resources/resource.h"
+#include "util/settings_file_name.h"
 
 #include <memory>
 
@@ -49,9 +50,6 @@ protected:
     }
 };
 
-constexpr wchar_t kSettingsSection[] = L"GeneralSetting";
-constexpr wchar_t kShowWarningKey[] = L"ShowWarningDialog";
-
 }  // namespace
 
 void SetOptimizerInstance(HINSTANCE instance)
@@ -72,9 +70,10 @@ void RunOptimizerDialog(HWND owner)
 
 void OpenOptimizer(HWND owner, const std::wstring& settingsFile, const wchar_t* warningText)
 {
-    if (GetPrivateProfileIntW(kSettingsSection, kShowWarningKey, -1, settingsFile.c_str()) != 0 &&
+    if (GetPrivateProfileIntW(kGeneralSection, kShowWarningDialogKey, kDefaultShowWarningDialog,
+                              settingsFile.c_str()) != 0 &&
         MessageBoxW(owner, warningText, kWarningCaption, MB_YESNO) == IDYES) {
-        WritePrivateProfileStringW(kSettingsSection, kShowWarningKey, L"0", settingsFile.c_str());
+        WritePrivateProfileStringW(kGeneralSection, kShowWarningDialogKey, L"0", settingsFile.c_str());
     }
     MakeNewOptimizerEngine();
     RunOptimizerDialog(owner);

@@ -28,41 +28,6 @@ void SetRegistryForTesting(IRegistry* registry)
     g_registry.Use(registry);
 }
 
-ScopedRegistryKey::ScopedRegistryKey(ScopedRegistryKey&& other) noexcept
-    : registry_(other.registry_), key_(std::exchange(other.key_, kNoRegistryKey))
-{
-}
-
-ScopedRegistryKey& ScopedRegistryKey::operator=(ScopedRegistryKey&& other) noexcept
-{
-    if (this != &other) {
-        Reset();
-        registry_ = other.registry_;
-        key_ = std::exchange(other.key_, kNoRegistryKey);
-    }
-    return *this;
-}
-
-long ScopedRegistryKey::Create(IRegistry& registry, RegistryRoot root, const std::wstring& path)
-{
-    Reset();
-    RegistryKey key = kNoRegistryKey;
-    const long result = registry.CreateKey(root, path, &key);
-    if (result == kErrorSuccess) {
-        registry_ = &registry;
-        key_ = key;
-    }
-    return result;
-}
-
-void ScopedRegistryKey::Reset()
-{
-    if (key_ != kNoRegistryKey) {
-        registry_->CloseKey(key_);
-        key_ = kNoRegistryKey;
-    }
-}
-
 long QueryWholeValue(IRegistry& registry, RegistryKey key, const std::wstring& name, RegistryRawValue* value,
                      std::uint32_t firstBufferSize)
 {

@@ -56,13 +56,22 @@ private:
     Handle handle_ = Kind::None();
 };
 
-// Process, thread, event and mutex handles: none is null.
-struct KernelHandleKind {
-    using Handle = HANDLE;
+// The kinds whose none is null and that one system function closes.
+template <class HandleType, auto CloseFunction>
+struct NullHandleKind {
+    using Handle = HandleType;
     static Handle None() { return nullptr; }
-    static void Close(Handle handle) { CloseHandle(handle); }
+    static void Close(Handle handle) { CloseFunction(handle); }
 };
-using ScopedKernelHandle = ScopedHandle<KernelHandleKind>;
+
+// Process, thread, event and mutex handles.
+using ScopedKernelHandle = ScopedHandle<NullHandleKind<HANDLE, &CloseHandle>>;
+// The service control manager and its services.
+using ScopedScHandle = ScopedHandle<NullHandleKind<SC_HANDLE, &CloseServiceHandle>>;
+// An open registry key.
+using ScopedHkey = ScopedHandle<NullHandleKind<HKEY, &RegCloseKey>>;
+// A string SysAllocString made.
+using ScopedBstr = ScopedHandle<NullHandleKind<BSTR, &SysFreeString>>;
 
 // What CreateFileW and CreateToolhelp32Snapshot give: none is INVALID_HANDLE_VALUE.
 struct FileHandleKind {
@@ -71,22 +80,6 @@ struct FileHandleKind {
     static void Close(Handle handle) { CloseHandle(handle); }
 };
 using ScopedFileHandle = ScopedHandle<FileHandleKind>;
-
-// The service control manager and its services.
-struct ScHandleKind {
-    using Handle = SC_HANDLE;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { CloseServiceHandle(handle); }
-};
-using ScopedScHandle = ScopedHandle<ScHandleKind>;
-
-// An open registry key.
-struct RegistryKeyKind {
-    using Handle = HKEY;
-    static Handle None() { return nullptr; }
-    static void Close(Handle handle) { RegCloseKey(handle); }
-};
-using ScopedHkey = ScopedHandle<RegistryKeyKind>;
 
 // A COM interface pointer: released, not closed.
 template <class Interface>
@@ -97,11 +90,3 @@ struct ComPointerKind {
 };
 template <class Interface>
 using ComPtr = ScopedHandle<ComPointerKind<Interface>>;
-
-// A string SysAllocString made.
-struct BstrKind {
-    using Handle = BSTR;
-    static Handle None() { return nullptr; }
-    static void Close(Handle text) { SysFreeString(text); }
-};
-using ScopedBstr = ScopedHandle<BstrKind>;

@@ -6,6 +6,7 @@
 #include "optimizer/optimizer_dialog_controls_win.h"
 #include "optimizer/optimizer_texts.h"
 #include "resources/resource.h"
+#include "util/settings_file_name.h"
 
 #include <memory>
 
@@ -47,9 +48,6 @@ protected:
     }
 };
 
-constexpr wchar_t kSettingsSection[] = L"GeneralSetting";
-constexpr wchar_t kShowWarningKey[] = L"ShowWarningDialog";
-
 }  // namespace
 
 // Both programs link the resource script into their executable, so the module is the
@@ -67,9 +65,10 @@ void RunOptimizerDialog(HWND owner)
 
 void OpenOptimizer(HWND owner, const std::wstring& settingsFile, const wchar_t* warningText)
 {
-    if (GetPrivateProfileIntW(kSettingsSection, kShowWarningKey, -1, settingsFile.c_str()) != 0 &&
+    if (GetPrivateProfileIntW(kGeneralSection, kShowWarningDialogKey, kDefaultShowWarningDialog,
+                              settingsFile.c_str()) != 0 &&
         MessageBoxW(owner, warningText, kWarningCaption, MB_YESNO) == IDYES) {
-        WritePrivateProfileStringW(kSettingsSection, kShowWarningKey, L"0", settingsFile.c_str());
+        WritePrivateProfileStringW(kGeneralSection, kShowWarningDialogKey, L"0", settingsFile.c_str());
     }
     MakeNewOptimizerEngine();
     RunOptimizerDialog(owner);

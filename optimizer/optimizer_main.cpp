@@ -2,8 +2,8 @@
 #include "drive/simulation/simulation_folder.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/optimizer_texts.h"
-#include "util/exe_directory.h"
 #include "util/program_locale.h"
+#include "util/settings_file_name.h"
 #include "util/single_instance.h"
 #include "util/ui_language_selection.h"
 #include "util/windows_version.h"
@@ -22,7 +22,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         return 0;
     }
     SetProgramLocale();
-    const std::wstring settings_file = GetExeDirectory() + L"\\QXMonitor.ini";
+    const std::wstring settings_file = SettingsFilePath();
     SelectUiLanguage(settings_file);
     if (!IsOptimizerSupported(GetWindowsVersion())) {
         MessageBoxW(nullptr, L"Windows XP/Vista/7 Only!", L"QXOptimizer", MB_OK);

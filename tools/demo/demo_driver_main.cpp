@@ -4,7 +4,9 @@
 //   QXDemoDriver --qxmonitor=EXE --shots=FOLDER
 //       starts the monitor (on the simulated drives QX_SIMULATION_DIR names), opens the drive
 //       window as a click on the icon does, saves what the screen shows, presses Copy and prints
-//       the report, opens the icon's menu, and ends the monitor with "終了".
+//       the report, opens the icon's menu, and ends the monitor with "終了";
+//   QXDemoDriver --device-change=arrival
+//       tells the running monitor that a disk arrived, as Windows does (tools/soak.sh).
 #include "resources/resource.h"
 #include "tools/automation/automation.h"
 #include "tools/automation/automation_failure.h"
@@ -12,6 +14,8 @@
 #include "tools/demo/demo_history.h"
 
 #include <windows.h>
+
+#include <dbt.h>
 
 #include <cstdio>
 #include <string>
@@ -100,10 +104,28 @@ int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
     return code == 0u && AutomationFailureCount() == 0 ? 0 : 1;
 }
 
+// A device arrival as Windows broadcasts it to top-level windows.
+int SendDeviceArrival()
+{
+    const HWND main = FindWindowW(kMainWindowClass, L"QXMonitor");
+    if (main == nullptr) {
+        Print(L"No running QXMonitor\n");
+        return 1;
+    }
+    DEV_BROADCAST_HDR arrival{sizeof arrival, DBT_DEVTYP_VOLUME, 0};
+    DWORD_PTR result = 0;
+    const bool sent = SendMessageTimeoutW(main, WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(&arrival),
+                                          SMTO_ABORTIFHUNG, 5000, &result) != 0;
+    return sent ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain()
 {
+    if (CommandLineOption(L"device-change") == L"arrival") {
+        return SendDeviceArrival();
+    }
     const std::wstring history = CommandLineOption(L"history");
     if (!history.empty()) {
         return WriteHistory(ToWindowsPath(history));
@@ -111,7 +133,7 @@ int wmain()
     const std::wstring monitor = CommandLineOption(L"qxmonitor");
     const std::wstring shots = CommandLineOption(L"shots");
     if (monitor.empty() || shots.empty()) {
-        Print(L"usage: QXDemoDriver --history=FOLDER | --qxmonitor=EXE --shots=FOLDER\n");
+        Print(L"usage: QXDemoDriver --history=FOLDER | --qxmonitor=EXE --shots=FOLDER | --device-change=arrival\n");
         return 2;
     }
     return DriveTheMonitor(ToWindowsPath(monitor), ToWindowsPath(shots));

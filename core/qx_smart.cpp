@@ -7,8 +7,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include <exception>
-
 namespace {
 
 constexpr wchar_t kUpdateErrorCaption[] = L"QXMonitor Update Error";
@@ -50,15 +48,33 @@ void CQXSmart::Refresh()
         RebuildStatuses();
         Notify();
     } catch (const std::exception& error) {
-        ShowSystemModalMessage(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
+        ShowUpdateError(error);
     }
+}
+
+void CQXSmart::Rediscover()
+{
+    try {
+        drives_->Rediscover();
+    } catch (const std::exception& error) {
+        ShowUpdateError(error);
+        return;
+    }
+    Refresh();
+}
+
+void CQXSmart::ShowUpdateError(const std::exception& error) const
+{
+    ShowSystemModalMessage(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
 }
 
 void CQXSmart::RebuildStatuses()
 {
     statuses_.clear();
+    states_.clear();
     const CSSDSmart::StatusList& raw = drives_->Statuses();
     for (std::size_t i = 0; i < raw.size(); ++i) {
         statuses_.push_back(SnapshotOf(raw[i].get()));
+        states_.push_back(drives_->States()[i]);
     }
 }

@@ -10,7 +10,8 @@ IDeviceIo* g_testing = nullptr;
 IDeviceIo& ChooseDeviceIo()
 {
     if (Simulation* simulation = EnvironmentSimulation()) {
-        return simulation->drives;
+        static SimulationFolderDeviceIo folder(*simulation);
+        return folder;
     }
     return SystemDeviceIo();
 }

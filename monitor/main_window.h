@@ -3,6 +3,8 @@
 // polling timer and opens the other windows. It is never shown.
 #include "core/open_dialog_flag.h"
 #include "core/private_profile_file.h"
+#include "core/rediscovery_gate.h"
+#include "monitor/disk_notification.h"
 #include "monitor/notification_icon.h"
 #include "monitor/notification_menu.h"
 
@@ -29,6 +31,7 @@ private:
     void SetUp();
     void OnNotifyIcon(LPARAM mouseMessage);
     void OnTimer();
+    void OnDeviceChange(WPARAM event);
     bool OnCommand(UINT command);
     void OnPaint();
     void OnDestroy();
@@ -50,4 +53,6 @@ private:
     COpenDialogFlag settingsOpen_;
     COpenDialogFlag optimizerOpen_;
     COpenDialogFlag aboutOpen_;
+    CRediscoveryGate rediscovery_;
+    CDiskNotification diskNotification_;
 };

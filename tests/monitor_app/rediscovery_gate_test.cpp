@@ -1,5 +1,5 @@
 // When a device change makes the monitor look for its drives again.
-#include "core/rediscovery_gate.h"
+#include "monitor/rediscovery_gate.h"
 
 #include <gtest/gtest.h>
 

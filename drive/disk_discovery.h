@@ -1,6 +1,6 @@
 #pragma once
-// The machine's disks. The first successful enumeration is kept for the life of the process:
-// later calls copy it, whatever has been attached since. The disks come from WMI
+// The machine's disks. The first successful enumeration is kept: later calls copy it, whatever
+// has been attached since, until a rediscovery asks again. The disks come from WMI
 // (Win32_DiskDrive), unless the simulated drives or a test put another source in place.
 #include "drive/disk_info.h"
 

@@ -48,8 +48,8 @@ std::string SwappedBarefoot(const fs::path& shipped)
     return text;
 }
 
-// What a disk arrival sends: the disk interface's broadcast. Sent, not posted: the system takes
-// it as a message that carries a pointer, which only a sent message may.
+// What a disk arrival brings: the disk interface's broadcast, sent as the system sends it (the
+// message carries a pointer to the broadcast).
 bool SendDiskArrival(HWND main)
 {
     DEV_BROADCAST_DEVICEINTERFACE_W broadcast{};

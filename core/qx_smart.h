@@ -29,7 +29,8 @@ public:
     CQXSmart& operator=(const CQXSmart&) = delete;
 
     // Reads every drive, rebuilds the list and notifies. A standard exception on the way ends
-    // the refresh with the box "QXMonitor Update Error" showing its text; it does not escape.
+    // the refresh with the box "QXMonitor Update Error" showing its text (only a trace line while
+    // another error box is open); it does not escape.
     void Refresh();
 
     // A disk was attached or removed: the drive set looks for its drives again (new ones are

@@ -9,7 +9,8 @@
 // Attaches an observer to the monitored drives.
 using AttachObserver = std::function<void(CObserver<CQXSmart>&)>;
 
-// Every read passes the current in-memory value as its default (IDXMultiply: 100). The alert's
-// notification window becomes notificationWindow.
+// Every read passes the current in-memory value as its default (IDXMultiply: 100). A number the
+// settings dialog would refuse gives that default and a trace line. The alert's notification
+// window becomes notificationWindow.
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
                   const AttachObserver& attach);

@@ -8,6 +8,10 @@ constexpr char kPagingFileNotFound[] = "Paging file setting not found!";
 constexpr char kPageFileSettingFailed[] = "PageFile Setting Failed";
 constexpr char kBadValueKind[] = "boost::bad_get: failed value get using boost::get";
 
+// A change not made because its value's state could not be read for the undo file (logged and
+// listed, followed by the key path, "\\" and the value name).
+constexpr char kUndoValueReadFailed[] = "Undo Value Read Failed : ";
+
 // Outcome boxes of Apply.
 constexpr wchar_t kSettingErrorCaption[] = L"SSDSetting Error";
 constexpr wchar_t kSucceededCaption[] = L"QXOptimizer Succeeded!";

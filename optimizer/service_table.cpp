@@ -33,7 +33,10 @@ int ServiceItemForStartType(std::uint32_t startType)
     if (startType == kDemandStart) {
         return 1;
     }
-    return 2;
+    if (startType == kDisabled) {
+        return 2;
+    }
+    return kNoServiceItem;
 }
 
 std::optional<std::uint32_t> StartTypeForServiceItem(int item)

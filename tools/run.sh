@@ -7,6 +7,12 @@
 #   tools/run.sh             the monitor
 #   tools/run.sh optimizer   the optimiser
 set -eu
+case "${1:-}" in
+    ""|optimizer) ;;
+    *) printf '%s\n' "run.sh: unknown argument '$1' (none runs the monitor, 'optimizer' the optimiser)" >&2
+       exit 2 ;;
+esac
+[ $# -le 1 ] || { printf '%s\n' "run.sh: one argument at most" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 tools/setup.sh
 

@@ -343,6 +343,26 @@ TEST_F(RealDialog, ApplyWritesAndOkCloses)
     EXPECT_EQ(registry.SetCount(), written);
 }
 
+// What the dialog cannot show stays untouched: a TEMP text of an odd byte count leaves its field
+// empty and disabled, a boot-start service selects no item; OK then writes nothing.
+TEST_F(RealDialog, WhatCannotBeShownIsLeftAsItIs)
+{
+    registry.PutRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP", kRegSz, {'A', 0, 'B'});
+    services.AddService(L"WSearch", L"Windows Search", 0);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(TextOf(Item(IDC_OPTIMIZER_USER_TMP)), L"");
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_OPTIMIZER_USER_TMP)));
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_OPTIMIZER_USER_TMP_BROWSE)));
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_OPTIMIZER_SEARCH)));
+    EXPECT_EQ(SendMessageW(Item(IDC_OPTIMIZER_SEARCH), CB_GETCURSEL, 0, 0), CB_ERR);
+    PostClick(IDOK);
+    ASSERT_TRUE(WaitForDialogEnd());
+    EXPECT_EQ(registry.SetCount(), 0);
+    EXPECT_EQ(registry.GetRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP")->data,
+              (std::vector<std::uint8_t>{'A', 0, 'B'}));
+    EXPECT_EQ(services.StartTypeOf(L"WSearch"), 0u);
+}
+
 TEST_F(RealDialog, CancelledFolderBrowserChangesNothing)
 {
     ASSERT_NE(Open(), nullptr);

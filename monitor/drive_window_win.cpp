@@ -10,23 +10,29 @@
 #include "monitor/drive_window_settings_win.h"
 #include "monitor/drive_window_tooltips_win.h"
 #include "monitor/erase_count_graph_win.h"
+#include "util/window_dpi_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "status/ssd_status.h"
 #include "util/debug_log.h"
+#include "util/localized_resource_win.h"
 #include "util/text_convert.h"
 
 #include <commctrl.h>
 
 #include <exception>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The pages sit where control 1002 marks their place, a little higher, 4 pixels from the left.
+// The pages sit where control 1002 marks their place, a little higher, 4 pixels from the left
+// (at 96 DPI; in proportion at others).
 constexpr int kPageLeft = 4;
 constexpr int kPageRaise = 5;
+// Posted to the window after the system has scaled it to a new DPI, to place the pages again.
+constexpr UINT kPlacePagesMessage = WM_APP + 1;
 constexpr int kStringCapacity = 1000;
 
 // The window's state; one window per run, on the user-interface thread.
@@ -63,9 +69,7 @@ bool IsChecked(HWND window, int control)
 
 std::string LoadNarrowString(UINT id)
 {
-    std::vector<wchar_t> text(kStringCapacity, L'\0');
-    LoadStringW(g_state.instance, id, text.data(), kStringCapacity);
-    return ToNarrow(text.data());
+    return ToNarrow(LoadLocalizedString(g_state.instance, id, kStringCapacity));
 }
 
 EraseCountGraphInput GraphInput()
@@ -100,26 +104,31 @@ void FillDriveList(HWND window)
 HWND CreatePage(HWND window, int page)
 {
     // A page needs no procedure of its own: the snapshots set its texts from outside.
-    const HWND made = CreateDialogParamW(g_state.instance, MAKEINTRESOURCEW(page), window, nullptr, 0);
+    const HWND made = CreateLocalizedDialog(g_state.instance, static_cast<UINT>(page), window, nullptr, 0);
     if (made == nullptr) {
         DebugLog() << "drive window: page " << page << " failed " << GetLastError() << std::endl;
     }
     return made;
 }
 
-void CreatePages(HWND window)
+void PlacePages(HWND window, UINT flags)
 {
-    const HWND pages[] = {CreatePage(window, IDD_JMF_PAGE), CreatePage(window, IDD_BAREFOOT_PAGE)};
     RECT area{};
     GetWindowRect(GetDlgItem(window, IDC_DRIVE_PAGE_AREA), &area);
     POINT corner{area.left, area.top};
     ScreenToClient(window, &corner);
-    g_state.pages.clear();
-    for (const HWND page : pages) {
-        SetWindowPos(page, nullptr, kPageLeft, corner.y - kPageRaise, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-        g_state.pages.push_back(page);
+    const int dpi = WindowDpi(window);
+    for (const PageWindow page : g_state.pages) {
+        SetWindowPos(static_cast<HWND>(page), nullptr, MulDiv(kPageLeft, dpi, kPixelsPerInchAt100),
+                     corner.y - MulDiv(kPageRaise, dpi, kPixelsPerInchAt100), 0, 0, SWP_NOSIZE | SWP_NOZORDER | flags);
     }
+}
+
+void CreatePages(HWND window)
+{
+    const HWND pages[] = {CreatePage(window, IDD_JMF_PAGE), CreatePage(window, IDD_BAREFOOT_PAGE)};
+    g_state.pages.assign(std::begin(pages), std::end(pages));
+    PlacePages(window, SWP_SHOWWINDOW);
     for (const HWND page : pages) {
         ShowWindow(page, SW_SHOWNORMAL);
     }
@@ -202,6 +211,13 @@ bool HandleMessage(HWND window, UINT message, WPARAM wParam)
     }
     case WM_COMMAND:
         return OnCommand(window, LOWORD(wParam), HIWORD(wParam));
+    case kDpiChanged:
+        // The system scales the dialog and its controls once this returns.
+        PostMessageW(window, kPlacePagesMessage, 0, 0);
+        return false;
+    case kPlacePagesMessage:
+        PlacePages(window, SWP_NOACTIVATE);
+        return true;
     default:
         return false;
     }
@@ -224,7 +240,7 @@ HWND CreateDriveWindow(HINSTANCE instance, HWND owner)
 {
     if (g_state.window == nullptr) {
         g_state.instance = instance;
-        g_state.window = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_DRIVE), owner, DriveWindowProcedure, 0);
+        g_state.window = CreateLocalizedDialog(instance, IDD_DRIVE, owner, DriveWindowProcedure, 0);
         if (g_state.window == nullptr) {
             DebugLog() << "drive window failed " << GetLastError() << std::endl;
         }
@@ -239,6 +255,11 @@ void ShowDriveWindow()
     }
     ShowWindow(g_state.window, SW_SHOW);
     SetForegroundWindow(g_state.window);
+}
+
+bool HandleDriveWindowMessage(MSG& message)
+{
+    return g_state.window != nullptr && IsDialogMessageW(g_state.window, &message) != FALSE;
 }
 
 void UpdateDriveWindow(HWND window)

@@ -30,6 +30,7 @@ private:
     LRESULT OnCreate();
     void SetUp();
     void OnNotifyIcon(LPARAM mouseMessage);
+    void OnShellRestart();
     void OnTimer();
     void OnDeviceChange(WPARAM event);
     bool OnCommand(UINT command);
@@ -49,6 +50,7 @@ private:
     HWND window_ = nullptr;
     std::uint32_t pollingInterval_;
     CNotificationIcon icon_;
+    UINT shellRestartMessage_ = 0;
     CNotificationMenu menu_;
     COpenDialogFlag settingsOpen_;
     COpenDialogFlag optimizerOpen_;

@@ -1,6 +1,7 @@
 // Entry of QXMonitor.
 #include "core/qx_smart.h"
 #include "drive/simulation/simulation_folder.h"
+#include "monitor/drive_window_win.h"
 #include "monitor/main_window_win.h"
 #include "monitor/resource_text_win.h"
 #include "monitor/settings_file.h"
@@ -8,6 +9,7 @@
 #include "resources/resource.h"
 #include "util/program_locale.h"
 #include "util/single_instance.h"
+#include "util/ui_language_selection.h"
 
 #include <windows.h>
 
@@ -27,7 +29,8 @@ int RunMessageLoop(HINSTANCE instance, HWND window)
     const HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!TranslateAcceleratorW(window, accelerators, &message)) {
+        // The drive window is modeless: its keys reach it only through its dialog manager.
+        if (!TranslateAcceleratorW(window, accelerators, &message) && !HandleDriveWindowMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -40,6 +43,7 @@ int RunMessageLoop(HINSTANCE instance, HWND window)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     SetProgramLocale();
+    SelectUiLanguage(SettingsFilePath());
     UseEnvironmentSimulation();
     if (!ClaimSingleInstance(kProgramName)) {
         ShowStartupMessage(kAlreadyOpened);

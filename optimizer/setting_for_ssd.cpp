@@ -89,9 +89,9 @@ void CSettingForSSD::RunApply(OptimizerLog& log)
 void CSettingForSSD::ShowOutcome(const ApplyOutcome& outcome)
 {
     if (!outcome.failures.empty()) {
-        dialog_->ShowMessage(outcome.failures + kFailedTrailer + L"\n", kFailedCaption);
+        dialog_->ShowMessage(outcome.failures + CurrentOptimizerMessages().failedTrailer + L"\n", kFailedCaption);
     } else if (outcome.modified) {
-        dialog_->ShowMessage(kSucceededMessage, kSucceededCaption);
+        dialog_->ShowMessage(CurrentOptimizerMessages().succeeded, kSucceededCaption);
     }
 }
 

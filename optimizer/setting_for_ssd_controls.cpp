@@ -50,11 +50,11 @@ bool CSettingForSSD::StorePageFileControls()
     const bool maximumRead = ParseDecimalInt32(dialog_->GetText(IDC_OPTIMIZER_MAXIMUM_SIZE), maximum);
     DebugLog() << initial << " " << maximum << std::endl;
     if (!initialRead || !maximumRead || initial <= 0 || maximum <= 0) {
-        dialog_->ShowMessage(kSizeNotPositive, kSizeErrorCaption);
+        dialog_->ShowMessage(CurrentOptimizerMessages().sizeNotPositive, kSizeErrorCaption);
         return false;
     }
     if (maximum < initial) {
-        dialog_->ShowMessage(kMaximumBelowInitial, kSizeErrorCaption);
+        dialog_->ShowMessage(CurrentOptimizerMessages().maximumBelowInitial, kSizeErrorCaption);
         return false;
     }
     drive.mode = PageFileMode::Custom;

@@ -3,7 +3,8 @@
 // update of a logger. A row that parses must come back the same after a round through ToCSV.
 #include "core/line_reader.h"
 #include "core/qx_logger.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 
 #include <unistd.h>
 

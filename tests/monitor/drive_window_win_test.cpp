@@ -6,12 +6,15 @@
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "tests/monitor/drive_window_fixture.h"
+#include "util/localized_resource_win.h"
 #include "util/text_convert.h"
 
 #include <gmock/gmock.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <optional>
 #include <thread>
 
@@ -60,6 +63,28 @@ TEST_F(DriveWindowTest, CreatedHiddenWithTheDrivesListedAndTheFirstShown)
     EXPECT_EQ(Reads(2), readsBeforeWindow_ + 2);
 }
 
+// After the system has scaled the window to another DPI, the pages go back to their marker.
+TEST_F(DriveWindowTest, ADpiChangePlacesThePagesAtTheirMarkerAgain)
+{
+    RECT marker{};
+    GetWindowRect(Item(IDC_DRIVE_PAGE_AREA), &marker);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&marker), 2);
+    for (const std::size_t page : {0u, 1u}) {
+        SetWindowPos(Page(page), nullptr, 40, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT window{};
+    GetWindowRect(window_, &window);
+    SendMessageW(window_, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&window));
+    PumpMessages(100);
+    for (const std::size_t page : {0u, 1u}) {
+        RECT placed{};
+        GetWindowRect(Page(page), &placed);
+        MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&placed), 2);
+        EXPECT_EQ(placed.left, 4) << page;
+        EXPECT_EQ(placed.top, marker.top - 5) << page;
+    }
+}
+
 TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
 {
     const unsigned before = Reads(1);
@@ -69,7 +94,9 @@ TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
     EXPECT_EQ(Reads(1), before + 1);
     EXPECT_EQ(Reads(2), before + 1);
     const CSSDStatus& raw = *Statuses()[0]->GetSSDStatus();
-    EXPECT_EQ(PageText(1, IDC_BAREFOOT_AVERAGE_ERASE), std::to_wstring(raw.AverageEraseCount()));
+    std::wstring shown = PageText(1, IDC_BAREFOOT_AVERAGE_ERASE);
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](wchar_t c) { return !std::iswdigit(c); }), shown.end());
+    EXPECT_EQ(shown, std::to_wstring(raw.AverageEraseCount())) << "grouped as the user's locale groups";
 
     Click(IDOK);
     EXPECT_FALSE(IsWindowVisible(window_));
@@ -159,9 +186,7 @@ HWND TooltipOf(HWND page)
 
 std::wstring LoadText(int id)
 {
-    wchar_t text[1000] = {};
-    LoadStringW(GetModuleHandleW(nullptr), id, text, 1000);
-    return text;
+    return LoadLocalizedString(GetModuleHandleW(nullptr), static_cast<UINT>(id), 1000);
 }
 
 TEST_F(DriveWindowTest, EveryListedControlHasItsTooltipTool)

@@ -11,6 +11,7 @@
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/tooltip_table.h"
 #include "resources/resource.h"
+#include "util/localized_resource_win.h"
 #include "util/program_locale.h"
 
 #include <gtest/gtest.h>
@@ -286,9 +287,7 @@ TEST_F(RealDialog, TooltipHasEveryToolInOrder)
         EXPECT_EQ(info.hwnd, dialog) << i;
         EXPECT_EQ((info.uFlags & TTF_IDISHWND) != 0, !tools[i].byRectangle) << i;
         EXPECT_EQ((info.uFlags & TTF_TRANSPARENT) != 0, tools[i].byRectangle) << i;
-        wchar_t expected[1000] = {};
-        LoadStringW(GetModuleHandleW(nullptr), tools[i].text, expected, 1000);
-        EXPECT_EQ(std::wstring(text), std::wstring(expected)) << i;
+        EXPECT_EQ(std::wstring(text), LoadLocalizedString(GetModuleHandleW(nullptr), tools[i].text, 1000)) << i;
     }
 }
 

@@ -1,6 +1,8 @@
 // Menus, accelerators, icons, manifest and version of the resource script, as the programs load
 // them.
 #include "tests/resources/resource_test_support.h"
+#include "util/localized_resource_win.h"
+#include "util/ui_language.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +17,18 @@ namespace {
 
 using qx::test::ResourceBytes;
 
-// A menu with its handle destroyed at scope end.
+// A menu as the programs load it in language, with its handle destroyed at scope end.
+HMENU LoadMenuIn(int id, UiLanguage language)
+{
+    SetCurrentUiLanguage(language);
+    const HMENU menu = LoadLocalizedMenu(GetModuleHandleW(nullptr), static_cast<UINT>(id));
+    SetCurrentUiLanguage(UiLanguage::kJapanese);
+    return menu;
+}
+
 class ScopedMenu {
 public:
-    explicit ScopedMenu(int id) : menu_(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))) {}
+    explicit ScopedMenu(int id, UiLanguage language = UiLanguage::kJapanese) : menu_(LoadMenuIn(id, language)) {}
     ~ScopedMenu()
     {
         if (menu_ != nullptr) {
@@ -107,6 +117,31 @@ TEST(Menus, ClassMenuHasExitAndAbout)
     ExpectItems(GetSubMenu(menu.get(), 1), {{false, 104, L"バージョン情報(&A)...", false}});
 }
 
+TEST(Menus, EnglishMenusHaveTheSameItems)
+{
+    ScopedMenu menu(111, UiLanguage::kEnglish);
+    ASSERT_NE(menu.get(), nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu.get()), 2);
+    EXPECT_EQ(PopupText(menu.get(), 0), L"RightMenu");
+    ExpectItems(GetSubMenu(menu.get(), 0), {
+                                               {false, 40000, L"Settings", false},
+                                               {false, 40003, L"Start at Logon", false},
+                                               {true, 0, L"", false},
+                                               {false, 40001, L"SSD Optimizer", true},
+                                               {true, 0, L"", false},
+                                               {false, 40002, L"About", false},
+                                               {false, 40005, L"Exit", false},
+                                           });
+    ExpectItems(GetSubMenu(menu.get(), 1), {{false, 40004, L"Temp", false}});
+
+    ScopedMenu classMenu(109, UiLanguage::kEnglish);
+    ASSERT_NE(classMenu.get(), nullptr);
+    EXPECT_EQ(PopupText(classMenu.get(), 0), L"&File");
+    EXPECT_EQ(PopupText(classMenu.get(), 1), L"&Help");
+    ExpectItems(GetSubMenu(classMenu.get(), 0), {{false, 105, L"E&xit", false}});
+    ExpectItems(GetSubMenu(classMenu.get(), 1), {{false, 104, L"&About...", false}});
+}
+
 TEST(Accelerators, AltQuestionMarkAndAltSlashGiveCommand104)
 {
     HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(109));
@@ -180,6 +215,34 @@ TEST(Manifest, AsksForAdministratorAndCommonControls6)
     EXPECT_NE(manifest.find("level=\"requireAdministrator\""), std::string::npos);
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
               std::string::npos);
+}
+
+TEST(Manifest, DeclaresPerMonitorDpiAndTheSupportedWindowsVersions)
+{
+    std::vector<std::uint8_t> bytes = ResourceBytes(RT_MANIFEST, 1);
+    const std::string manifest(bytes.begin(), bytes.end());
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+    for (const char* id : {"e2011457-1546-43c5-a5fe-008deee3d3f0", "35138b9a-5d96-4fbd-8e2d-a2440225f93a",
+                           "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38", "1f676c76-80e1-4239-95bb-83d0f6d0da78",
+                           "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"}) {
+        EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"{") + id + "}\"/>"), std::string::npos) << id;
+    }
+}
+
+// The system takes the process as aware of each monitor's DPI (Wine knows the functions).
+TEST(Manifest, TheProcessIsPerMonitorDpiAware)
+{
+    using GetContext = void* WINAPI();
+    using GetAwareness = int WINAPI(void*);
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    auto* context = reinterpret_cast<GetContext*>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+    auto* awareness = reinterpret_cast<GetAwareness*>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(awareness, nullptr);
+    EXPECT_EQ(awareness(context()), 2) << "DPI_AWARENESS_PER_MONITOR_AWARE";
 }
 
 // The manifest makes the loader take comctl32 from the side-by-side store, where version 6 lives

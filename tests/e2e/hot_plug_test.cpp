@@ -44,7 +44,8 @@ std::string SwappedBarefoot(const fs::path& shipped)
 {
     std::string text = ReadText(shipped / L"barefoot_64gb.drive");
     text.replace(text.find("SIMBF0911A00012345"), 18, "SIMBF0911A00099999");
-    text.replace(text.find("counter 208 31"), 14, "counter 208 7 ");
+    const std::size_t average = text.find("counter 208 ") + 12;
+    text.replace(average, text.find_first_not_of("0123456789", average) - average, "7");
     return text;
 }
 

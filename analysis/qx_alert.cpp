@@ -1,5 +1,7 @@
 #include "analysis/qx_alert.h"
 
+#include "status/snapshot_text.h"
+#include "status/ssd_status.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 
@@ -55,6 +57,16 @@ AttributeNames DefaultDialogList()
             "Read Failure Block Count", "Bad Block Full Flag",         "Read Error Rate"};
 }
 
+std::string StoppedAnsweringText(const CSSDStatus& drive)
+{
+    return ChangeHeading(drive) + "Not answering; its last values are kept.\n";
+}
+
+std::string AnsweringAgainText(const CSSDStatus& drive)
+{
+    return ChangeHeading(drive) + "Answering again.\n";
+}
+
 std::wstring BalloonText(const std::wstring& body)
 {
     if (body.size() <= kBalloonTextLength) {
@@ -80,11 +92,17 @@ CQXAlert::~CQXAlert() = default;
 
 void CQXAlert::Update(CQXSmart* subject)
 {
-    UpdateFrom(subject->Statuses());
+    UpdateFrom(subject->Statuses(), subject->States());
 }
 
 void CQXAlert::UpdateFrom(const StatusList& statuses)
 {
+    UpdateFrom(statuses, DriveStates(statuses.size(), DriveState::Answering));
+}
+
+void CQXAlert::UpdateFrom(const StatusList& statuses, const DriveStates& states)
+{
+    CheckAnswering(statuses, states);
     if (firstNotification_) {
         baseline_ = statuses;
         firstNotification_ = false;
@@ -94,6 +112,30 @@ void CQXAlert::UpdateFrom(const StatusList& statuses)
         if (statuses[i]) {
             CheckDrive(i, statuses[i]);
         }
+    }
+}
+
+// All drives that changed in one notification share one balloon: a second balloon would replace
+// the first at once.
+void CQXAlert::CheckAnswering(const StatusList& statuses, const DriveStates& states)
+{
+    const bool first = firstNotification_;
+    std::string text;
+    for (std::size_t i = 0; i < statuses.size() && i < states.size(); ++i) {
+        const bool answering = states[i] == DriveState::Answering;
+        if (i >= answering_.size()) {
+            answering_.push_back(answering);
+            continue;
+        }
+        if (answering != answering_[i] && !first && statuses[i] && statuses[i]->GetSSDStatus() != nullptr) {
+            const CSSDStatus& drive = *statuses[i]->GetSSDStatus();
+            text += answering ? AnsweringAgainText(drive) : StoppedAnsweringText(drive);
+        }
+        answering_[i] = answering;
+    }
+    if (!text.empty()) {
+        text.pop_back();
+        ShowBalloonText(text);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "util/text_convert.h"
 
+#include <cwctype>
 
 namespace {
 
@@ -26,16 +27,44 @@ bool IsForbidden(wchar_t c)
     }
 }
 
+// Only characters up to 0x7F are escaped, so two digits always do.
 std::wstring Escape(wchar_t c)
 {
     static const wchar_t kHex[] = L"0123456789ABCDEF";
     const auto code = static_cast<unsigned long>(c);
-    std::wstring text(1, L'%');
-    const int digits = code > 0xFF ? 4 : 2;
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-        text += kHex[(code >> shift) & 0xF];
+    return {L'%', kHex[(code >> 4) & 0xF], kHex[code & 0xF]};
+}
+
+int HexValue(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9') {
+        return c - L'0';
     }
-    return text;
+    if (c >= L'A' && c <= L'F') {
+        return c - L'A' + 10;
+    }
+    if (c >= L'a' && c <= L'f') {
+        return c - L'a' + 10;
+    }
+    return -1;
+}
+
+// A "%" at position is escaped only where the name would read as an escape from there: the two
+// characters after it are the digits of an escaped character or of "%" itself. Windows names do
+// not tell case, so lowercase digits count too. Every other "%" stays, and with it the names of
+// existing logs.
+bool EscapesPercent(const std::wstring& name, std::size_t position)
+{
+    if (name.size() - position < 3) {
+        return false;
+    }
+    const int high = HexValue(name[position + 1]);
+    const int low = HexValue(name[position + 2]);
+    if (high < 0 || low < 0) {
+        return false;
+    }
+    const auto code = static_cast<wchar_t>(high * 16 + low);
+    return code == L'%' || IsForbidden(code);
 }
 
 std::wstring AsciiUpper(std::wstring text)
@@ -76,8 +105,9 @@ std::wstring SafeFileName(const std::wstring& name)
 {
     std::wstring safe;
     safe.reserve(name.size());
-    for (const wchar_t c : name) {
-        if (IsForbidden(c)) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const wchar_t c = name[i];
+        if (IsForbidden(c) || (c == L'%' && EscapesPercent(name, i))) {
             safe += Escape(c);
         } else {
             safe += c;
@@ -87,6 +117,19 @@ std::wstring SafeFileName(const std::wstring& name)
         safe.insert(safe.begin(), L'_');
     }
     return safe;
+}
+
+bool SameFileName(const std::wstring& a, const std::wstring& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::towupper(static_cast<std::wint_t>(a[i])) != std::towupper(static_cast<std::wint_t>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::wstring HistoryFileName(const std::string& model, const std::string& serial, const wchar_t* extension)

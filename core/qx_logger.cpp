@@ -53,11 +53,6 @@ std::string DefaultFormat(double value)
     return text.str();
 }
 
-std::wstring DrivePath(const std::wstring& directory, const CSSDStatus& status, const wchar_t* extension)
-{
-    return JoinPath(directory, HistoryFileName(status.Model(), status.SerialNumber(), extension));
-}
-
 const std::vector<HistoryTimePoint> kNoTimePoints;
 const std::vector<std::uint32_t> kNoCounts;
 const std::vector<std::int32_t> kNoFlags;
@@ -298,14 +293,26 @@ void CQXLogger::UpdateFrom(const StatusList& statuses)
 void CQXLogger::ReadAll(const StatusList& statuses)
 {
     drives_.clear();
+    previousStatuses_.clear();
+    AddDrives(statuses);
+    initialised_ = true;
+}
+
+// Drives found after the first notification are read as those of the first were; their first
+// notification writes no row either.
+void CQXLogger::AddDrives(const StatusList& statuses)
+{
+    const std::size_t known = drives_.size();
+    if (statuses.size() <= known) {
+        return;
+    }
     drives_.resize(statuses.size());
-    previousStatuses_.assign(statuses.size(), QXStatusPtr());
-    for (std::size_t i = 0; i < statuses.size(); ++i) {
+    previousStatuses_.resize(statuses.size());
+    for (std::size_t i = known; i < statuses.size(); ++i) {
         if (statuses[i]) {
             ReadDrive(i, *statuses[i]);
         }
     }
-    initialised_ = true;
 }
 
 // The first notification writes no row: its snapshot is compared at the next one.
@@ -315,10 +322,11 @@ void CQXLogger::ReadDrive(std::size_t index, const CQXStatus& snapshot)
     drive.stale = true;
     const QXStatusPtr clone = snapshot.Clone();
     const CSSDStatus& status = *clone->GetSSDStatus();
-    drive.path = DrivePath(directory_, status, kLogExtension);
+    const HistoryFileNames names = FreeNames(status);
+    drive.path = JoinPath(directory_, names.log);
     drive.header = WithLineEnds(clone->CSVHeader());
     if (!FileExists(drive.path)) {
-        drive.ConvertOldLog(*clone, DrivePath(directory_, status, kOldLogExtension));
+        drive.ConvertOldLog(*clone, JoinPath(directory_, names.oldLog));
     }
     drive.ReadBack(*clone);
     drive.revision = NextRevision();
@@ -327,11 +335,40 @@ void CQXLogger::ReadDrive(std::size_t index, const CQXStatus& snapshot)
     drive.OpenLog();
 }
 
-// Drives beyond the first notification's list have no history; the lists do not grow.
+// Two drives of one model without serial numbers (or with equal ones) would write their rows into
+// one file: the drive that comes second gets its drive number in the name. The first keeps the
+// plain name, so that existing logs stay where they are.
+CQXLogger::HistoryFileNames CQXLogger::FreeNames(const CSSDStatus& status) const
+{
+    const std::string& model = status.Model();
+    const std::string& serial = status.SerialNumber();
+    HistoryFileNames names{HistoryFileName(model, serial, kLogExtension),
+                           HistoryFileName(model, serial, kOldLogExtension)};
+    std::string suffix;
+    while (IsNameTaken(names.log)) {
+        suffix += "_" + std::to_string(status.DriveNumber());
+        names = {HistoryFileName(model, serial + suffix, kLogExtension),
+                 HistoryFileName(model, serial + suffix, kOldLogExtension)};
+    }
+    return names;
+}
+
+bool CQXLogger::IsNameTaken(const std::wstring& name) const
+{
+    const std::wstring path = JoinPath(directory_, name);
+    for (const DriveLog& drive : drives_) {
+        if (SameFileName(drive.path, path)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CQXLogger::AppendChanges(const StatusList& statuses)
 {
-    const std::size_t count = std::min(statuses.size(), drives_.size());
-    for (std::size_t b = 0; b < count; ++b) {
+    const std::size_t known = std::min(statuses.size(), drives_.size());
+    AddDrives(statuses);
+    for (std::size_t b = 0; b < known; ++b) {
         if (statuses[b] && previousStatuses_[b]) {
             AppendChange(b, *statuses[b]);
         }

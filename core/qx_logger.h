@@ -6,6 +6,7 @@
 #include "core/qx_smart.h"
 #include "core/subject.h"
 #include "status/qx_status.h"
+#include "status/ssd_status.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,8 @@ public:
     // UpdateFrom with the subject's status list.
     void Update(CQXSmart* subject) override;
     // The first call reads every drive's history back and opens its log; later calls append a
-    // row for each drive whose watched values changed. Throws std::runtime_error "Clock Broken!
+    // row for each drive whose watched values changed, and read the history of each drive that
+    // the list has gained since. Throws std::runtime_error "Clock Broken!
     // ..." for a changed snapshot older than the drive's last logged one; the drives after it
     // are left for the next call.
     void UpdateFrom(const StatusList& statuses);
@@ -67,9 +69,16 @@ public:
 
 private:
     struct DriveLog;
+    struct HistoryFileNames {
+        std::wstring log;
+        std::wstring oldLog;
+    };
 
     void ReadAll(const StatusList& statuses);
+    void AddDrives(const StatusList& statuses);
     void ReadDrive(std::size_t index, const CQXStatus& snapshot);
+    HistoryFileNames FreeNames(const CSSDStatus& status) const;
+    bool IsNameTaken(const std::wstring& name) const;
     void AppendChanges(const StatusList& statuses);
     void AppendChange(std::size_t index, const CQXStatus& current);
     const DriveLog* Drive(std::size_t index) const;

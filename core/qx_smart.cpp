@@ -8,8 +8,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include <exception>
-
 namespace {
 
 constexpr wchar_t kUpdateErrorCaption[] = L"QXMonitor Update Error";
@@ -52,15 +50,33 @@ void CQXSmart::Refresh()
         RebuildStatuses();
         Notify();
     } catch (const std::exception& error) {
-        ShowErrorBox(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
+        ShowUpdateError(error);
     }
+}
+
+void CQXSmart::Rediscover()
+{
+    try {
+        drives_->Rediscover();
+    } catch (const std::exception& error) {
+        ShowUpdateError(error);
+        return;
+    }
+    Refresh();
+}
+
+void CQXSmart::ShowUpdateError(const std::exception& error) const
+{
+    ShowErrorBox(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
 }
 
 void CQXSmart::RebuildStatuses()
 {
     statuses_.clear();
+    states_.clear();
     const CSSDSmart::StatusList& raw = drives_->Statuses();
     for (std::size_t i = 0; i < raw.size(); ++i) {
         statuses_.push_back(SnapshotOf(raw[i].get()));
+        states_.push_back(drives_->States()[i]);
     }
 }

@@ -4,8 +4,10 @@
 // are told. A position in the list is the drive index of every per-drive list of the program.
 #include "core/message_box.h"
 #include "core/subject.h"
+#include "drive/drive_state.h"
 #include "status/qx_status.h"
 
+#include <exception>
 #include <vector>
 
 class CSSDSmart;
@@ -31,15 +33,23 @@ public:
     // another error box is open); it does not escape.
     void Refresh();
 
+    // A disk was attached or removed: the drive set looks for its drives again (new ones are
+    // appended), then a Refresh. A standard exception is shown as Refresh shows it.
+    void Rediscover();
+
     const StatusList& Statuses() const { return statuses_; }
+    // Whether each drive answered at the last refresh, in the order of the status list.
+    const DriveStates& States() const { return states_; }
 
     // The owner of the error box from now on (the main window, once it exists).
     void SetOwnerWindow(OwnerWindow window) { ownerWindow_ = window; }
 
 private:
     void RebuildStatuses();
+    void ShowUpdateError(const std::exception& error) const;
 
     CSSDSmart* drives_;
     StatusList statuses_;
+    DriveStates states_;
     OwnerWindow ownerWindow_ = nullptr;
 };

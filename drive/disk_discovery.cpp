@@ -58,30 +58,42 @@ std::int64_t LeadingInteger(const std::wstring& text)
 
 bool EnumerateDisks(std::vector<DiskInfo>& disks)
 {
-    DiskCache& cache = Cache();
-    if (!cache.enumerated) {
-        std::vector<DiskInfo> found;
-        if (!EnumerateFromSource(found)) {
-            return false;
-        }
-        cache.disks = std::move(found);
-        cache.enumerated = true;
+    if (!Cache().enumerated) {
+        return RediscoverDisks(disks);
     }
+    disks = Cache().disks;
+    return true;
+}
+
+bool RediscoverDisks(std::vector<DiskInfo>& disks)
+{
+    DiskCache& cache = Cache();
+    std::vector<DiskInfo> found;
+    if (!EnumerateFromSource(found)) {
+        return false;
+    }
+    cache.disks = std::move(found);
+    cache.enumerated = true;
     disks = cache.disks;
     return true;
 }
 
+// The digits are taken whole: reading only the last two made \\.\PHYSICALDRIVE105 drive 5, so that
+// one disk was probed under another's number.
 std::int32_t DriveNumberFromDeviceId(const std::wstring& deviceId)
 {
-    if (deviceId.empty()) {
-        return 0;
+    std::size_t first = deviceId.size();
+    while (first > 0 && deviceId[first - 1] >= L'0' && deviceId[first - 1] <= L'9') {
+        --first;
     }
-    const std::size_t size = deviceId.size();
-    const std::int64_t lastTwo = LeadingInteger(deviceId.substr(size >= 2 ? size - 2 : 0));
-    if (lastTwo >= 10) {
-        return static_cast<std::int32_t>(lastTwo);
+    std::int64_t number = 0;
+    for (std::size_t i = first; i < deviceId.size(); ++i) {
+        number = number * 10 + (deviceId[i] - L'0');
+        if (number > std::numeric_limits<std::int32_t>::max()) {
+            return kNoDriveNumber;
+        }
     }
-    return static_cast<std::int32_t>(LeadingInteger(deviceId.substr(size - 1)));
+    return static_cast<std::int32_t>(number);
 }
 
 std::int64_t ParseDiskSize(const std::wstring& text)

@@ -8,6 +8,17 @@
 #include "status/jmf_status.h"
 #include "util/debug_log.h"
 
+#include <algorithm>
+
+namespace {
+
+bool SameDrive(const CSSDStatus& status, const IdentifyTexts& texts)
+{
+    return status.Model() == texts.model && status.SerialNumber() == texts.serialNumber;
+}
+
+}  // namespace
+
 CSSDSmart& CSSDSmart::Instance()
 {
     static const std::unique_ptr<CSSDSmart> instance = CreateForTesting();
@@ -45,8 +56,11 @@ void CSSDSmart::Init()
 
     disks_.clear();
     if (EnumerateDisks(disks_)) {
+        std::vector<std::int32_t> probed;
         for (const DiskInfo& disk : disks_) {
-            InitDrive(disk);
+            if (IsProbeable(disk, probed)) {
+                InitDrive(disk);
+            }
         }
     } else {
         DebugLog() << "InitWmi failed!" << std::endl;
@@ -68,6 +82,7 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
     std::unique_ptr<CSSDStatus> status = CreateStatus(data);
     if (status && status->Init(disk)) {
         statuses_.push_back(std::move(status));
+        states_.push_back(DriveState::Answering);
         DebugLog() << "OK. " << std::endl;
     } else {
         DebugLog() << "Init Failed." << disk.driveNumber << std::endl;
@@ -75,9 +90,169 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
     return true;
 }
 
+// By position: a drive that takes a silent one's number is appended and read with the rest.
 void CSSDSmart::UpdateAll()
 {
-    for (const std::unique_ptr<CSSDStatus>& status : statuses_) {
-        status->Update();
+    for (std::size_t i = 0; i < statuses_.size(); ++i) {
+        switch (states_[i]) {
+        case DriveState::Answering:
+            if (!statuses_[i]->Update()) {
+                states_[i] = DriveState::Silent;
+            }
+            break;
+        case DriveState::Silent:
+            UpdateSilent(i);
+            break;
+        case DriveState::Replaced:
+            break;
+        }
     }
+}
+
+// A drive is read only once it has said who it is: a read of another drive at its number would
+// be decoded, logged and alerted as this one.
+void CSSDSmart::UpdateSilent(std::size_t index)
+{
+    IdentifyTexts texts;
+    switch (Identify(index, texts)) {
+    case Identity::Gone:
+        return;
+    case Identity::Same:
+        if (statuses_[index]->Update()) {
+            states_[index] = DriveState::Answering;
+        }
+        return;
+    case Identity::Other: {
+        const std::int32_t number = statuses_[index]->DriveNumber();
+        Replace(index, texts);
+        ProbeDisk(FreshDisk(number));
+        DebugLog() << std::endl;
+        return;
+    }
+    }
+}
+
+void CSSDSmart::Rediscover()
+{
+    std::vector<DiskInfo> disks;
+    if (!RediscoverDisks(disks)) {
+        DebugLog() << "Rediscover: InitWmi failed!" << std::endl;
+        return;
+    }
+    disks_ = disks;
+    const std::size_t monitored = statuses_.size();
+    for (std::size_t i = 0; i < monitored; ++i) {
+        IdentifyTexts texts;
+        if (states_[i] == DriveState::Replaced) {
+            continue;
+        }
+        switch (Identify(i, texts)) {
+        case Identity::Gone:
+            states_[i] = DriveState::Silent;
+            break;
+        case Identity::Same:
+            break;
+        case Identity::Other:
+            Replace(i, texts);
+            break;
+        }
+    }
+    std::vector<std::int32_t> probed;
+    for (const DiskInfo& disk : disks_) {
+        if (IsProbeable(disk, probed) && !IsHeld(disk.driveNumber)) {
+            ProbeDisk(disk);
+        }
+    }
+    DebugLog() << std::endl;
+}
+
+// A DeviceID beyond a 32-bit number, or a number that two disks report, would probe one disk
+// under another's number.
+bool CSSDSmart::IsProbeable(const DiskInfo& disk, std::vector<std::int32_t>& probed) const
+{
+    if (disk.driveNumber == kNoDriveNumber) {
+        DebugLog() << "Drive number out of range: Skipped." << std::endl;
+        return false;
+    }
+    if (std::find(probed.begin(), probed.end(), disk.driveNumber) != probed.end()) {
+        DebugLog() << "Drive #" << disk.driveNumber << " Skipped: probed already." << std::endl;
+        return false;
+    }
+    probed.push_back(disk.driveNumber);
+    return true;
+}
+
+bool CSSDSmart::IsHeld(std::int32_t driveNumber) const
+{
+    for (std::size_t i = 0; i < statuses_.size(); ++i) {
+        if (states_[i] != DriveState::Replaced && statuses_[i]->DriveNumber() == driveNumber) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CSSDSmart::Identity CSSDSmart::Identify(std::size_t index, IdentifyTexts& texts) const
+{
+    IdentifySector sector;
+    if (!IdentifyDevice(statuses_[index]->DriveNumber(), &sector, &texts)) {
+        return Identity::Gone;
+    }
+    return SameDrive(*statuses_[index], texts) ? Identity::Same : Identity::Other;
+}
+
+void CSSDSmart::Replace(std::size_t index, const IdentifyTexts& newcomer)
+{
+    const CSSDStatus& old = *statuses_[index];
+    DebugLog() << "Drive #" << old.DriveNumber() << " " << old.Model() << " " << old.SerialNumber()
+               << " Replaced by " << newcomer.model << " " << newcomer.serialNumber << std::endl;
+    states_[index] = DriveState::Replaced;
+}
+
+// A disk whose number no monitored drive holds: a drive of ours that comes back, or a new one.
+void CSSDSmart::ProbeDisk(const DiskInfo& disk)
+{
+    if (!FindAgain(disk)) {
+        InitDrive(disk);
+    }
+}
+
+// The first drive that is not answering and has the disk's model and serial number takes the
+// disk's number: it was moved, or put back after another drive had taken its place.
+bool CSSDSmart::FindAgain(const DiskInfo& disk)
+{
+    IdentifySector sector;
+    IdentifyTexts texts;
+    if (!IdentifyDevice(disk.driveNumber, &sector, &texts)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < statuses_.size(); ++i) {
+        CSSDStatus& status = *statuses_[i];
+        if (states_[i] != DriveState::Answering && SameDrive(status, texts)) {
+            DebugLog() << "Drive #" << disk.driveNumber << " Found again: " << status.Model() << " "
+                       << status.SerialNumber() << " (Drive #" << status.DriveNumber() << ")" << std::endl;
+            status.SetDriveNumber(disk.driveNumber);
+            states_[i] = status.Update() ? DriveState::Answering : DriveState::Silent;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The disk at that number as discovery reports it now (its size is the new drive's); the number
+// alone when discovery fails or does not list it.
+DiskInfo CSSDSmart::FreshDisk(std::int32_t driveNumber)
+{
+    std::vector<DiskInfo> disks;
+    if (RediscoverDisks(disks)) {
+        disks_ = disks;
+    }
+    for (const DiskInfo& disk : disks_) {
+        if (disk.driveNumber == driveNumber) {
+            return disk;
+        }
+    }
+    DiskInfo disk;
+    disk.driveNumber = driveNumber;
+    return disk;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The drive set: the disks of the machine probed once at creation, and a raw status for each
+// The drive set: the disks of the machine probed at creation, and a raw status for each
 // suitable drive (readable S.M.A.R.T. data, a supported controller, a successful first Init),
-// in disk list order. It owns the statuses; the set of drives stays fixed for its life.
+// in disk list order. Drives found later are appended, so that a position in the list stays that
+// of one drive for the life of the set; nothing is removed. It owns the statuses.
 #include "drive/disk_info.h"
+#include "drive/drive_state.h"
+#include "drive/identify_data.h"
 #include "drive/smart_data.h"
 #include "status/ssd_status.h"
 
@@ -34,16 +37,37 @@ public:
     // data could not be read.
     bool InitDrive(const DiskInfo& disk);
 
-    // Refreshes every status in list order; a drive whose read fails keeps its values.
+    // Refreshes every status in list order; a drive whose read fails keeps its values. A drive
+    // that failed is identified before it is read again: when another drive answers at its
+    // number, that one is probed and appended, and the old one is Replaced.
     void UpdateAll();
 
+    // A disk was attached or removed: the disk list is fetched again, every monitored drive is
+    // identified (gone: Silent; another drive in its place: Replaced), and every disk whose number
+    // no monitored drive holds is probed. A drive found again where it had gone is its old entry.
+    void Rediscover();
+
     const StatusList& Statuses() const { return statuses_; }
+    // Per status, in the same order.
+    const DriveStates& States() const { return states_; }
     const std::vector<DiskInfo>& Disks() const { return disks_; }
 
 protected:
     CSSDSmart() = default;
 
 private:
+    enum class Identity { Gone, Same, Other };
+
+    bool IsProbeable(const DiskInfo& disk, std::vector<std::int32_t>& probed) const;
+    bool IsHeld(std::int32_t driveNumber) const;
+    Identity Identify(std::size_t index, IdentifyTexts& texts) const;
+    void Replace(std::size_t index, const IdentifyTexts& newcomer);
+    void ProbeDisk(const DiskInfo& disk);
+    bool FindAgain(const DiskInfo& disk);
+    void UpdateSilent(std::size_t index);
+    DiskInfo FreshDisk(std::int32_t driveNumber);
+
     StatusList statuses_;
+    DriveStates states_;
     std::vector<DiskInfo> disks_;
 };

@@ -83,16 +83,24 @@ const EraseCountGraphInput& GraphInput()
     return cache.Gather(Logger(), Smart().Statuses(), g_state.selected, CEstimationSettings::Instance().UseMaximum());
 }
 
-void FillDriveList(HWND window)
+// Drives found since the list was filled are added at its end, so that an entry's position stays
+// its drive index.
+void AddNewDrives(HWND window)
 {
     const HWND list = GetDlgItem(window, IDC_DRIVE_LIST);
     const CQXSmart::StatusList& statuses = Smart().Statuses();
-    for (std::size_t i = 0; i < statuses.size(); ++i) {
+    const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+    for (std::size_t i = count == CB_ERR ? 0 : static_cast<std::size_t>(count); i < statuses.size(); ++i) {
         const CSSDStatus* raw = statuses[i] ? statuses[i]->GetSSDStatus() : nullptr;
         const std::wstring text = raw != nullptr ? ToWide(DriveListText(*raw)) : std::wstring();
         SendMessageW(list, CB_INSERTSTRING, i, reinterpret_cast<LPARAM>(text.c_str()));
     }
-    SendMessageW(list, CB_SETCURSEL, 0, 0);
+}
+
+void FillDriveList(HWND window)
+{
+    AddNewDrives(window);
+    SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, 0, 0);
 }
 
 HWND CreatePage(HWND window, int page)
@@ -264,6 +272,7 @@ void UpdateDriveWindow(HWND window)
     const bool hideSerial = IsChecked(window, IDC_DRIVE_HIDE_SERIAL);
     CQXSmart& smart = Smart();
     smart.Refresh();
+    AddNewDrives(window);
     const LRESULT selection = SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_GETCURSEL, 0, 0);
     g_state.selected = selection == CB_ERR ? -1 : static_cast<int>(selection);
     const CQXSmart::StatusList& statuses = smart.Statuses();

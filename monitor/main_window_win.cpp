@@ -114,6 +114,9 @@ LRESULT CMainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         OnTimer();
         return 0;
+    case WM_DEVICECHANGE:
+        OnDeviceChange(wParam);
+        return TRUE;
     case WM_COMMAND:
         if (OnCommand(LOWORD(wParam))) {
             return 0;
@@ -158,6 +161,7 @@ void CMainWindow::SetUp()
     CQXAlert::Instance().SetBaseline(CQXLogger::Instance().PreviousStatuses());
     menu_.Load(instance_, IDR_NOTIFY_MENU);
     StartTimer();
+    diskNotification_.Register(window_);
     menu_.Apply(InitialNotificationMenuState(file_.ReadInt(kGeneralSection, kStartUpKey, kDefaultStartUp),
                                              GetWindowsVersion()));
     CreateDriveWindow(instance_, window_);
@@ -187,7 +191,25 @@ void CMainWindow::OnShellRestart()
 
 void CMainWindow::OnTimer()
 {
-    RunShowingException(window_, kUpdateFailedCaption, [] { CQXSmart::Instance().Refresh(); });
+    const bool rediscover = rediscovery_.OnPoll(GetTickCount(), PollingPeriodMs(pollingInterval_));
+    RunShowingException(window_, kUpdateFailedCaption, [rediscover] {
+        if (rediscover) {
+            CQXSmart::Instance().Rediscover();
+        } else {
+            CQXSmart::Instance().Refresh();
+        }
+    });
+}
+
+// A disk attached or removed: the drives are looked for again at once, or at the first poll
+// after a poll period has passed since the last time.
+void CMainWindow::OnDeviceChange(WPARAM event)
+{
+    if (!IsDriveArrivalOrRemoval(event) ||
+        !rediscovery_.OnDeviceChange(GetTickCount(), PollingPeriodMs(pollingInterval_))) {
+        return;
+    }
+    RunShowingException(window_, kUpdateFailedCaption, [] { CQXSmart::Instance().Rediscover(); });
 }
 
 bool CMainWindow::OnCommand(UINT command)
@@ -223,6 +245,7 @@ void CMainWindow::OnPaint()
 // Also the end of a failed creation, which never reaches Exit: the icon must not outlive us.
 void CMainWindow::OnDestroy()
 {
+    diskNotification_.Unregister();
     icon_.Remove();
     menu_.Destroy();
     PostQuitMessage(0);

@@ -1,10 +1,12 @@
 #pragma once
 // The monitor's hidden main window: it owns the notification icon and its menu, runs the
 // polling timer and opens the other windows. It is never shown.
+#include "monitor/disk_notification_win.h"
 #include "monitor/notification_icon_win.h"
 #include "monitor/notification_menu_win.h"
 #include "monitor/open_dialog_flag.h"
 #include "monitor/private_profile_file.h"
+#include "monitor/rediscovery_gate.h"
 
 #include <windows.h>
 
@@ -30,6 +32,7 @@ private:
     void OnNotifyIcon(LPARAM mouseMessage);
     void OnShellRestart();
     void OnTimer();
+    void OnDeviceChange(WPARAM event);
     bool OnCommand(UINT command);
     void OnPaint();
     void OnDestroy();
@@ -53,4 +56,6 @@ private:
     bool settingsOpenedBefore_ = false;  // the estimations are recomputed at the first opening
     COpenDialogFlag optimizerOpen_;
     COpenDialogFlag aboutOpen_;
+    CRediscoveryGate rediscovery_;
+    CDiskNotification diskNotification_;
 };

@@ -27,12 +27,13 @@ bool CSSDStatus::Init(const DiskInfo& disk)
     return InitFromSmart(data);
 }
 
-void CSSDStatus::Update()
+bool CSSDStatus::Update()
 {
     SmartData data;
     if (!ReadSmart(driveNumber_, &data)) {
-        return;
+        return false;
     }
     timeOfReading_ = LocalNow();
     UpdateFromSmart(data);
+    return true;
 }

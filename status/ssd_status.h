@@ -26,8 +26,8 @@ public:
     // Identifies the disk, reads its S.M.A.R.T. data and makes the first decode.
     bool Init(const DiskInfo& disk);
     // Reads the drive again; on success stamps the local time and decodes. A failed read leaves
-    // every value, the time of reading included, as it was.
-    void Update();
+    // every value, the time of reading included, as it was. True when the drive answered.
+    bool Update();
 
     std::int32_t DriveNumber() const { return driveNumber_; }
     // 1 JMicron JMF601/602, 2 Indilinx Barefoot (the numbers of ControllerCode).

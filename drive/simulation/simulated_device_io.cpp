@@ -8,6 +8,11 @@ bool SimulatedDeviceIo::AddDrive(DriveDescription description)
     return drives_.emplace(number, SimulatedDrive(std::move(description))).second;
 }
 
+void SimulatedDeviceIo::RemoveDrive(unsigned long driveNumber)
+{
+    drives_.erase(driveNumber);
+}
+
 std::vector<DiskInfo> SimulatedDeviceIo::Disks() const
 {
     std::vector<DiskInfo> disks;
@@ -31,7 +36,7 @@ DeviceHandle SimulatedDeviceIo::Open(unsigned long driveNumber)
         return kInvalidDevice;
     }
     const DeviceHandle handle = nextHandle_++;
-    handles_.emplace(handle, drive);
+    handles_.emplace(handle, driveNumber);
     return handle;
 }
 
@@ -39,10 +44,11 @@ bool SimulatedDeviceIo::Control(DeviceHandle device, std::uint32_t code, const v
                                 void* out, std::uint32_t outLength, std::uint32_t* bytesReturned)
 {
     const auto found = handles_.find(device);
-    if (found == handles_.end()) {
-        return false;  // as a closed or invalid handle fails
+    SimulatedDrive* drive = found == handles_.end() ? nullptr : Drive(found->second);
+    if (drive == nullptr) {
+        return false;  // as a closed or invalid handle, or one of a removed disk, fails
     }
-    return found->second->Control(code, in, inLength, out, outLength, bytesReturned);
+    return drive->Control(code, in, inLength, out, outLength, bytesReturned);
 }
 
 void SimulatedDeviceIo::Close(DeviceHandle device)

@@ -1,6 +1,8 @@
 #pragma once
 // The device seam over a set of simulated drives, one per drive number: Open gives a handle of
-// its own for each call, Control goes to the handle's drive, Close ends the handle.
+// its own for each call, Control goes to the handle's drive, Close ends the handle. Drives can
+// be removed and added while it runs, as disks are unplugged and attached: a handle whose drive
+// went away fails its calls.
 #include "drive/device_io.h"
 #include "drive/simulation/simulated_drive.h"
 
@@ -11,6 +13,8 @@ class SimulatedDeviceIo : public IDeviceIo {
 public:
     // False, and the set unchanged, when a drive of that number is there already.
     bool AddDrive(DriveDescription description);
+    // The drive of that number is gone; no effect when there is none.
+    void RemoveDrive(unsigned long driveNumber);
 
     // The disks as discovery reports them, in drive number order.
     std::vector<DiskInfo> Disks() const;
@@ -29,7 +33,7 @@ public:
 
 private:
     std::map<unsigned long, SimulatedDrive> drives_;
-    std::map<DeviceHandle, SimulatedDrive*> handles_;
+    std::map<DeviceHandle, unsigned long> handles_;  // the drive number of each open handle
     DeviceHandle nextHandle_ = 1;
     unsigned opens_ = 0;
 };

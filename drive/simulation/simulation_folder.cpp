@@ -6,11 +6,15 @@
 #include "util/text_convert.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
+
+using FileState = Simulation::FileState;
+constexpr std::int64_t kNoDrive = -1;
 
 std::vector<std::filesystem::path> DescriptionFiles(const std::filesystem::path& folder, bool& listed)
 {
@@ -27,29 +31,82 @@ std::vector<std::filesystem::path> DescriptionFiles(const std::filesystem::path&
     return files;
 }
 
+FileState StateOf(const std::filesystem::path& file)
+{
+    std::error_code error;
+    FileState state;
+    state.time = std::filesystem::last_write_time(file, error);
+    state.size = std::filesystem::file_size(file, error);
+    return state;
+}
+
+bool SameFile(const FileState& a, const FileState& b)
+{
+    return a.time == b.time && a.size == b.size;
+}
+
+// The drive of one new or changed file; kNoDrive when it gives none.
+std::int64_t AddDriveOf(const std::filesystem::path& file, SimulatedDeviceIo& drives)
+{
+    DriveDescription drive;
+    std::string error;
+    if (!LoadDriveDescription(file.wstring(), drive, error)) {
+        DebugLog() << "Simulation: " << error << std::endl;
+        return kNoDrive;
+    }
+    const std::int32_t number = drive.disk.driveNumber;
+    const std::string source = drive.source;
+    if (!drives.AddDrive(std::move(drive))) {
+        DebugLog() << "Simulation: " << source << ": drive number " << number << " is taken by another file"
+                   << std::endl;
+        return kNoDrive;
+    }
+    return number;
+}
+
+void RemoveDriveOf(const FileState& state, SimulatedDeviceIo& drives)
+{
+    if (state.number != kNoDrive) {
+        drives.RemoveDrive(static_cast<unsigned long>(state.number));
+    }
+}
+
 }  // namespace
 
+// Drives of files gone or changed are removed before any file is read, so that a file swapped
+// for another of the same drive number takes the number over.
 void LoadSimulation(const std::wstring& folder, Simulation& simulation)
 {
-    const std::vector<std::filesystem::path> files = DescriptionFiles(folder, simulation.folderListed);
-    if (!simulation.folderListed) {
-        DebugLog() << "Simulation: the folder " << ToNarrow(folder) << " cannot be read" << std::endl;
+    bool listed = false;
+    const std::vector<std::filesystem::path> files = DescriptionFiles(folder, listed);
+    if (!listed) {
+        if (simulation.files.empty()) {
+            DebugLog() << "Simulation: the folder " << ToNarrow(folder) << " cannot be read" << std::endl;
+        }
         return;
     }
+    simulation.folderListed = true;
+    simulation.folder = folder;
+    std::map<std::filesystem::path, FileState> next;
     for (const std::filesystem::path& file : files) {
-        DriveDescription drive;
-        std::string error;
-        if (!LoadDriveDescription(file.wstring(), drive, error)) {
-            DebugLog() << "Simulation: " << error << std::endl;
+        next[file] = StateOf(file);
+    }
+    for (auto known = simulation.files.begin(); known != simulation.files.end();) {
+        const auto found = next.find(known->first);
+        if (found != next.end() && SameFile(found->second, known->second)) {
+            found->second.number = known->second.number;
+            ++known;
             continue;
         }
-        const std::int32_t number = drive.disk.driveNumber;
-        const std::string source = drive.source;
-        if (!simulation.drives.AddDrive(std::move(drive))) {
-            DebugLog() << "Simulation: " << source << ": drive number " << number
-                       << " is taken by another file" << std::endl;
+        RemoveDriveOf(known->second, simulation.drives);
+        known = simulation.files.erase(known);
+    }
+    for (auto& [file, state] : next) {
+        if (simulation.files.count(file) == 0) {
+            state.number = AddDriveOf(file, simulation.drives);
         }
     }
+    simulation.files = std::move(next);
 }
 
 Simulation* EnvironmentSimulation()
@@ -59,11 +116,30 @@ Simulation* EnvironmentSimulation()
         std::unique_ptr<Simulation> loaded;
         if (!folder.empty()) {
             loaded = std::make_unique<Simulation>();
+            loaded->folder = folder;
             LoadSimulation(folder, *loaded);
         }
         return loaded;
     }();
     return simulation.get();
+}
+
+DeviceHandle SimulationFolderDeviceIo::Open(unsigned long driveNumber)
+{
+    LoadSimulation(simulation_.folder, simulation_);
+    return simulation_.drives.Open(driveNumber);
+}
+
+bool SimulationFolderDeviceIo::Control(DeviceHandle device, std::uint32_t code, const void* in,
+                                       std::uint32_t inLength, void* out, std::uint32_t outLength,
+                                       std::uint32_t* bytesReturned)
+{
+    return simulation_.drives.Control(device, code, in, inLength, out, outLength, bytesReturned);
+}
+
+void SimulationFolderDeviceIo::Close(DeviceHandle device)
+{
+    simulation_.drives.Close(device);
 }
 
 bool UseEnvironmentSimulation()
@@ -72,8 +148,10 @@ bool UseEnvironmentSimulation()
     if (simulation == nullptr) {
         return false;
     }
-    UseDeviceIo(&simulation->drives);
+    static SimulationFolderDeviceIo folder(*simulation);
+    UseDeviceIo(&folder);
     UseDiskSource([simulation](std::vector<DiskInfo>& disks) {
+        LoadSimulation(simulation->folder, *simulation);
         disks = simulation->drives.Disks();
         return simulation->folderListed;
     });

@@ -254,3 +254,28 @@ TEST_F(AlertTest, TheOtherFamilyGivesNoText)
 }
 
 }  // namespace
+
+namespace {
+
+// One balloon when a drive stops answering, none while it stays silent, one when it is back;
+// drives that change in one notification share it. A drive new to the list says nothing.
+TEST_F(AlertTest, ABalloonWhenADriveStopsAnsweringAndWhenItIsBack)
+{
+    using S = DriveState;
+    const QXStatusPtr jmf = Drive(16000, 258);
+    const QXStatusPtr other = Drive(16000, 258, 300, "JMF SSD 32GB");
+    alert_.UpdateFrom({jmf, other}, {S::Answering, S::Answering});
+    EXPECT_THAT(Balloons(), IsEmpty()) << "the first notification only records";
+
+    alert_.UpdateFrom({jmf, other}, {S::Silent, S::Answering});
+    EXPECT_THAT(Balloons(), ElementsAre(L"Drive #2 (JMF SSD 64GB)\nNot answering; its last values are kept."));
+    alert_.UpdateFrom({jmf, other}, {S::Silent, S::Answering});
+    EXPECT_THAT(Balloons(), IsEmpty());
+
+    alert_.UpdateFrom({jmf, other, Drive(16000, 258)}, {S::Answering, S::Replaced, S::Silent});
+    EXPECT_THAT(Balloons(), ElementsAre(L"Drive #2 (JMF SSD 64GB)\nAnswering again.\n"
+                                        L"Drive #2 (JMF SSD 32GB)\nNot answering; its last values are kept."));
+    EXPECT_THAT(Boxes(), IsEmpty());
+}
+
+}  // namespace

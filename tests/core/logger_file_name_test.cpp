@@ -36,11 +36,40 @@ TEST(LoggerFileName, OrdinaryNamesStayAndUnsafeCharactersAreEscaped)
         {"LPT9.a", "", L"_LPT9.a_.csv"},
         {"COM10.a", "", L"COM10.a_.csv"},
         {"CONOUT$.z", "", L"_CONOUT$.z_.csv"},
+        // A "%" is escaped only where it would read as an escape.
+        {"SIM\\X", "1", L"SIM%5CX_1.csv"},
+        {"SIM%5CX", "1", L"SIM%255CX_1.csv"},
+        {"SIM%5cX", "1", L"SIM%255cX_1.csv"},
+        {"A%25", "1", L"A%2525_1.csv"},
+        {"A%", "25", L"A%_25.csv"},
+        {"A%%2F", "", L"A%%252F_.csv"},
+        {"A%2G%41%7", "%", L"A%2G%41%7_%.csv"},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(HistoryFileName(c.model, c.serial, L".csv"), c.name) << c.model << " / " << c.serial;
     }
     EXPECT_EQ(HistoryFileName("JMF SSD", "J1", L".log"), L"JMF SSD_J1.log");
+}
+
+// Each escaped name reads back as one text only: no two models of one serial share a file.
+TEST(LoggerFileName, NamesWithAPercentSignStayApart)
+{
+    const std::string parts[] = {"%", "2", "5", "F", "c", "/", "\\", "x"};
+    std::vector<std::wstring> names;
+    std::vector<std::string> models;
+    for (const std::string& a : parts) {
+        for (const std::string& b : parts) {
+            for (const std::string& c : parts) {
+                models.push_back(a + b + c);
+                names.push_back(HistoryFileName(a + b + c, "S", L".csv"));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            EXPECT_FALSE(SameFileName(names[i], names[j])) << models[i] << " and " << models[j];
+        }
+    }
 }
 
 TEST(LoggerFileName, NoCharacterLeavesTheFolder)

@@ -1,5 +1,6 @@
 #include "core/qx_logger.h"
 
+#include "core/history_file.h"
 #include "status/csv_row.h"
 #include "tests/support/sample_statuses.h"
 #include "tests/support/temp_folder.h"
@@ -357,23 +358,55 @@ TEST_F(LoggerTest, DrivesAreKeptByIndex)
     EXPECT_NE(logger_.PreviousStatuses()[2].get(), jmf.get()) << "a clone";
     EXPECT_EQ(logger_.PreviousStatuses()[2]->ToCSV(), jmf->ToCSV());
 
-    // A shorter list later: the drives present are handled. A longer one: the rest is ignored.
+    // A shorter list later: the drives present are handled. A longer one: the drive found since
+    // gets its history read and its log opened, and its first row at the notification after.
     logger_.UpdateFrom({Barefoot("2009-Jan-05 00:03:00", 10)});
-    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:06:00", 11), Barefoot("2009-Jan-05 00:06:00", 1), jmf,
-                    Barefoot("2009-Jan-05 00:06:00", 1, "Fourth", "4")});
+    const QXStatusPtr fourth = Barefoot("2009-Jan-05 00:06:00", 1, "Fourth", "4");
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:06:00", 11), Barefoot("2009-Jan-05 00:06:00", 1), jmf, fourth});
     EXPECT_THAT(logger_.AverageEraseCounts(0), ElementsAre(10, 11));
     EXPECT_TRUE(logger_.TimePoints(1).empty());
     EXPECT_EQ(logger_.TimePoints(2).size(), 1u);
-    EXPECT_EQ(folder_.Count(), 2u);
+    ASSERT_EQ(logger_.DriveCount(), 4u);
+    EXPECT_TRUE(logger_.TimePoints(3).empty());
+    EXPECT_EQ(ReadBytes(folder_.File(L"Fourth_4.csv")), FileLines(fourth->CSVHeader()));
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:09:00", 11), QXStatusPtr(), jmf, fourth});
+    EXPECT_EQ(ReadBytes(folder_.File(L"Fourth_4.csv")), FileLines(fourth->CSVHeader()) + fourth->ToCSV() + "\r\n");
+    EXPECT_EQ(folder_.Count(), 3u);
 }
 
-TEST_F(LoggerTest, NoDrivesNoFiles)
+TEST_F(LoggerTest, NoDrivesNoFilesUntilADriveIsFound)
 {
     logger_.UpdateFrom({});
     EXPECT_TRUE(logger_.IsInitialised());
-    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
     EXPECT_EQ(folder_.Count(), 0u);
-    EXPECT_EQ(logger_.DriveCount(), 0u);
+    logger_.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
+    EXPECT_EQ(logger_.DriveCount(), 1u);
+    EXPECT_EQ(ReadBytes(LogFile()), BarefootHeader());
+}
+
+// The first of two drives with one name keeps the plain name (and an existing log); the second
+// gets its drive number in it, also when the names differ only in case.
+TEST_F(LoggerTest, ASecondDriveOfATakenNameGetsItsDriveNumber)
+{
+    WriteBytes(folder_.File(L"SAME_.csv"), BarefootHeader() + Row("2009-Jan-04 00:00:00", 7));
+    CIDXStatus first = BarefootRaw("2009-Jan-05 00:00:00", 10, "SAME", "");
+    CIDXStatus second = first;
+    second.SetDriveNumber(4);
+    CIDXStatus third = first;
+    third.SetDriveNumber(7);
+    third.SetModel("same");
+    logger_.UpdateFrom({Snapshot(first), Snapshot(second), Snapshot(third)});
+    EXPECT_EQ(logger_.LogPath(0), JoinPath(folder_.Wide(), L"SAME_.csv"));
+    EXPECT_EQ(logger_.LogPath(1), JoinPath(folder_.Wide(), L"SAME__4.csv"));
+    EXPECT_EQ(logger_.LogPath(2), JoinPath(folder_.Wide(), L"same__7.csv"));
+    EXPECT_EQ(logger_.TimePoints(0).size(), 1u);
+    EXPECT_TRUE(logger_.TimePoints(1).empty()) << "the first drive's rows stay its own";
+
+    // A drive found later whose name is taken, by a drive found first or by a later one's.
+    CIDXStatus later = first;
+    later.SetDriveNumber(4);
+    logger_.UpdateFrom({Snapshot(first), Snapshot(second), Snapshot(third), Snapshot(later)});
+    EXPECT_EQ(logger_.LogPath(3), JoinPath(folder_.Wide(), L"SAME__4_4.csv"));
 }
 
 TEST_F(LoggerTest, ADriveNeverReadLogsNothing)

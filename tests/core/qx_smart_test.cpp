@@ -177,4 +177,25 @@ TEST_F(MonitoredDrives, ARawStatusOfAnotherKindGivesAnEmptyEntry)
     EXPECT_EQ(IdxOf(smart.Statuses()[1]).DriveNumber(), 3);
 }
 
+// A rediscovery is a refresh that the observers are told of, with the drives found since at the
+// end of the list and every drive's state beside its snapshot.
+TEST_F(MonitoredDrives, ARediscoveryAppendsTheDrivesFoundAndTellsTheObservers)
+{
+    Add(kJmfDrive);
+    CQXSmart& smart = Make();
+    std::vector<std::string> log;
+    RecordingObserver observer(log, "alert");
+    smart.Attach(&observer);
+    io_.RemoveDrive(2);
+    smart.Refresh();
+    EXPECT_EQ(smart.States(), (DriveStates{DriveState::Silent}));
+    Add(kBarefootDrive);
+    smart.Rediscover();
+    ASSERT_EQ(smart.Statuses().size(), 2u);
+    EXPECT_EQ(IdxOf(smart.Statuses()[1]).DriveNumber(), 3);
+    EXPECT_EQ(smart.States(), (DriveStates{DriveState::Silent, DriveState::Answering}));
+    ASSERT_EQ(observer.seen.size(), 2u);
+    EXPECT_EQ(observer.seen[1].size(), 2u);
+}
+
 }  // namespace

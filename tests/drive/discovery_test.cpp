@@ -4,16 +4,30 @@
 
 namespace {
 
-TEST(DiskDiscovery, DriveNumberFromTheLastCharactersOfTheDeviceId)
+// The whole number: reading the last two characters made drive 105 drive 5.
+TEST(DiskDiscovery, DriveNumberIsTheWholeNumberAtTheEndOfTheDeviceId)
 {
     const struct {
         const wchar_t* deviceId;
         std::int32_t number;
     } cases[] = {
-        {L"\\\\.\\PHYSICALDRIVE0", 0},   {L"\\\\.\\PHYSICALDRIVE5", 5},   {L"\\\\.\\PHYSICALDRIVE10", 10},
-        {L"\\\\.\\PHYSICALDRIVE12", 12}, {L"\\\\.\\PHYSICALDRIVE99", 99}, {L"\\\\.\\PHYSICALDRIVE105", 5},
-        {L"\\\\.\\PHYSICALDRIVE07", 7},  {L"\\\\.\\PHYSICALDRIVE", 0},    {L"7", 7},
-        {L"", 0},                        {L"DRIVE-5", 5},                 {L"X 9", 9},
+        {L"\\\\.\\PHYSICALDRIVE0", 0},
+        {L"\\\\.\\PHYSICALDRIVE5", 5},
+        {L"\\\\.\\PHYSICALDRIVE10", 10},
+        {L"\\\\.\\PHYSICALDRIVE12", 12},
+        {L"\\\\.\\PHYSICALDRIVE99", 99},
+        {L"\\\\.\\PHYSICALDRIVE105", 105},
+        {L"\\\\.\\PHYSICALDRIVE2147483647", 2147483647},
+        {L"\\\\.\\PHYSICALDRIVE00000000000000000042", 42},
+        {L"\\\\.\\PHYSICALDRIVE2147483648", kNoDriveNumber},
+        {L"\\\\.\\PHYSICALDRIVE99999999999999999999999", kNoDriveNumber},
+        {L"\\\\.\\PHYSICALDRIVE07", 7},
+        {L"\\\\.\\PHYSICALDRIVE", 0},
+        {L"7", 7},
+        {L"", 0},
+        {L"DRIVE-5", 5},
+        {L"X 9", 9},
+        {L"1X", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DriveNumberFromDeviceId(c.deviceId), c.number) << std::wstring(c.deviceId).size();
@@ -58,6 +72,27 @@ TEST_F(DiskDiscoveryCache, TheFirstSuccessIsKept)
     ASSERT_EQ(disks.size(), 1u);
     EXPECT_EQ(disks[0].driveNumber, 2) << "the same list, without asking again";
     EXPECT_EQ(calls, 2);
+}
+
+// A rediscovery asks again and its list is kept from then on; a failed one keeps the old list.
+TEST_F(DiskDiscoveryCache, RediscoveryReplacesTheKeptList)
+{
+    int calls = 0;
+    bool succeed = true;
+    UseDiskSource([&](std::vector<DiskInfo>& disks) {
+        ++calls;
+        disks.assign(static_cast<std::size_t>(calls), DiskInfo());
+        return succeed;
+    });
+    std::vector<DiskInfo> disks;
+    EXPECT_TRUE(EnumerateDisks(disks));
+    EXPECT_TRUE(RediscoverDisks(disks));
+    EXPECT_EQ(disks.size(), 2u);
+    succeed = false;
+    EXPECT_FALSE(RediscoverDisks(disks));
+    EXPECT_TRUE(EnumerateDisks(disks));
+    EXPECT_EQ(disks.size(), 2u);
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(DiskDiscoveryCache, AnEmptyListIsASuccess)

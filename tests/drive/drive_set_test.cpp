@@ -211,4 +211,115 @@ TEST_F(DriveSet, TheShippedDrives)
     EXPECT_EQ(capture.Texts().back(), "\n");
 }
 
+// The Barefoot drive of kBarefootDrive with another serial number and its hours from 5000.
+std::string OtherBarefoot()
+{
+    std::string text = kBarefootDrive;
+    text.replace(text.find("SIMBF0001"), 9, "SIMBF0002");
+    text.replace(text.find("counter 9 1824"), 14, "counter 9 5000");
+    return text;
+}
+
+std::uint64_t Hours(const CSSDSmart& set, std::size_t index)
+{
+    return dynamic_cast<const CIDXStatus&>(*set.Statuses()[index]).PowerOnHours();
+}
+
+// A drive is identified before it is read again: the same drive goes on where it was, another
+// one at its number is a drive of its own, appended, and the old one keeps its last values.
+TEST_F(DriveSet, ADriveThatAnswersAgainIsIdentifiedBeforeItIsRead)
+{
+    using S = DriveState;
+    Add(kBarefootDrive);
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    io_.RemoveDrive(3);
+    set->UpdateAll();
+    EXPECT_EQ(set->States(), (DriveStates{S::Silent}));
+
+    Add(kBarefootDrive);
+    set->UpdateAll();
+    EXPECT_EQ(set->States(), (DriveStates{S::Answering}));
+    EXPECT_EQ(Count(3, SimulatedCommand::Identify), 1u);
+    EXPECT_EQ(Hours(*set, 0), 1825u) << "the same drive (afresh) is read again";
+
+    io_.RemoveDrive(3);
+    set->UpdateAll();
+    Add(OtherBarefoot());
+    ScopedDebugCapture capture;
+    set->UpdateAll();
+    ASSERT_EQ(set->Statuses().size(), 2u);
+    EXPECT_EQ(set->States(), (DriveStates{S::Replaced, S::Answering}));
+    EXPECT_EQ(set->Statuses()[0]->SerialNumber(), "SIMBF0001");
+    EXPECT_EQ(Hours(*set, 0), 1825u) << "not decoded from the other drive";
+    EXPECT_EQ(set->Statuses()[1]->SerialNumber(), "SIMBF0002");
+    EXPECT_EQ(set->Statuses()[1]->DriveNumber(), 3);
+    EXPECT_EQ(Hours(*set, 1), 5003u) << "its probe, its Init and this refresh";
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{
+                                   "Drive #3 SIM BAREFOOT SIMBF0001 Replaced by SIM BAREFOOT SIMBF0002\n",
+                                   "Drive #3 OK. \n",
+                                   "\n",
+                               }));
+    set->UpdateAll();
+    EXPECT_EQ(Hours(*set, 0), 1825u);
+
+    // The first drive put back: found again under its old entry, and the second is the one replaced.
+    io_.RemoveDrive(3);
+    Add(kBarefootDrive);
+    set->Rediscover();
+    ASSERT_EQ(set->Statuses().size(), 2u);
+    EXPECT_EQ(set->States(), (DriveStates{S::Answering, S::Replaced}));
+    EXPECT_EQ(Hours(*set, 0), 1825u) << "read once more, afresh";
+}
+
+TEST_F(DriveSet, RediscoveryAppendsDrivesAttachedSinceAndFindsMovedOnes)
+{
+    using S = DriveState;
+    Add(kJmfDrive);
+    Add(kUnreadable);
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    Add(kBarefootDrive);
+    set->Rediscover();
+    ASSERT_EQ(set->Statuses().size(), 2u);
+    EXPECT_EQ(set->Statuses()[1]->DriveNumber(), 3);
+    EXPECT_EQ(set->States(), (DriveStates{S::Answering, S::Answering}));
+
+    // The JMF drive unplugged, then put in at number 7.
+    io_.RemoveDrive(2);
+    set->Rediscover();
+    EXPECT_EQ(set->States(), (DriveStates{S::Silent, S::Answering}));
+    std::string moved = kJmfDrive;
+    moved.replace(moved.find("number = 2"), 10, "number = 7");
+    Add(moved);
+    set->Rediscover();
+    ASSERT_EQ(set->Statuses().size(), 2u);
+    EXPECT_EQ(set->Statuses()[0]->DriveNumber(), 7);
+    EXPECT_EQ(set->States(), (DriveStates{S::Answering, S::Answering}));
+    set->UpdateAll();
+    EXPECT_EQ(io_.Drive(7)->Count(SimulatedCommand::ReadData), 2u) << "found, then refreshed";
+}
+
+// A DeviceID past 32 bits, or a number two disks report, would have probed one disk twice.
+TEST_F(DriveSet, ADiskNumberIsProbedOnce)
+{
+    Add(kJmfDrive);
+    UseDiskSource([this](std::vector<DiskInfo>& disks) {
+        disks = io_.Disks();
+        disks.push_back(disks[0]);
+        disks.push_back(disks[0]);
+        disks.back().driveNumber = kNoDriveNumber;
+        return true;
+    });
+    ScopedDebugCapture capture;
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    EXPECT_EQ(set->Statuses().size(), 1u);
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{
+                                   "Drive #2 OK. \n",
+                                   "Drive #2 Skipped: probed already.\n",
+                                   "Drive number out of range: Skipped.\n",
+                                   "\n",
+                               }));
+    set->Rediscover();
+    EXPECT_EQ(set->Statuses().size(), 1u);
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 #include "drive/simulation/simulated_device_io.h"
+
+#include "drive/ata_commands.h"
 #include "drive/simulation/simulation_folder.h"
 
 #include "simulated_test_support.h"
@@ -101,6 +103,59 @@ TEST(Simulation, BadFilesAreLeftOutWithAReason)
     Simulation missing;
     LoadSimulation(folder.wstring(), missing);
     EXPECT_FALSE(missing.folderListed);
+}
+
+// The folder is read again before each Open: a changed file is another disk at its number (from
+// its first read on), a removed one is unplugged, a new one attached, an unchanged one keeps its
+// state; a bad file is traced once, not at every reading.
+TEST(Simulation, FilesChangedWhileRunningAreDisksSwappedAttachedOrUnplugged)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qx_simulation_swap_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto write = [&folder](const char* name, const std::string& text) {
+        std::FILE* file = std::fopen((folder / name).string().c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    };
+    write("a.drive", "[disk]\nnumber = 4\nmodel = first\n");
+    write("b.drive", "[disk]\nnumber = 5\n");
+    write("bad.drive", "[disk]\nnumber = x\n");
+
+    ScopedDebugCapture capture;
+    Simulation simulation;
+    LoadSimulation(folder.wstring(), simulation);
+    SimulationFolderDeviceIo io(simulation);
+    const auto enable = [&io](unsigned long drive) {
+        const DeviceHandle handle = io.Open(drive);
+        std::uint8_t in[32] = {};
+        std::uint8_t out[16] = {};
+        std::uint32_t returned = 0;
+        io.Control(handle, ata::kSmartSendDriveCommand, in, sizeof in, out, sizeof out, &returned);
+        io.Close(handle);
+        return handle != kInvalidDevice;
+    };
+    EXPECT_TRUE(enable(5));
+    ASSERT_NE(simulation.drives.Drive(5), nullptr);
+    EXPECT_EQ(simulation.drives.Drive(5)->Count(SimulatedCommand::Refused), 1u);
+
+    write("a.drive", "[disk]\nnumber = 4\nmodel = second\n");
+    write("d.drive", "[disk]\nnumber = 6\n");
+    EXPECT_FALSE(enable(7));
+    const std::vector<DiskInfo> disks = simulation.drives.Disks();
+    ASSERT_EQ(disks.size(), 3u);
+    EXPECT_EQ(disks[0].model, L"second");
+    EXPECT_EQ(disks[2].driveNumber, 6);
+    EXPECT_EQ(simulation.drives.Drive(5)->Count(SimulatedCommand::Refused), 1u) << "unchanged, so kept";
+
+    std::filesystem::remove(folder / "b.drive");
+    EXPECT_FALSE(enable(5)) << "unplugged";
+    EXPECT_EQ(capture.Texts(),
+              (std::vector<std::string>{"Simulation: bad.drive:2: number: a drive number from 0 to 99 expected\n"}));
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(enable(4)) << "a folder gone for a moment unplugs nothing";
+    EXPECT_EQ(simulation.drives.Disks().size(), 2u);
 }
 
 }  // namespace

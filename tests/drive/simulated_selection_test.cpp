@@ -27,7 +27,7 @@ TEST(SimulationSelection, TheVariableNamesTheDrivesOfTheWholeProgram)
 
     Simulation* simulation = EnvironmentSimulation();
     ASSERT_NE(simulation, nullptr);
-    EXPECT_EQ(&DeviceIo(), &simulation->drives);
+    EXPECT_NE(dynamic_cast<SimulationFolderDeviceIo*>(&DeviceIo()), nullptr) << "the folder's drives";
 
     CSSDSmart& set = CSSDSmart::Instance();
     EXPECT_EQ(&CSSDSmart::Instance(), &set);

@@ -1,0 +1,19 @@
+#pragma once
+// The main window's registration for disk arrivals and removals (WM_DEVICECHANGE of the disk
+// device interface). Without it a window hears of volumes only, not of a disk without one.
+#include <windows.h>
+
+class CDiskNotification {
+public:
+    CDiskNotification() = default;
+    ~CDiskNotification() { Unregister(); }
+    CDiskNotification(const CDiskNotification&) = delete;
+    CDiskNotification& operator=(const CDiskNotification&) = delete;
+
+    // False, with a trace line, when the system refuses; the volume messages then still come.
+    bool Register(HWND window);
+    void Unregister();
+
+private:
+    HDEVNOTIFY handle_ = nullptr;
+};

@@ -1,0 +1,40 @@
+#include "status/nvme_status.h"
+
+#include "drive/standard_wear_decoding.h"
+
+CNVMeStatus::CNVMeStatus() : CSSDStatus(kNVMeKind) {}
+
+CNVMeStatus::~CNVMeStatus() = default;
+
+bool CNVMeStatus::InitFromSmart(const SmartData&)
+{
+    return false;
+}
+
+bool CNVMeStatus::UpdateFromSmart(const SmartData&)
+{
+    return false;
+}
+
+void CNVMeStatus::InitFromIdentify(const std::uint8_t* identify)
+{
+    const nvme::IdentifyTexts texts = nvme::ReadIdentifyTexts(identify);
+    SetModel(texts.model);
+    SetSerialNumber(texts.serialNumber);
+    SetFirmwareVersion(texts.firmwareRevision);
+}
+
+void CNVMeStatus::UpdateFromHealthLog(const std::uint8_t* log)
+{
+    health_ = nvme::ReadHealthLog(log);
+}
+
+std::uint64_t CNVMeStatus::DataReadGB() const
+{
+    return BytesInGigabytes(health_.dataUnitsRead.Saturated(), nvme::kDataUnitBytes);
+}
+
+std::uint64_t CNVMeStatus::DataWrittenGB() const
+{
+    return BytesInGigabytes(health_.dataUnitsWritten.Saturated(), nvme::kDataUnitBytes);
+}

@@ -1,9 +1,9 @@
 #include "analysis/erase_count_graph_input.h"
 
-#include "analysis/day_number.h"
 #include "core/qx_logger.h"
 #include "status/idx_status.h"
 #include "util/clock.h"
+#include "util/day_number.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The drawing of the erase count graph: what goes where, in which colour and font.
-#include "analysis/day_number.h"
 #include "analysis/erase_count_graph.h"
 #include "analysis/tec_date_text.h"
+#include "util/day_number.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 

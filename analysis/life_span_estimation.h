@@ -1,7 +1,7 @@
 #pragma once
 // Least-squares fit of a drive's erase count history and the moment the line reaches the rated
 // erase count: the expected T.E.C. date.
-#include "analysis/day_number.h"
+#include "util/day_number.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 

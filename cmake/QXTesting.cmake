@@ -3,7 +3,7 @@
 #   qx_add_test(NAME <name> SOURCES <files...>
 #               [WIN32_ONLY]            only in the win32 build (Win32 calls, real Wine behaviour)
 #               [RESOURCES]             link the program's resource script into the test
-#               [LIBRARIES <libs...>]   more libraries (qx_core and GoogleTest are always linked)
+#               [LIBRARIES <libs...>]   more libraries (every product library and GoogleTest are always linked)
 #               [RESOURCE_LOCK <locks>] e.g. winver for tests that change the Windows version
 #               [ARGS <args...>])       passed to the test program
 #
@@ -39,7 +39,7 @@ function(qx_add_test)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE qx_core GTest::gmock ${T_LIBRARIES})
+  target_link_libraries(${T_NAME} PRIVATE qx_monitor qx_drive_simulation GTest::gmock ${T_LIBRARIES})
   if(WIN32)
     target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gtest_wmain.cpp)
     if(T_RESOURCES)

@@ -1,12 +1,12 @@
 #include "core/qx_logger.h"
 
-#include "analysis/day_number.h"
 #include "core/history_file.h"
 #include "core/history_file_name.h"
 #include "core/line_reader.h"
 #include "status/csv_row.h"
 #include "status/qx_jmf_status.h"
 #include "status/ssd_status.h"
+#include "util/day_number.h"
 #include "util/debug_log.h"
 #include "util/exe_directory.h"
 #include "util/text_convert.h"

@@ -1,32 +1,24 @@
 #include "drive/device_io.h"
 
-#include "drive/simulation_folder.h"
 #include "drive/system_device_io.h"
+#include "util/platform_seam.h"
 
 namespace {
 
-IDeviceIo* g_testing = nullptr;
-
-IDeviceIo& ChooseDeviceIo()
+PlatformSeam<IDeviceIo>& Seam()
 {
-    if (Simulation* simulation = EnvironmentSimulation()) {
-        return simulation->drives;
-    }
-    return SystemDeviceIo();
+    static PlatformSeam<IDeviceIo> seam(SystemDeviceIo);
+    return seam;
 }
 
 }  // namespace
 
 IDeviceIo& DeviceIo()
 {
-    if (g_testing != nullptr) {
-        return *g_testing;
-    }
-    static IDeviceIo& chosen = ChooseDeviceIo();
-    return chosen;
+    return Seam().Get();
 }
 
-void SetDeviceIoForTesting(IDeviceIo* device)
+void UseDeviceIo(IDeviceIo* device)
 {
-    g_testing = device;
+    Seam().Use(device);
 }

@@ -2,7 +2,7 @@
 // Every device call of both programs goes through this seam: open drive N, one control call,
 // close. The Win32 implementation is CreateFileW / DeviceIoControl / CloseHandle on
 // \\.\PhysicalDriveN; the simulated one answers from drive description files (design of the
-// simulated drives: see the README). Which one is used is decided once, at first use.
+// simulated drives: see the README). The simulated drives put themselves in place at start.
 #include <cstdint>
 
 using DeviceHandle = std::intptr_t;
@@ -22,9 +22,9 @@ public:
     virtual void Close(DeviceHandle device) = 0;
 };
 
-// The program's implementation: the simulated drives when QX_SIMULATION_DIR names a folder,
-// otherwise the real device calls.
+// The implementation in place: the real device calls unless another one was put there.
 IDeviceIo& DeviceIo();
 
-// Tests put their own implementation in place (nullptr restores the program's). Not owned.
-void SetDeviceIoForTesting(IDeviceIo* device);
+// The simulated drives and tests put their own implementation in place (nullptr restores the
+// real device calls). Not owned.
+void UseDeviceIo(IDeviceIo* device);

@@ -1,6 +1,5 @@
 #include "drive/disk_discovery.h"
 
-#include "drive/simulation_folder.h"
 
 #include <cwctype>
 #include <limits>
@@ -19,7 +18,7 @@ DiskCache& Cache()
     return cache;
 }
 
-DiskSource& TestingSource()
+DiskSource& ChosenSource()
 {
     static DiskSource source;
     return source;
@@ -27,14 +26,7 @@ DiskSource& TestingSource()
 
 bool EnumerateFromSource(std::vector<DiskInfo>& disks)
 {
-    if (TestingSource()) {
-        return TestingSource()(disks);
-    }
-    if (Simulation* simulation = EnvironmentSimulation()) {
-        disks = simulation->drives.Disks();
-        return simulation->folderListed;
-    }
-    return EnumerateSystemDisks(disks);
+    return ChosenSource() ? ChosenSource()(disks) : EnumerateSystemDisks(disks);
 }
 
 // The C runtime's text-to-integer rule: blanks, a sign, digits; saturated instead of undefined.
@@ -97,8 +89,8 @@ std::int64_t ParseDiskSize(const std::wstring& text)
     return LeadingInteger(text);
 }
 
-void SetDiskSourceForTesting(DiskSource source)
+void UseDiskSource(DiskSource source)
 {
-    TestingSource() = std::move(source);
+    ChosenSource() = std::move(source);
     Cache() = DiskCache();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The machine's disks. The first successful enumeration is kept for the life of the process:
 // later calls copy it, whatever has been attached since. The disks come from WMI
-// (Win32_DiskDrive), or from the simulated drives when QX_SIMULATION_DIR names a folder.
+// (Win32_DiskDrive), unless the simulated drives or a test put another source in place.
 #include "drive/disk_info.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ std::int64_t ParseDiskSize(const std::wstring& text);
 // The platform's enumeration, without the cache: WMI under Windows; natively it fails.
 bool EnumerateSystemDisks(std::vector<DiskInfo>& disks);
 
-// Tests: the disks come from source from now on (an empty function restores the program's
-// sources), and the kept list is forgotten.
+// The disks come from source from now on (an empty function restores the system's), and the
+// kept list is forgotten. The simulated drives and tests use it.
 using DiskSource = std::function<bool(std::vector<DiskInfo>&)>;
-void SetDiskSourceForTesting(DiskSource source);
+void UseDiskSource(DiskSource source);

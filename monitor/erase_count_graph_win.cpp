@@ -1,6 +1,6 @@
 #include "monitor/erase_count_graph_win.h"
 
-#include "monitor/gdi_objects.h"
+#include "monitor/gdi_objects_win.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 

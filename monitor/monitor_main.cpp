@@ -1,8 +1,9 @@
 // Entry of QXMonitor.
 #include "core/qx_smart.h"
-#include "core/settings_file.h"
-#include "monitor/main_window.h"
-#include "monitor/resource_text.h"
+#include "drive/simulation/simulation_folder.h"
+#include "monitor/main_window_win.h"
+#include "monitor/resource_text_win.h"
+#include "monitor/settings_file.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "resources/resource.h"
 #include "util/program_locale.h"
@@ -39,6 +40,7 @@ int RunMessageLoop(HINSTANCE instance, HWND window)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     SetProgramLocale();
+    UseEnvironmentSimulation();
     if (!ClaimSingleInstance(kProgramName)) {
         ShowStartupMessage(kAlreadyOpened);
         return 0;

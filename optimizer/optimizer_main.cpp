@@ -1,4 +1,5 @@
 // Entry of QXOptimizer, the optimiser as a program of its own.
+#include "drive/simulation/simulation_folder.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "util/exe_directory.h"
 #include "util/program_locale.h"
@@ -13,6 +14,7 @@
 // The exit code is 0 on every path: failures inside the optimiser are reported by its boxes.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    UseEnvironmentSimulation();
     if (!ClaimSingleInstance(L"QXOptimizer")) {
         MessageBoxW(nullptr, L"Already Opened!", L"QXOptimizer", MB_OK | MB_SYSTEMMODAL);
         return 0;

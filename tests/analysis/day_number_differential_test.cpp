@@ -1,7 +1,7 @@
 // The day number from the ticks since the epoch against the same number from the date's
 // difference and the time of day, over the whole calendar: equal to the last bit.
-#include "analysis/day_number.h"
 #include "tests/analysis/day_number_by_date.h"
+#include "util/day_number.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>

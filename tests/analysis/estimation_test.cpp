@@ -1,6 +1,6 @@
-#include "analysis/day_number.h"
 #include "analysis/life_span_estimation.h"
 #include "util/clock.h"
+#include "util/day_number.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gmock/gmock.h>

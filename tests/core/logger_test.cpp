@@ -1,8 +1,8 @@
 #include "core/qx_logger.h"
 
-#include "analysis/day_number.h"
 #include "status/csv_row.h"
 #include "tests/core/logger_samples.h"
+#include "util/day_number.h"
 #include "util/debug_capture.h"
 
 #include <gmock/gmock.h>

@@ -33,14 +33,14 @@ TEST(DiskDiscovery, SizeIsADecimalText)
 
 class DiskDiscoveryCache : public testing::Test {
 protected:
-    void TearDown() override { SetDiskSourceForTesting(DiskSource()); }
+    void TearDown() override { UseDiskSource(DiskSource()); }
 };
 
 TEST_F(DiskDiscoveryCache, TheFirstSuccessIsKept)
 {
     int calls = 0;
     bool succeed = false;
-    SetDiskSourceForTesting([&](std::vector<DiskInfo>& disks) {
+    UseDiskSource([&](std::vector<DiskInfo>& disks) {
         ++calls;
         DiskInfo disk;
         disk.driveNumber = calls;
@@ -62,7 +62,7 @@ TEST_F(DiskDiscoveryCache, TheFirstSuccessIsKept)
 
 TEST_F(DiskDiscoveryCache, AnEmptyListIsASuccess)
 {
-    SetDiskSourceForTesting([](std::vector<DiskInfo>&) { return true; });
+    UseDiskSource([](std::vector<DiskInfo>&) { return true; });
     std::vector<DiskInfo> disks(2);
     EXPECT_TRUE(EnumerateDisks(disks));
     EXPECT_TRUE(disks.empty());

@@ -3,7 +3,7 @@
 // disk list at all. Either way no drive is suitable.
 #include "drive/device_io.h"
 #include "drive/disk_discovery.h"
-#include "drive/simulation_folder.h"
+#include "drive/simulation/simulation_folder.h"
 #include "drive/smart_commands.h"
 #include "drive/ssd_smart.h"
 #include "simulated_environment.h"

@@ -1,8 +1,8 @@
 #include "drive/ssd_smart.h"
 
 #include "drive/disk_discovery.h"
-#include "drive/simulated_device_io.h"
-#include "drive/simulation_folder.h"
+#include "drive/simulation/simulated_device_io.h"
+#include "drive/simulation/simulation_folder.h"
 #include "simulated_test_support.h"
 #include "status/idx_status.h"
 #include "status/jmf_status.h"
@@ -44,16 +44,16 @@ class DriveSet : public testing::Test {
 protected:
     DriveSet()
     {
-        SetDeviceIoForTesting(&io_);
-        SetDiskSourceForTesting([this](std::vector<DiskInfo>& disks) {
+        UseDeviceIo(&io_);
+        UseDiskSource([this](std::vector<DiskInfo>& disks) {
             disks = io_.Disks();
             return true;
         });
     }
     ~DriveSet() override
     {
-        SetDiskSourceForTesting(DiskSource());
-        SetDeviceIoForTesting(nullptr);
+        UseDiskSource(DiskSource());
+        UseDeviceIo(nullptr);
         SetClockForTesting(ptime(boost::posix_time::not_a_date_time));
     }
 
@@ -158,7 +158,7 @@ TEST_F(DriveSet, ADriveThatStopsAnsweringKeepsItsLastGoodValues)
 
 TEST_F(DriveSet, WithoutADiskListNoDriveIsProbed)
 {
-    SetDiskSourceForTesting([](std::vector<DiskInfo>&) { return false; });
+    UseDiskSource([](std::vector<DiskInfo>&) { return false; });
     ScopedDebugCapture capture;
     const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
     EXPECT_TRUE(set->Statuses().empty());
@@ -186,8 +186,8 @@ TEST_F(DriveSet, TheShippedDrives)
 {
     Simulation simulation;
     LoadSimulation((std::filesystem::path(GetExeDirectory()) / "sim").wstring(), simulation);
-    SetDeviceIoForTesting(&simulation.drives);
-    SetDiskSourceForTesting([&simulation](std::vector<DiskInfo>& disks) {
+    UseDeviceIo(&simulation.drives);
+    UseDiskSource([&simulation](std::vector<DiskInfo>& disks) {
         disks = simulation.drives.Disks();
         return true;
     });

@@ -1,4 +1,4 @@
-#include "drive/drive_description.h"
+#include "drive/simulation/drive_description.h"
 
 #include "simulated_test_support.h"
 #include "util/exe_directory.h"

@@ -1,5 +1,5 @@
-#include "drive/simulated_device_io.h"
-#include "drive/simulation_folder.h"
+#include "drive/simulation/simulated_device_io.h"
+#include "drive/simulation/simulation_folder.h"
 
 #include "simulated_test_support.h"
 #include "util/debug_capture.h"

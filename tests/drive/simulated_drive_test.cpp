@@ -1,4 +1,4 @@
-#include "drive/simulated_drive.h"
+#include "drive/simulation/simulated_drive.h"
 
 #include "simulated_test_support.h"
 

@@ -2,7 +2,7 @@
 // the simulated drives of that folder. One test: the choice is made once per process.
 #include "drive/device_io.h"
 #include "drive/disk_discovery.h"
-#include "drive/simulation_folder.h"
+#include "drive/simulation/simulation_folder.h"
 #include "drive/ssd_smart.h"
 #include "simulated_environment.h"
 #include "util/exe_directory.h"
@@ -18,6 +18,7 @@ TEST(SimulationSelection, TheVariableNamesTheDrivesOfTheWholeProgram)
     const std::wstring folder = (std::filesystem::path(GetExeDirectory()) / "sim").wstring();
     SetSimulationVariable(folder);
     EXPECT_EQ(SimulationFolderFromEnvironment(), folder);
+    ASSERT_TRUE(UseEnvironmentSimulation());
 
     std::vector<DiskInfo> disks;
     ASSERT_TRUE(EnumerateDisks(disks));

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the tests of the simulated drives and the drive set: descriptions from text, and
 // the command blocks written out byte by byte as the command table gives them.
-#include "drive/drive_description.h"
+#include "drive/simulation/drive_description.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The texts of the drive window: the drive list entries, the T.E.C. lines and the report of all
 // drives that Copy puts on the clipboard.
-#include "core/drive_list_text.h"
-#include "core/drive_report.h"
 #include "core/qx_logger.h"
+#include "monitor/drive_list_text.h"
+#include "monitor/drive_report.h"
 #include "tests/core/logger_samples.h"
 
 #include <gmock/gmock.h>

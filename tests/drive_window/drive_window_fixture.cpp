@@ -63,8 +63,8 @@ void DriveWindowTest::SetUp()
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::remove(SettingsFile());
-    SetDeviceIoForTesting(&io_);
-    SetDiskSourceForTesting([this](std::vector<DiskInfo>& disks) {
+    UseDeviceIo(&io_);
+    UseDiskSource([this](std::vector<DiskInfo>& disks) {
         disks = io_.Disks();
         return true;
     });
@@ -90,8 +90,8 @@ void DriveWindowTest::TearDown()
     logger_.reset();
     smart_.reset();
     drives_.reset();
-    SetDiskSourceForTesting(DiskSource());
-    SetDeviceIoForTesting(nullptr);
+    UseDiskSource(DiskSource());
+    UseDeviceIo(nullptr);
     SetClockForTesting(ptime(boost::posix_time::not_a_date_time));
     std::error_code ignored;
     fs::remove_all(folder_, ignored);

@@ -1,8 +1,8 @@
 // The drive window under Wine: the drive list, the pages of both families, Update, the serial
 // switch, the tooltips, OK with the settings file, and Copy with the clipboard.
-#include "core/drive_list_text.h"
-#include "core/drive_report.h"
-#include "monitor/drive_window_tooltips.h"
+#include "monitor/drive_list_text.h"
+#include "monitor/drive_report.h"
+#include "monitor/drive_window_tooltips_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "tests/drive_window/drive_window_fixture.h"

@@ -1,8 +1,8 @@
 // What the erase count graph draws: background, grid with labels, the present time, the fitted
 // lines, the points, the legend and the TEC text, as operations in pixels.
-#include "analysis/day_number.h"
 #include "analysis/erase_count_graph.h"
 #include "tests/drive_window/graph_test_support.h"
+#include "util/day_number.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gmock/gmock.h>

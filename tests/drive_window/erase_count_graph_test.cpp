@@ -1,10 +1,10 @@
 // The erase count graph's view: grid steps, fitting to the history, panning and zooming.
 #include "analysis/erase_count_graph.h"
-#include "analysis/day_number.h"
 #include "core/qx_logger.h"
 #include "tests/core/logger_samples.h"
 #include "tests/drive_window/graph_test_support.h"
 #include "util/clock.h"
+#include "util/day_number.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

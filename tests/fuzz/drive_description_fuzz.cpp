@@ -2,8 +2,8 @@
 // accepts answers a few rounds of commands, its script and faults included, without a fault.
 #include "drive/ata_commands.h"
 #include "drive/disk_cache_information.h"
-#include "drive/drive_description.h"
-#include "drive/simulated_drive.h"
+#include "drive/simulation/drive_description.h"
+#include "drive/simulation/simulated_drive.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The alert lists' text form in the settings file.
-#include "core/alert_list_text.h"
+#include "monitor/alert_list_text.h"
 
 #include <gtest/gtest.h>
 

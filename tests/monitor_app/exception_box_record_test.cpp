@@ -1,6 +1,6 @@
 // The boundary that shows a step's standard exception in a box ("Init Failed", "Update Failed").
-#include "core/exception_box.h"
 #include "core/message_box_record.h"
+#include "monitor/exception_box.h"
 #include "util/program_locale.h"
 
 #include <gtest/gtest.h>

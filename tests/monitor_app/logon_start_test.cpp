@@ -1,9 +1,9 @@
 // The logon start: the scheduled task's commands, the Run value, which one by Windows version,
 // and the menu's toggle with the settings key StartUp.
-#include "core/logon_start.h"
-#include "core/logon_start_toggle.h"
-#include "core/command_line_argument.h"
-#include "core/settings_file.h"
+#include "monitor/command_line_argument.h"
+#include "monitor/logon_start.h"
+#include "monitor/logon_start_toggle.h"
+#include "monitor/settings_file.h"
 #include "tests/monitor_app/memory_profile_file.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A settings file held in memory, for the native tests of the settings rules: keys as the
 // profile functions treat them (section and key names without regard to case), the integer
 // read's leading-number rule, the narrow read's buffer, and a log of every call in order.
-#include "core/profile_file.h"
+#include "monitor/profile_file.h"
 #include "util/text_convert.h"
 
 #include <cwctype>

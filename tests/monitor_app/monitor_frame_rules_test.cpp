@@ -1,6 +1,6 @@
 // The main window's small rules: the notification menu's states at start and the dialog flags.
-#include "core/notification_menu_state.h"
-#include "core/open_dialog_flag.h"
+#include "monitor/notification_menu_state.h"
+#include "monitor/open_dialog_flag.h"
 
 #include <gtest/gtest.h>
 

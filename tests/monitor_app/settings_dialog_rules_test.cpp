@@ -1,5 +1,5 @@
 // The settings dialog's rules: the alert rows, OK's writes and groups, what the dialog shows.
-#include "core/settings_dialog_rules.h"
+#include "monitor/settings_dialog_rules.h"
 #include "resources/resource.h"
 #include "tests/monitor_app/settings_fixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings' owners made fresh for each test, over a settings file in memory.
-#include "core/settings_owners.h"
-#include "core/settings_file.h"
+#include "monitor/settings_file.h"
+#include "monitor/settings_owners.h"
 #include "tests/monitor_app/memory_profile_file.h"
 #include "util/program_locale.h"
 

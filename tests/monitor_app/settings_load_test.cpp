@@ -1,5 +1,5 @@
 // The settings as the monitor loads them at start.
-#include "core/settings_load.h"
+#include "monitor/settings_load.h"
 #include "tests/monitor_app/settings_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Numbers typed into the settings dialog, and the timer period of the polling interval.
-#include "core/polling_period.h"
-#include "core/settings_value_text.h"
+#include "monitor/polling_period.h"
+#include "monitor/settings_value_text.h"
 
 #include <gtest/gtest.h>
 

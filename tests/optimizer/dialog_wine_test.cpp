@@ -1,9 +1,9 @@
 // Dialog 126 itself under Wine: the real dialog on a thread of its own, driven from the test's
 // thread with the messages a user's clicks send, over an in-memory registry and service manager.
 #include "disk_cache_fake_device.h"
+#include "drive/disk_discovery.h"
 #include "engine_scoped_directory.h"
 #include "engine_value_printer.h"
-#include "drive/disk_discovery.h"
 #include "optimizer/current_optimizer_engine.h"
 #include "optimizer/fake_service_control.h"
 #include "optimizer/fixed_drives.h"
@@ -164,12 +164,12 @@ public:
         SetServiceControlForTesting(&services);
         const FixedDriveReport drives{(1u << 2) | (1u << 3), (1u << 2) | (1u << 3)};
         SetFixedDrivesForTesting(&drives);
-        SetDiskSourceForTesting([](std::vector<DiskInfo>& disks) {
+        UseDiskSource([](std::vector<DiskInfo>& disks) {
             disks = {DiskInfo{0, 0, L"ABC SSD", 0, 0}};
             return true;
         });
         device.Add(0, true, false);
-        SetDeviceIoForTesting(&device);
+        UseDeviceIo(&device);
         const EncodedRegistryValue paging =
             EncodeRegistryValue(std::vector<std::wstring>{L"C:\\pagefile.sys 1024 2048", L"D:\\pagefile.sys 0 0"});
         registry.PutRaw(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles", paging.type, paging.data);
@@ -189,8 +189,8 @@ public:
             dialogThread.join();
         }
         CurrentOptimizerEngine().reset();
-        SetDeviceIoForTesting(nullptr);
-        SetDiskSourceForTesting(DiskSource());
+        UseDeviceIo(nullptr);
+        UseDiskSource(DiskSource());
         SetFixedDrivesForTesting(nullptr);
         SetServiceControlForTesting(nullptr);
         SetRegistryForTesting(nullptr);

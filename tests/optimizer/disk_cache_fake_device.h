@@ -89,8 +89,8 @@ private:
 // Puts the fake in place for the life of a test.
 class ScopedDeviceIo {
 public:
-    explicit ScopedDeviceIo(IDeviceIo& device) { SetDeviceIoForTesting(&device); }
-    ~ScopedDeviceIo() { SetDeviceIoForTesting(nullptr); }
+    explicit ScopedDeviceIo(IDeviceIo& device) { UseDeviceIo(&device); }
+    ~ScopedDeviceIo() { UseDeviceIo(nullptr); }
     ScopedDeviceIo(const ScopedDeviceIo&) = delete;
     ScopedDeviceIo& operator=(const ScopedDeviceIo&) = delete;
 };

@@ -3,9 +3,9 @@
 // and disks, a fixed clock and an in-memory dialog, in a folder of its own for the log.
 #include "dialog_fake.h"
 #include "disk_cache_fake_device.h"
+#include "drive/disk_discovery.h"
 #include "engine_scoped_directory.h"
 #include "engine_value_printer.h"
-#include "drive/disk_discovery.h"
 #include "optimizer/fake_service_control.h"
 #include "optimizer/fixed_drives.h"
 #include "optimizer/memory_registry.h"
@@ -44,11 +44,11 @@ public:
         SetServiceControlForTesting(&services);
         const FixedDriveReport drives{(1u << 2) | (1u << 3), (1u << 2) | (1u << 3)};  // C: D:
         SetFixedDrivesForTesting(&drives);
-        SetDiskSourceForTesting([this](std::vector<DiskInfo>& list) {
+        UseDiskSource([this](std::vector<DiskInfo>& list) {
             list = disks;
             return true;
         });
-        SetDeviceIoForTesting(&device);
+        UseDeviceIo(&device);
         SetClockForTesting(boost::posix_time::time_from_string("2009-06-14 21:03:07"));
         PutPagingFiles({L"C:\\pagefile.sys 1024 2048", L"D:\\pagefile.sys 0 0"});
         Put(RegistryRoot::kLocalMachine, kSystemEnvKey, L"TEMP", std::wstring(L"%SystemRoot%\\TEMP"));
@@ -64,8 +64,8 @@ public:
     {
         engine.reset();
         SetClockForTesting(boost::posix_time::ptime(boost::posix_time::not_a_date_time));
-        SetDeviceIoForTesting(nullptr);
-        SetDiskSourceForTesting(DiskSource());
+        UseDeviceIo(nullptr);
+        UseDiskSource(DiskSource());
         SetFixedDrivesForTesting(nullptr);
         SetServiceControlForTesting(nullptr);
         SetRegistryForTesting(nullptr);

@@ -3,7 +3,7 @@
 // test from the descriptions it adds.
 #include "core/qx_smart.h"
 #include "drive/disk_discovery.h"
-#include "drive/simulated_device_io.h"
+#include "drive/simulation/simulated_device_io.h"
 #include "drive/ssd_smart.h"
 #include "tests/drive/simulated_test_support.h"
 #include "util/clock.h"
@@ -37,8 +37,8 @@ class MonitoredDrives : public testing::Test {
 protected:
     MonitoredDrives()
     {
-        SetDeviceIoForTesting(&io_);
-        SetDiskSourceForTesting([this](std::vector<DiskInfo>& disks) {
+        UseDeviceIo(&io_);
+        UseDiskSource([this](std::vector<DiskInfo>& disks) {
             disks = io_.Disks();
             return true;
         });
@@ -47,8 +47,8 @@ protected:
     {
         smart_.reset();
         drives_.reset();
-        SetDiskSourceForTesting(DiskSource());
-        SetDeviceIoForTesting(nullptr);
+        UseDiskSource(DiskSource());
+        UseDeviceIo(nullptr);
         SetClockForTesting(boost::posix_time::ptime(boost::posix_time::not_a_date_time));
     }
 

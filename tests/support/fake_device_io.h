@@ -22,9 +22,9 @@ public:
     {
         std::memset(smartSector, 0, sizeof smartSector);
         std::memset(identifySector, 0, sizeof identifySector);
-        SetDeviceIoForTesting(this);
+        UseDeviceIo(this);
     }
-    ~FakeDeviceIo() override { SetDeviceIoForTesting(nullptr); }
+    ~FakeDeviceIo() override { UseDeviceIo(nullptr); }
     FakeDeviceIo(const FakeDeviceIo&) = delete;
     FakeDeviceIo& operator=(const FakeDeviceIo&) = delete;
 

@@ -1,7 +1,0 @@
-#pragma once
-// Win32 build only: the logon start's system calls.
-#include "core/logon_start.h"
-
-// GetVersionExW, GetModuleFileNameW, CreateProcessW with WaitForSingleObject, and the Run key
-// through RegCreateKeyExW, RegSetValueExW and RegDeleteValueW.
-ILogonStartPlatform& SystemLogonStartPlatform();

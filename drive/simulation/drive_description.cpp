@@ -1,0 +1,687 @@
+#include "drive/simulation/drive_description.h"
+
+#include "drive/disk_cache_information.h"
+#include "drive/identify_data.h"
+#include "drive/simulation/description_syntax.h"
+#include "util/text_convert.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+
+namespace {
+
+constexpr std::size_t kAttributeSlots = kSmartAttributeSlots;
+constexpr std::uint64_t kMaximumDriveNumber = 99;  // what discovery can report
+constexpr std::uint64_t kMaximumShortRead = 527;
+constexpr std::size_t kMaximumModelLength = 255;
+constexpr std::uint16_t kDefaultRevision = 0x0010;
+
+struct TextField {
+    const char* key;
+    std::size_t offset;  // in the IDENTIFY sector
+    std::size_t length;
+};
+const TextField kIdentifyTexts[] = {
+    {"serial", kIdentifySerialOffset, kIdentifySerialLength},
+    {"firmware", kIdentifyFirmwareOffset, kIdentifyFirmwareLength},
+    {"model", kIdentifyModelOffset, kIdentifyModelLength},
+};
+
+struct CacheField {
+    const char* key;
+    std::size_t offset;
+    std::size_t width;
+    bool isSwitch;
+};
+using disk_cache::DISK_CACHE_INFORMATION;
+const CacheField kCacheFields[] = {
+    {"savable", offsetof(DISK_CACHE_INFORMATION, ParametersSavable), 1, true},
+    {"read", offsetof(DISK_CACHE_INFORMATION, ReadCacheEnabled), 1, true},
+    {"write", offsetof(DISK_CACHE_INFORMATION, WriteCacheEnabled), 1, true},
+    {"read-retention", offsetof(DISK_CACHE_INFORMATION, ReadRetentionPriority), 4, false},
+    {"write-retention", offsetof(DISK_CACHE_INFORMATION, WriteRetentionPriority), 4, false},
+    {"prefetch-disable-length", offsetof(DISK_CACHE_INFORMATION, DisablePrefetchTransferLength), 2, false},
+    {"prefetch-scalar", offsetof(DISK_CACHE_INFORMATION, PrefetchScalar), 1, true},
+    {"prefetch-minimum", offsetof(DISK_CACHE_INFORMATION, PrefetchMinimum), 2, false},
+    {"prefetch-maximum", offsetof(DISK_CACHE_INFORMATION, PrefetchMaximum), 2, false},
+    {"prefetch-maximum-blocks", offsetof(DISK_CACHE_INFORMATION, PrefetchMaximumBlocks), 2, false},
+};
+
+enum class Section { None, Disk, Identify, Smart, Script, Faults, Cache };
+
+struct SectionName {
+    const char* name;
+    Section section;
+};
+const SectionName kSections[] = {
+    {"disk", Section::Disk},     {"identify", Section::Identify}, {"smart", Section::Smart},
+    {"script", Section::Script}, {"faults", Section::Faults},     {"cache", Section::Cache},
+};
+
+struct PendingChange {
+    AttributeChange change;
+    std::uint8_t id = 0;
+    int line = 0;
+};
+
+struct ByteWrite {
+    std::size_t offset;
+    std::size_t width;
+    std::uint64_t value;
+};
+
+void WriteLittleEndian(std::uint8_t* p, std::size_t width, std::uint64_t value)
+{
+    for (std::size_t i = 0; i < width; ++i) {
+        p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+class DescriptionParser {
+public:
+    DescriptionParser(const std::string& source, DriveDescription& drive, std::string& error)
+        : source_(source), drive_(drive), error_(error)
+    {
+    }
+
+    bool Parse(const std::string& text);
+
+private:
+    bool Fail(const std::string& message);
+    bool FailFile(const std::string& message);
+    bool ParseLine(const std::string& line);
+    bool ParseSection(const std::string& line);
+    bool FirstTime(const std::string& key);
+
+    bool ParseDisk(const std::string& key, const std::string& value);
+    bool ParseIdentify(const std::string& key, const std::string& value);
+    bool ParseSmart(const std::string& line);
+    bool ParseSmartSetting(const std::string& key, const std::string& value);
+    bool ParseEntry(const std::vector<std::string>& tokens, const std::string& line);
+    bool ParseFieldValue(const AttributeField& field, const std::string& value, AttributeEntry& entry);
+    bool ParseAttributeId(const std::string& token, std::uint8_t& id);
+    bool ParseScript(const std::vector<std::string>& tokens);
+    bool ParseFault(const std::vector<std::string>& tokens);
+    bool ParseCache(const std::string& key, const std::string& value);
+    bool ParseSector(const std::string& value, std::vector<std::uint8_t>& sector, int& firstLine);
+
+    bool Finish();
+    bool FinishIdentify();
+    bool FinishSmart();
+    bool FinishScript();
+    void FinishCache();
+
+    const std::string& source_;
+    DriveDescription& drive_;
+    std::string& error_;
+    int line_ = 0;
+    Section section_ = Section::None;
+    std::set<std::string> keys_;
+    bool haveNumber_ = false;
+
+    std::vector<std::uint8_t> identifySector_;
+    int identifySectorLine_ = 0;
+    std::vector<std::pair<const TextField*, std::string>> identifyTexts_;
+
+    std::vector<std::uint8_t> smartSector_;
+    int smartSectorLine_ = 0;
+    bool haveRevision_ = false;
+    std::uint16_t revision_ = kDefaultRevision;
+    std::vector<AttributeEntry> entries_;
+
+    std::vector<PendingChange> changes_;
+
+    std::vector<std::uint8_t> cacheBytes_;
+    int cacheBytesLine_ = 0;
+    std::vector<ByteWrite> cacheWrites_;
+};
+
+bool DescriptionParser::Fail(const std::string& message)
+{
+    error_ = source_ + ":" + std::to_string(line_) + ": " + message;
+    return false;
+}
+
+bool DescriptionParser::FailFile(const std::string& message)
+{
+    error_ = source_ + ": " + message;
+    return false;
+}
+
+bool DescriptionParser::Parse(const std::string& text)
+{
+    std::size_t begin = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        begin = 3;  // a UTF-8 byte order mark
+    }
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        ++line_;
+        if (!ParseLine(TrimBlanks(StripComment(line)))) {
+            return false;
+        }
+        begin = end + 1;
+    }
+    return Finish();
+}
+
+bool DescriptionParser::ParseLine(const std::string& line)
+{
+    if (line.empty()) {
+        return true;
+    }
+    if (line.front() == '[') {
+        return ParseSection(line);
+    }
+    std::string key;
+    std::string value;
+    switch (section_) {
+    case Section::None:
+        return Fail("text before the first section; begin with [disk]");
+    case Section::Smart:
+        return ParseSmart(line);
+    case Section::Script:
+        return ParseScript(SplitBlanks(line));
+    case Section::Faults:
+        return ParseFault(SplitBlanks(line));
+    default:
+        break;
+    }
+    if (!SplitKeyValue(line, key, value)) {
+        return Fail("expected \"key = value\"");
+    }
+    if (section_ == Section::Disk) {
+        return ParseDisk(key, value);
+    }
+    if (section_ == Section::Identify) {
+        return ParseIdentify(key, value);
+    }
+    return ParseCache(key, value);
+}
+
+bool DescriptionParser::ParseSection(const std::string& line)
+{
+    for (const SectionName& entry : kSections) {
+        if (line == std::string("[") + entry.name + "]") {
+            section_ = entry.section;
+            return true;
+        }
+    }
+    return Fail("unknown section " + line + "; sections are [disk], [identify], [smart], [script], "
+                "[faults] and [cache]");
+}
+
+// Every key is given once per file; "sector" lines add up.
+bool DescriptionParser::FirstTime(const std::string& key)
+{
+    std::string name;
+    for (const SectionName& entry : kSections) {
+        if (entry.section == section_) {
+            name = std::string(entry.name) + "." + key;
+        }
+    }
+    if (!keys_.insert(name).second) {
+        return Fail(key + " is given twice");
+    }
+    return true;
+}
+
+bool DescriptionParser::ParseDisk(const std::string& key, const std::string& value)
+{
+    std::uint64_t number = 0;
+    const std::uint64_t int32Max = std::numeric_limits<std::int32_t>::max();
+    if (key == "model") {
+        std::string model;
+        if (!ParseText(value, model) || model.size() > kMaximumModelLength) {
+            return Fail("model: printable ASCII text of at most 255 characters expected");
+        }
+        drive_.disk.model.assign(model.begin(), model.end());
+    } else if (key == "number") {
+        if (!ParseNumber(value, kMaximumDriveNumber, number)) {
+            return Fail("number: a drive number from 0 to 99 expected");
+        }
+        drive_.disk.driveNumber = static_cast<std::int32_t>(number);
+        haveNumber_ = true;
+    } else if (key == "size") {
+        if (!ParseNumber(value, std::numeric_limits<std::int64_t>::max(), number)) {
+            return Fail("size: a size in bytes expected");
+        }
+        drive_.disk.size = static_cast<std::int64_t>(number);
+    } else if (key == "scsi-port" || key == "scsi-target") {
+        if (!ParseNumber(value, int32Max, number)) {
+            return Fail(key + ": a number from 0 to 2147483647 expected");
+        }
+        (key == "scsi-port" ? drive_.disk.scsiPort : drive_.disk.scsiTargetId) = static_cast<std::int32_t>(number);
+    } else {
+        return Fail("unknown key " + key + " in [disk]; keys are number, size, model, scsi-port, scsi-target");
+    }
+    return FirstTime(key);
+}
+
+bool DescriptionParser::ParseIdentify(const std::string& key, const std::string& value)
+{
+    if (key == "sector") {
+        return ParseSector(value, identifySector_, identifySectorLine_);
+    }
+    for (const TextField& field : kIdentifyTexts) {
+        if (key == field.key) {
+            std::string text;
+            if (!ParseText(value, text) || text.size() > field.length) {
+                return Fail(key + ": printable ASCII text of at most " + std::to_string(field.length) +
+                            " characters expected");
+            }
+            identifyTexts_.emplace_back(&field, text);
+            return FirstTime(key);
+        }
+    }
+    return Fail("unknown key " + key + " in [identify]; keys are model, serial, firmware, sector");
+}
+
+bool DescriptionParser::ParseSector(const std::string& value, std::vector<std::uint8_t>& sector, int& firstLine)
+{
+    if (!ParseHexBytes(value, sector)) {
+        return Fail("sector: pairs of hexadecimal digits expected");
+    }
+    if (sector.size() > ata::kSectorSize) {
+        return Fail("sector: more than 512 bytes");
+    }
+    if (firstLine == 0) {
+        firstLine = line_;
+    }
+    return true;
+}
+
+bool DescriptionParser::ParseSmart(const std::string& line)
+{
+    const std::vector<std::string> tokens = SplitBlanks(line);
+    const std::string& form = tokens.front();
+    if (form == "entry" || form == "counter" || form == "attribute") {
+        return ParseEntry(tokens, line);
+    }
+    std::string key;
+    std::string value;
+    if (!SplitKeyValue(line, key, value)) {
+        return Fail("expected an entry, counter or attribute line, or \"key = value\"");
+    }
+    return ParseSmartSetting(key, value);
+}
+
+bool DescriptionParser::ParseSmartSetting(const std::string& key, const std::string& value)
+{
+    if (key == "sector") {
+        return ParseSector(value, smartSector_, smartSectorLine_);
+    }
+    if (key == "revision") {
+        std::uint64_t number = 0;
+        if (!ParseNumber(value, 0xFFFF, number)) {
+            return Fail("revision: a number from 0 to 65535 expected");
+        }
+        haveRevision_ = true;
+        revision_ = static_cast<std::uint16_t>(number);
+        return FirstTime(key);
+    }
+    return Fail("unknown line in [smart]: lines are entry, counter, attribute, revision = and sector =");
+}
+
+bool DescriptionParser::ParseAttributeId(const std::string& token, std::uint8_t& id)
+{
+    std::uint64_t number = 0;
+    if (!ParseNumber(token, 255, number) || number == 0) {
+        return Fail("an attribute id from 1 to 255 expected (an empty slot is an entry line of zeros)");
+    }
+    id = static_cast<std::uint8_t>(number);
+    return true;
+}
+
+bool DescriptionParser::ParseEntry(const std::vector<std::string>& tokens, const std::string& line)
+{
+    if (entries_.size() == kAttributeSlots) {
+        return Fail("the attribute table holds 30 entries");
+    }
+    AttributeEntry entry{};
+    const std::string& form = tokens.front();
+    if (form == "entry") {
+        std::vector<std::uint8_t> bytes;
+        if (!ParseHexBytes(line.substr(form.size()), bytes) || bytes.size() != kSmartAttributeEntrySize) {
+            return Fail("entry: 12 bytes in hexadecimal expected");
+        }
+        std::copy(bytes.begin(), bytes.end(), entry.begin());
+        entries_.push_back(entry);
+        return true;
+    }
+    if (tokens.size() < 2) {
+        return Fail(form + ": an attribute id expected");
+    }
+    if (!ParseAttributeId(tokens[1], entry[0])) {
+        return false;
+    }
+    std::size_t next = 2;
+    if (form == "counter") {
+        if (tokens.size() < 3) {
+            return Fail("counter: a value expected after the id");
+        }
+        if (!ParseFieldValue(*FindAttributeField("counter"), tokens[2], entry)) {
+            return false;
+        }
+        next = 3;
+    }
+    for (; next < tokens.size(); ++next) {
+        const std::size_t equals = tokens[next].find('=');
+        const AttributeField* field =
+            equals == std::string::npos ? nullptr : FindAttributeField(tokens[next].substr(0, equals));
+        if (field == nullptr) {
+            return Fail("\"" + tokens[next] + "\": a field as name=value expected (see sim/README.md)");
+        }
+        if (!FieldAppliesTo(*field, entry[0])) {
+            return Fail(std::string("field ") + field->name + " belongs to attribute " + std::to_string(field->id));
+        }
+        if (!ParseFieldValue(*field, tokens[next].substr(equals + 1), entry)) {
+            return false;
+        }
+    }
+    entries_.push_back(entry);
+    return true;
+}
+
+bool DescriptionParser::ParseFieldValue(const AttributeField& field, const std::string& value, AttributeEntry& entry)
+{
+    const std::string name = field.name;
+    if (IsNumberField(field)) {
+        std::uint64_t number = 0;
+        if (!ParseNumber(value, FieldMaximum(field), number)) {
+            return Fail(name + ": a number up to " + std::to_string(FieldMaximum(field)) + " expected");
+        }
+        WriteFieldNumber(entry, field, number);
+        return true;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (field.encoding == FieldEncoding::Digits) {
+        bytes.assign(value.begin(), value.end());
+        for (const std::uint8_t c : bytes) {
+            if (c < '0' || c > '9') {
+                bytes.clear();
+                break;
+            }
+        }
+    } else if (!ParseHexBytes(value, bytes)) {
+        bytes.clear();
+    }
+    if (bytes.size() != field.width) {
+        return Fail(name + (field.encoding == FieldEncoding::Digits ? ": " + std::to_string(field.width) + " digits"
+                                                                    : ": " + std::to_string(field.width) +
+                                                                          " bytes in hexadecimal") +
+                    " expected");
+    }
+    WriteFieldBytes(entry, field, bytes.data());
+    return true;
+}
+
+// on SPAN set|add|sub ID FIELD VALUE
+bool DescriptionParser::ParseScript(const std::vector<std::string>& tokens)
+{
+    const char* usage = "expected \"on READS set|add|sub ID FIELD VALUE\"";
+    if (tokens.size() < 6 || tokens[0] != "on") {
+        return Fail(usage);
+    }
+    PendingChange pending;
+    pending.line = line_;
+    AttributeChange& change = pending.change;
+    if (!ParseReadSpan(tokens[1], change.reads)) {
+        return Fail("\"" + tokens[1] + "\": reads as K, K-, K-L, K-/N or K-L/N expected (K from 1)");
+    }
+    if (tokens[2] == "set") {
+        change.operation = ChangeOperation::Set;
+    } else if (tokens[2] == "add") {
+        change.operation = ChangeOperation::Add;
+    } else if (tokens[2] == "sub") {
+        change.operation = ChangeOperation::Subtract;
+    } else {
+        return Fail(usage);
+    }
+    if (!ParseAttributeId(tokens[3], pending.id)) {
+        return false;
+    }
+    change.field = FindAttributeField(tokens[4]);
+    if (change.field == nullptr) {
+        return Fail("unknown field " + tokens[4]);
+    }
+    if (!FieldAppliesTo(*change.field, pending.id)) {
+        return Fail("field " + tokens[4] + " belongs to attribute " + std::to_string(change.field->id));
+    }
+    std::string value = tokens[5];
+    for (std::size_t i = 6; i < tokens.size(); ++i) {
+        value += " " + tokens[i];
+    }
+    AttributeEntry scratch{};
+    if (IsNumberField(*change.field)) {
+        if (tokens.size() != 6 || !ParseNumber(value, FieldMaximum(*change.field), change.number)) {
+            return Fail(tokens[4] + ": a number up to " + std::to_string(FieldMaximum(*change.field)) + " expected");
+        }
+    } else if (change.operation != ChangeOperation::Set) {
+        return Fail(tokens[4] + " is not a number: only set changes it");
+    } else {
+        if (!ParseFieldValue(*change.field, value, scratch)) {
+            return false;
+        }
+        change.bytes.assign(scratch.begin() + change.field->offset,
+                            scratch.begin() + change.field->offset + change.field->width);
+    }
+    changes_.push_back(pending);
+    return true;
+}
+
+bool DescriptionParser::ParseFault(const std::vector<std::string>& tokens)
+{
+    DriveFaults& faults = drive_.faults;
+    const std::string& kind = tokens.front();
+    const std::size_t arguments = tokens.size() - 1;
+    bool* flag = kind == "open-fails"                ? &faults.openFails
+                 : kind == "enable-fails"            ? &faults.enableFails
+                 : kind == "identify-fails"          ? &faults.identifyFails
+                 : kind == "cache-information-short" ? &faults.cacheInformationShort
+                 : kind == "cache-set-refused"       ? &faults.cacheSetRefused
+                                                     : nullptr;
+    if (flag != nullptr) {
+        if (arguments != 0) {
+            return Fail(kind + " takes nothing more");
+        }
+        *flag = true;
+        return true;
+    }
+    ReadSpan span;
+    if (kind == "read-fails") {
+        if (arguments != 1 || !ParseReadSpan(tokens[1], span)) {
+            return Fail("expected \"read-fails READS\", for example read-fails 5 or read-fails 1-");
+        }
+        faults.failedReads.push_back(span);
+        return true;
+    }
+    if (kind == "read-bytes") {
+        std::uint64_t bytes = 0;
+        if (arguments != 2 || !ParseNumber(tokens[1], kMaximumShortRead, bytes) || !ParseReadSpan(tokens[2], span)) {
+            return Fail("expected \"read-bytes COUNT READS\" with a count from 0 to 527");
+        }
+        faults.shortReads.push_back({span, static_cast<std::uint32_t>(bytes)});
+        return true;
+    }
+    if (kind == "stops-answering") {
+        std::uint64_t read = 0;
+        if (arguments != 1 || !ParseNumber(tokens[1], std::numeric_limits<std::uint32_t>::max(), read) || read == 0) {
+            return Fail("expected \"stops-answering READ\" with a read from 1");
+        }
+        faults.stopsAnsweringFrom = static_cast<std::uint32_t>(read);
+        return true;
+    }
+    return Fail("unknown fault " + kind + "; faults are open-fails, enable-fails, identify-fails, read-fails, "
+                "read-bytes, stops-answering, cache-information-short, cache-set-refused");
+}
+
+bool DescriptionParser::ParseCache(const std::string& key, const std::string& value)
+{
+    if (key == "bytes") {
+        if (!ParseHexBytes(value, cacheBytes_) || cacheBytes_.size() != disk_cache::kSize) {
+            return Fail("bytes: the 24 bytes of the cache information in hexadecimal expected");
+        }
+        cacheBytesLine_ = line_;
+        return FirstTime(key);
+    }
+    for (const CacheField& field : kCacheFields) {
+        if (key != field.key) {
+            continue;
+        }
+        std::uint64_t number = 0;
+        bool on = false;
+        if (field.isSwitch) {
+            if (!ParseSwitch(value, on)) {
+                return Fail(key + ": on or off expected");
+            }
+            number = on ? 1 : 0;
+        } else if (!ParseNumber(value, (std::uint64_t{1} << (8 * field.width)) - 1, number)) {
+            return Fail(key + ": a number of " + std::to_string(8 * field.width) + " bits expected");
+        }
+        cacheWrites_.push_back({field.offset, field.width, number});
+        return FirstTime(key);
+    }
+    return Fail("unknown key " + key + " in [cache]");
+}
+
+bool DescriptionParser::Finish()
+{
+    if (!haveNumber_) {
+        return FailFile("the [disk] section needs a number");
+    }
+    if (!FinishIdentify() || !FinishSmart() || !FinishScript()) {
+        return false;
+    }
+    FinishCache();
+    drive_.source = source_;
+    return true;
+}
+
+bool DescriptionParser::FinishIdentify()
+{
+    if (identifySectorLine_ != 0) {
+        if (identifySector_.size() != ata::kSectorSize) {
+            line_ = identifySectorLine_;
+            return Fail("sector: 512 bytes expected, " + std::to_string(identifySector_.size()) + " given");
+        }
+        std::copy(identifySector_.begin(), identifySector_.end(), drive_.identify.begin());
+        drive_.identifyChecksum = drive_.identify[510] == 0xA5;
+    } else {
+        drive_.identify = DefaultIdentifySector(drive_.disk.size);
+        drive_.identifyChecksum = true;
+    }
+    for (const auto& text : identifyTexts_) {
+        WriteAtaString(drive_.identify, text.first->offset, text.first->length, text.second);
+    }
+    if (drive_.identifyChecksum) {
+        SetIdentifyChecksum(drive_.identify);
+    }
+    return true;
+}
+
+bool DescriptionParser::FinishSmart()
+{
+    if (smartSectorLine_ != 0) {
+        if (smartSector_.size() != ata::kSectorSize) {
+            line_ = smartSectorLine_;
+            return Fail("sector: 512 bytes expected, " + std::to_string(smartSector_.size()) + " given");
+        }
+        std::copy(smartSector_.begin(), smartSector_.end(), drive_.smart.begin());
+        drive_.smartChecksum = HasValidSmartChecksum(drive_.smart);
+    } else {
+        drive_.smart.fill(0);
+        drive_.smartChecksum = true;
+        haveRevision_ = true;
+    }
+    if (haveRevision_) {
+        WriteLittleEndian(&drive_.smart[0], 2, revision_);
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        std::copy(entries_[i].begin(), entries_[i].end(),
+                  drive_.smart.begin() + AttributeOffset(i));
+    }
+    if (drive_.smartChecksum) {
+        SetSmartChecksum(drive_.smart);
+    }
+    return true;
+}
+
+bool DescriptionParser::FinishScript()
+{
+    drive_.script.clear();
+    for (PendingChange& pending : changes_) {
+        std::size_t slot = 0;
+        while (slot < kAttributeSlots && drive_.smart[AttributeOffset(slot)] != pending.id) {
+            ++slot;
+        }
+        if (slot == kAttributeSlots) {
+            line_ = pending.line;
+            return Fail("attribute " + std::to_string(pending.id) + " is not in the table");
+        }
+        pending.change.slot = slot;
+        drive_.script.push_back(pending.change);
+    }
+    return true;
+}
+
+// Without a [cache] section a disk has both caches on, as Windows sets them up for a fixed disk.
+void DescriptionParser::FinishCache()
+{
+    drive_.cache.fill(0);
+    if (cacheBytesLine_ != 0) {
+        std::copy(cacheBytes_.begin(), cacheBytes_.end(), drive_.cache.begin());
+    } else {
+        drive_.cache[offsetof(DISK_CACHE_INFORMATION, ReadCacheEnabled)] = 1;
+        drive_.cache[offsetof(DISK_CACHE_INFORMATION, WriteCacheEnabled)] = 1;
+    }
+    for (const ByteWrite& write : cacheWrites_) {
+        WriteLittleEndian(&drive_.cache[write.offset], write.width, write.value);
+    }
+}
+
+}  // namespace
+
+bool ReadSpan::Contains(std::uint32_t read) const
+{
+    return read >= first && (last == 0 || read <= last) && step != 0 && (read - first) % step == 0;
+}
+
+bool ParseDriveDescription(const std::string& text, const std::string& source, DriveDescription& drive,
+                           std::string& error)
+{
+    drive = DriveDescription();
+    error.clear();
+    DescriptionParser parser(source, drive, error);
+    return parser.Parse(text);
+}
+
+bool LoadDriveDescription(const std::wstring& path, DriveDescription& drive, std::string& error)
+{
+    const std::filesystem::path file(path);
+    const std::string source = ToNarrow(file.filename().wstring());
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        error = source + ": cannot be read";
+        return false;
+    }
+    std::string text(kMaximumDescriptionSize + 1, '\0');
+    stream.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > kMaximumDescriptionSize) {
+        error = source + ": larger than 1 MB";
+        return false;
+    }
+    return ParseDriveDescription(text, source, drive, error);
+}

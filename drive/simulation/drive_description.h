@@ -1,0 +1,74 @@
+#pragma once
+// A simulated drive as its description file tells it: the disk that discovery reports, the
+// IDENTIFY and S.M.A.R.T. sectors it answers with, how its attribute table changes from one
+// READ DATA to the next, the faults it plays and its cache states. The format is documented in
+// sim/README.md.
+#include "drive/attribute_fields.h"
+#include "drive/disk_info.h"
+#include "drive/simulation/simulated_sectors.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Which READ DATA commands a line applies to, counted from 1 per drive: first, first + step, ...
+// up to last (0: no end).
+struct ReadSpan {
+    std::uint32_t first = 1;
+    std::uint32_t last = 0;
+    std::uint32_t step = 1;
+
+    bool Contains(std::uint32_t read) const;
+};
+
+enum class ChangeOperation { Set, Add, Subtract };
+
+// One script line: on the reads of its span, change one field of one attribute entry.
+struct AttributeChange {
+    ReadSpan reads;
+    ChangeOperation operation = ChangeOperation::Set;
+    std::size_t slot = 0;  // the table entry: the first one with the line's id
+    const AttributeField* field = nullptr;
+    std::uint64_t number = 0;           // number fields
+    std::vector<std::uint8_t> bytes;    // byte and digit fields
+};
+
+struct ShortRead {
+    ReadSpan reads;
+    std::uint32_t bytes = 0;  // the byte count answered instead of 528
+};
+
+struct DriveFaults {
+    bool openFails = false;
+    bool enableFails = false;
+    bool identifyFails = false;
+    std::vector<ReadSpan> failedReads;
+    std::vector<ShortRead> shortReads;
+    std::uint32_t stopsAnsweringFrom = 0;  // from this READ DATA on nothing answers; 0: never
+    bool cacheInformationShort = false;    // the cache information comes back 20 bytes long
+    bool cacheSetRefused = false;
+};
+
+struct DriveDescription {
+    std::string source;  // the file name, for messages
+    DiskInfo disk;
+    DriveSector identify{};
+    bool identifyChecksum = true;  // word 255 holds the ATA signature and checksum
+    DriveSector smart{};
+    bool smartChecksum = true;     // byte 511 is kept as the data structure checksum
+    std::vector<AttributeChange> script;
+    DriveFaults faults;
+    CacheInformation cache{};
+};
+
+// Parses one description. On failure error says "source:line: what is wrong" and drive is
+// unspecified. Any text is accepted as input.
+bool ParseDriveDescription(const std::string& text, const std::string& source, DriveDescription& drive,
+                           std::string& error);
+
+// The largest description file read.
+constexpr std::size_t kMaximumDescriptionSize = 1 << 20;
+
+// Reads and parses one file.
+bool LoadDriveDescription(const std::wstring& path, DriveDescription& drive, std::string& error);

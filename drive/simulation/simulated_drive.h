@@ -1,0 +1,55 @@
+#pragma once
+// One simulated drive: answers the device calls as a disk driver would, from its description.
+// It recognises only the three S.M.A.R.T. commands of the monitor, exactly as they must be sent
+// (control code, input and output lengths, every register, the drive number), and the two cache
+// information codes; anything else fails with the output and the byte count untouched.
+#include "drive/simulation/drive_description.h"
+
+#include <array>
+#include <cstdint>
+
+enum class SimulatedCommand {
+    Enable,
+    ReadData,
+    Identify,
+    GetCacheInformation,
+    SetCacheInformation,
+    Refused,  // not recognised
+};
+constexpr std::size_t kSimulatedCommandKinds = 6;
+
+class SimulatedDrive {
+public:
+    explicit SimulatedDrive(DriveDescription description);
+
+    const DiskInfo& Disk() const { return description_.disk; }
+    bool CanOpen() const { return !description_.faults.openFails; }
+
+    // One control call on an open handle of this drive.
+    bool Control(std::uint32_t code, const void* in, std::uint32_t inLength, void* out, std::uint32_t outLength,
+                 std::uint32_t* bytesReturned);
+
+    // The commands received so far, recognised or not.
+    unsigned Count(SimulatedCommand command) const;
+
+    // The attribute table as the last READ DATA left it.
+    const DriveSector& SmartSector() const { return smart_; }
+    const CacheInformation& Cache() const { return cache_; }
+
+private:
+    SimulatedCommand Recognise(std::uint32_t code, const void* in, std::uint32_t inLength, const void* out,
+                               std::uint32_t outLength) const;
+    bool Silent() const;
+    bool AnswerEnable(void* out, std::uint32_t* bytesReturned);
+    bool AnswerReadData(void* out, std::uint32_t* bytesReturned);
+    bool AnswerIdentify(void* out, std::uint32_t* bytesReturned);
+    bool AnswerGetCache(void* out, std::uint32_t* bytesReturned);
+    bool AnswerSetCache(const void* in, std::uint32_t* bytesReturned);
+    void PlayScript(std::uint32_t read);
+
+    DriveDescription description_;
+    DriveSector smart_;
+    CacheInformation cache_;
+    std::uint32_t reads_ = 0;
+    std::array<unsigned, kSimulatedCommandKinds> counts_{};
+};

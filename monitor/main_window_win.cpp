@@ -1,0 +1,251 @@
+#include "monitor/main_window_win.h"
+
+#include "analysis/qx_alert.h"
+#include "core/qx_logger.h"
+#include "core/qx_smart.h"
+#include "monitor/about_dialog_win.h"
+#include "monitor/drive_window_win.h"
+#include "monitor/exception_box.h"
+#include "monitor/logon_start_toggle.h"
+#include "monitor/notification_menu_state.h"
+#include "monitor/polling_period.h"
+#include "monitor/resource_text_win.h"
+#include "monitor/settings_dialog_win.h"
+#include "monitor/settings_file.h"
+#include "monitor/settings_load.h"
+#include "monitor/system_logon_start.h"
+#include "optimizer/optimizer_dialog_win.h"
+#include "resources/resource.h"
+#include "status/estimation_settings.h"
+#include "util/debug_log.h"
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+constexpr UINT_PTR kPollingTimerId = 100;
+constexpr wchar_t kInitFailedCaption[] = L"Init Failed";
+constexpr wchar_t kUpdateFailedCaption[] = L"Update Failed";
+constexpr wchar_t kNotificationTip[] = L"QXMonitor";
+
+SettingsOwners Owners(std::uint32_t& pollingInterval)
+{
+    return SettingsOwners{pollingInterval, CEstimationSettings::Instance(), CQXAlert::Instance(), CQXLogger::Instance()};
+}
+
+}  // namespace
+
+CMainWindow::CMainWindow(HINSTANCE instance, std::wstring settingsFile)
+    : instance_(instance),
+      settingsFile_(std::move(settingsFile)),
+      file_(settingsFile_),
+      pollingInterval_(kDefaultPollingInterval)
+{
+}
+
+bool CMainWindow::RegisterWindowClass(HINSTANCE instance, const std::wstring& className)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_LARGE));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszMenuName = MAKEINTRESOURCEW(IDR_MAIN_MENU);
+    windowClass.lpszClassName = className.c_str();
+    windowClass.hIconSm = LoadIconW(instance, MAKEINTRESOURCEW(IDI_SMALL));
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+HWND CMainWindow::Create(const std::wstring& className, const std::wstring& title)
+{
+    const HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
+                                        CW_USEDEFAULT, 0, nullptr, nullptr, instance_, this);
+    if (window != nullptr) {
+        UpdateWindow(window);
+    }
+    return window;
+}
+
+LRESULT CALLBACK CMainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<CMainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<CMainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    // Creation and the timer show their own failures; anything else that escapes a handler
+    // (running out of memory) stops here, since nothing may unwind through the system.
+    try {
+        return self->Dispatch(message, wParam, lParam);
+    } catch (const std::exception& e) {
+        DebugLog() << "Main window message " << message << " failed: " << e.what() << std::endl;
+    }
+    return 0;
+}
+
+LRESULT CMainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate();
+    case CNotificationIcon::kCallbackMessage:
+        OnNotifyIcon(lParam);
+        return 0;
+    case WM_TIMER:
+        OnTimer();
+        return 0;
+    case WM_COMMAND:
+        if (OnCommand(LOWORD(wParam))) {
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        Exit();
+        return 0;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// A standard exception of any step ends the program: the window goes, and with it the loop.
+LRESULT CMainWindow::OnCreate()
+{
+    if (!RunShowingException(window_, kInitFailedCaption, [this] { SetUp(); })) {
+        DestroyWindow(window_);
+        return -1;
+    }
+    return 0;
+}
+
+void CMainWindow::SetUp()
+{
+    CQXSmart& smart = CQXSmart::Instance();
+    smart.SetOwnerWindow(window_);
+    icon_.Add(instance_, window_, IDI_LARGE, kNotificationTip);
+    SettingsOwners owners = Owners(pollingInterval_);
+    LoadSettings(file_, owners, window_, [&smart](CObserver<CQXSmart>& observer) { smart.Attach(&observer); });
+    // The first notifying refresh: the alerts record it, the history log reads the histories.
+    smart.Refresh();
+    // From now on the alerts compare against what was logged last, also in an earlier run.
+    CQXAlert::Instance().SetBaseline(CQXLogger::Instance().PreviousStatuses());
+    menu_.Load(instance_, IDR_NOTIFY_MENU);
+    StartTimer();
+    menu_.Apply(InitialNotificationMenuState(file_.ReadInt(kGeneralSection, kStartUpKey, kDefaultStartUp),
+                                             GetWindowsVersion()));
+    CreateDriveWindow(instance_, window_);
+}
+
+void CMainWindow::OnNotifyIcon(LPARAM mouseMessage)
+{
+    switch (mouseMessage) {
+    case WM_RBUTTONDOWN:
+        menu_.ShowAtCursor(window_);
+        break;
+    case WM_LBUTTONDOWN:
+        ShowDriveWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainWindow::OnTimer()
+{
+    RunShowingException(window_, kUpdateFailedCaption, [] { CQXSmart::Instance().Refresh(); });
+}
+
+bool CMainWindow::OnCommand(UINT command)
+{
+    switch (command) {
+    case IDM_SETTINGS:
+        OpenSettings();
+        return true;
+    case IDM_OPTIMIZER:
+        OpenOptimizer();
+        return true;
+    case IDM_ABOUT:
+        OpenAbout();
+        return true;
+    case IDM_STARTUP:
+        ToggleStartUp();
+        return true;
+    case IDM_EXIT:
+    case IDM_FILE_EXIT:
+        Exit();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window is never shown; there is nothing to paint.
+void CMainWindow::OnPaint()
+{
+    ValidateRect(window_, nullptr);
+}
+
+// Also the end of a failed creation, which never reaches Exit: the icon must not outlive us.
+void CMainWindow::OnDestroy()
+{
+    icon_.Remove();
+    menu_.Destroy();
+    PostQuitMessage(0);
+}
+
+// The timer goes on ticking while the dialog runs (its loop is ours), and starts afresh after
+// it, whether or not the interval changed.
+void CMainWindow::OpenSettings()
+{
+    const bool ran = settingsOpen_.RunOnce([this] {
+        SettingsOwners owners = Owners(pollingInterval_);
+        RunSettingsDialog(instance_, window_, file_, owners);
+    });
+    if (ran) {
+        KillTimer(window_, kPollingTimerId);
+        StartTimer();
+    }
+}
+
+void CMainWindow::OpenOptimizer()
+{
+    optimizerOpen_.RunOnce([this] { ::OpenOptimizer(window_, settingsFile_, kMonitorOptimizerWarning); });
+}
+
+void CMainWindow::OpenAbout()
+{
+    aboutOpen_.RunOnce([this] { RunAboutDialog(instance_, window_); });
+}
+
+void CMainWindow::ToggleStartUp()
+{
+    const std::wstring name = LoadResourceText(instance_, IDS_APP_TITLE);
+    ToggleLogonStart(menu_.IsChecked(IDM_STARTUP), name, SystemLogonStartPlatform(), file_,
+                     [this](bool checked) { menu_.SetChecked(IDM_STARTUP, checked); });
+}
+
+void CMainWindow::StartTimer()
+{
+    SetTimer(window_, kPollingTimerId, PollingPeriodMs(pollingInterval_), nullptr);
+}
+
+void CMainWindow::Exit()
+{
+    icon_.Remove();
+    menu_.Destroy();
+    DestroyWindow(window_);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The monitor's hidden main window: it owns the notification icon and its menu, runs the
+// polling timer and opens the other windows. It is never shown.
+#include "monitor/notification_icon_win.h"
+#include "monitor/notification_menu_win.h"
+#include "monitor/open_dialog_flag.h"
+#include "monitor/private_profile_file.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+class CMainWindow {
+public:
+    CMainWindow(HINSTANCE instance, std::wstring settingsFile);
+    CMainWindow(const CMainWindow&) = delete;
+    CMainWindow& operator=(const CMainWindow&) = delete;
+
+    static bool RegisterWindowClass(HINSTANCE instance, const std::wstring& className);
+    // Creates the window (its creation sets everything up); nullptr when that failed.
+    HWND Create(const std::wstring& className, const std::wstring& title);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+
+    LRESULT OnCreate();
+    void SetUp();
+    void OnNotifyIcon(LPARAM mouseMessage);
+    void OnTimer();
+    bool OnCommand(UINT command);
+    void OnPaint();
+    void OnDestroy();
+
+    void OpenSettings();
+    void OpenOptimizer();
+    void OpenAbout();
+    void ToggleStartUp();
+    void StartTimer();
+    void Exit();
+
+    HINSTANCE instance_;
+    std::wstring settingsFile_;
+    CPrivateProfileFile file_;
+    HWND window_ = nullptr;
+    std::uint32_t pollingInterval_;
+    CNotificationIcon icon_;
+    CNotificationMenu menu_;
+    COpenDialogFlag settingsOpen_;
+    COpenDialogFlag optimizerOpen_;
+    COpenDialogFlag aboutOpen_;
+};

@@ -1,0 +1,55 @@
+#include "monitor/notification_menu_win.h"
+
+#include "resources/resource.h"
+
+bool CNotificationMenu::Load(HINSTANCE instance, int menuResource)
+{
+    Destroy();
+    menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(menuResource));
+    popup_ = menu_ != nullptr ? GetSubMenu(menu_, 0) : nullptr;
+    return popup_ != nullptr;
+}
+
+void CNotificationMenu::Apply(const NotificationMenuState& state)
+{
+    if (state.startUpChecked) {
+        SetChecked(IDM_STARTUP, true);
+    }
+    if (state.optimizerEnabled) {
+        EnableMenuItem(popup_, IDM_OPTIMIZER, MF_BYCOMMAND | MF_ENABLED);
+    }
+}
+
+void CNotificationMenu::Destroy()
+{
+    if (menu_ != nullptr) {
+        DestroyMenu(menu_);
+    }
+    menu_ = nullptr;
+    popup_ = nullptr;
+}
+
+bool CNotificationMenu::IsChecked(UINT command) const
+{
+    return popup_ != nullptr && (GetMenuState(popup_, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void CNotificationMenu::SetChecked(UINT command, bool checked)
+{
+    if (popup_ != nullptr) {
+        CheckMenuItem(popup_, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+    }
+}
+
+void CNotificationMenu::ShowAtCursor(HWND owner) const
+{
+    if (popup_ == nullptr) {
+        return;
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    SetForegroundWindow(owner);
+    SetFocus(owner);
+    TrackPopupMenu(popup_, TPM_BOTTOMALIGN, cursor.x, cursor.y, 0, owner, nullptr);
+    PostMessageW(owner, WM_NULL, 0, 0);
+}

@@ -1,0 +1,13 @@
+#include "monitor/settings_file.h"
+
+#include "util/exe_directory.h"
+
+std::wstring SettingsFilePath()
+{
+    return SettingsFilePathIn(GetExeDirectory());
+}
+
+std::wstring SettingsFilePathIn(const std::wstring& directory)
+{
+    return directory + L"\\" + kSettingsFileName;
+}

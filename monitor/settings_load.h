@@ -1,0 +1,15 @@
+#pragma once
+// The settings as the monitor loads them at start, with the observers attached in between: the
+// alerts once their lists are read, the history log once the estimation's limits are.
+#include "monitor/profile_file.h"
+#include "monitor/settings_owners.h"
+
+#include <functional>
+
+// Attaches an observer to the monitored drives.
+using AttachObserver = std::function<void(CObserver<CQXSmart>&)>;
+
+// Every read passes the current in-memory value as its default (IDXMultiply: 100). The alert's
+// notification window becomes notificationWindow.
+void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
+                  const AttachObserver& attach);

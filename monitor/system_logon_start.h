@@ -1,0 +1,7 @@
+#pragma once
+// Win32 build only: the logon start's system calls.
+#include "monitor/logon_start.h"
+
+// GetVersionExW, GetModuleFileNameW, CreateProcessW with WaitForSingleObject, and the Run key
+// through RegCreateKeyExW, RegSetValueExW and RegDeleteValueW.
+ILogonStartPlatform& SystemLogonStartPlatform();

@@ -1,11 +1,15 @@
 #include "drive/ssd_smart.h"
 
+#include "drive/all_ssds.h"
 #include "drive/controller_detection.h"
 #include "drive/disk_discovery.h"
 #include "drive/flash_table.h"
 #include "drive/smart_commands.h"
+#include "drive/wear_table.h"
 #include "status/idx_status.h"
 #include "status/jmf_status.h"
+#include "status/nvme_status.h"
+#include "status/sata_wear_status.h"
 #include "util/debug_log.h"
 
 CSSDSmart& CSSDSmart::Instance()
@@ -34,6 +38,10 @@ std::unique_ptr<CSSDStatus> CSSDSmart::CreateStatus(const SmartData& data)
     case ControllerCode::None:
         break;
     }
+    // Whether the model has a wear rule and the drive its wear attribute is decided by Init.
+    if (AllSSDsEnabled()) {
+        return std::make_unique<CSATAWearStatus>();
+    }
     return nullptr;
 }
 
@@ -42,6 +50,10 @@ void CSSDSmart::Init()
     // A missing or unreadable table is no error: the flash chips then stay unnamed.
     FlashTable::Instance().Clear();
     LoadFlashTable(DefaultFlashTablePath());
+    WearTable::Instance().Clear();
+    if (AllSSDsEnabled() && !LoadWearTable(DefaultWearTablePath())) {
+        DebugLog() << "WearData.dat not found: no standard wear SATA drive is taken" << std::endl;
+    }
 
     disks_.clear();
     if (EnumerateDisks(disks_)) {
@@ -63,7 +75,7 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
     SmartData data;
     if (!ReadSmart(disk.driveNumber, &data)) {
         DebugLog() << "GetSmartReadData Failed." << std::endl;
-        return false;
+        return AllSSDsEnabled() && InitNVMeDrive(disk);
     }
     std::unique_ptr<CSSDStatus> status = CreateStatus(data);
     if (status && status->Init(disk)) {
@@ -72,6 +84,21 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
     } else {
         DebugLog() << "Init Failed." << disk.driveNumber << std::endl;
     }
+    return true;
+}
+
+// A drive that does not answer the ATA commands may be an NVMe drive; one whose driver does
+// not support the protocol-specific query (before Windows 10) is left out like other drives.
+bool CSSDSmart::InitNVMeDrive(const DiskInfo& disk)
+{
+    DebugLog() << "Drive #" << disk.driveNumber << " NVMe ";
+    auto status = std::make_unique<CNVMeStatus>();
+    if (!status->Init(disk)) {
+        DebugLog() << "Drive #" << disk.driveNumber << " not suitable: no NVMe health log." << std::endl;
+        return false;
+    }
+    statuses_.push_back(std::move(status));
+    DebugLog() << "OK. " << std::endl;
     return true;
 }
 

@@ -44,6 +44,8 @@ protected:
     CSSDSmart() = default;
 
 private:
+    bool InitNVMeDrive(const DiskInfo& disk);
+
     StatusList statuses_;
     std::vector<DiskInfo> disks_;
 };

@@ -1,6 +1,10 @@
 #include "status/nvme_status.h"
 
+#include "drive/nvme_commands.h"
 #include "drive/standard_wear_decoding.h"
+#include "util/clock.h"
+
+#include <vector>
 
 CNVMeStatus::CNVMeStatus() : CSSDStatus(kNVMeKind) {}
 
@@ -16,6 +20,30 @@ bool CNVMeStatus::UpdateFromSmart(const SmartData&)
     return false;
 }
 
+bool CNVMeStatus::Init(const DiskInfo& disk)
+{
+    SetDriveNumber(disk.driveNumber);
+    std::vector<std::uint8_t> identify;
+    std::vector<std::uint8_t> log;
+    if (!ReadNVMeIdentify(disk.driveNumber, identify) || !ReadNVMeHealthLog(disk.driveNumber, log)) {
+        return false;
+    }
+    InitFromIdentify(identify.data());
+    SetCapacity(static_cast<std::uint64_t>(disk.size));
+    SetFlashType(kFlashTypeUnknown);
+    return true;
+}
+
+void CNVMeStatus::Update()
+{
+    std::vector<std::uint8_t> log;
+    if (!ReadNVMeHealthLog(DriveNumber(), log)) {
+        return;
+    }
+    SetTimeOfReading(LocalNow());
+    UpdateFromHealthLog(log.data());
+}
+
 void CNVMeStatus::InitFromIdentify(const std::uint8_t* identify)
 {
     const nvme::IdentifyTexts texts = nvme::ReadIdentifyTexts(identify);
@@ -27,6 +55,13 @@ void CNVMeStatus::InitFromIdentify(const std::uint8_t* identify)
 void CNVMeStatus::UpdateFromHealthLog(const std::uint8_t* log)
 {
     health_ = nvme::ReadHealthLog(log);
+    SetLifeUsedHundredths(health_.percentageUsed * 100u);
+}
+
+void CNVMeStatus::SetLifeUsedHundredths(std::uint32_t value)
+{
+    SetAverageEraseCount(value);
+    SetMaximumEraseCount(value);
 }
 
 std::uint64_t CNVMeStatus::DataReadGB() const

@@ -22,7 +22,45 @@ bool CSATAWearStatus::InitFromSmart(const SmartData& data, const WearTable& tabl
 bool CSATAWearStatus::UpdateFromSmart(const SmartData& data)
 {
     DecodeStandardWear(data, rule_, values_);
+    Recompute();
     return true;
+}
+
+void CSATAWearStatus::SetValues(const StandardWearValues& values)
+{
+    values_ = values;
+    Recompute();
+}
+
+void CSATAWearStatus::SetLifeUsedHundredths(std::uint32_t value)
+{
+    SetAverageEraseCount(value);
+    SetMaximumEraseCount(value);
+}
+
+void CSATAWearStatus::SetWearId(std::uint32_t value)
+{
+    values_.wear.id = static_cast<std::uint8_t>(value);
+    values_.lifeUsed = ComputeLifeUsed(values_.wear, rule_);
+}
+
+void CSATAWearStatus::SetWearNormalized(std::uint32_t value)
+{
+    values_.wear.normalized = static_cast<std::uint8_t>(value);
+    values_.lifeUsed = ComputeLifeUsed(values_.wear, rule_);
+}
+
+void CSATAWearStatus::SetWearRaw(std::uint64_t value)
+{
+    values_.wear.raw = value;
+    values_.lifeUsed = ComputeLifeUsed(values_.wear, rule_);
+}
+
+void CSATAWearStatus::Recompute()
+{
+    if (values_.lifeUsed.valid) {
+        SetLifeUsedHundredths(values_.lifeUsed.hundredths);
+    }
 }
 
 bool CSATAWearStatus::HostWritesGB(std::uint64_t& gigabytes) const

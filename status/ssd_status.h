@@ -23,14 +23,16 @@ public:
     // Decode of every successful read.
     virtual bool UpdateFromSmart(const SmartData& data) = 0;
 
-    // Identifies the disk, reads its S.M.A.R.T. data and makes the first decode.
-    bool Init(const DiskInfo& disk);
+    // Identifies the disk, reads its S.M.A.R.T. data and makes the first decode. An NVMe drive
+    // reads its own data instead.
+    virtual bool Init(const DiskInfo& disk);
     // Reads the drive again; on success stamps the local time and decodes. A failed read leaves
     // every value, the time of reading included, as it was.
-    void Update();
+    virtual void Update();
 
     std::int32_t DriveNumber() const { return driveNumber_; }
-    // 1 JMicron JMF601/602, 2 Indilinx Barefoot (the numbers of ControllerCode).
+    // 1 JMicron JMF601/602, 2 Indilinx Barefoot (the numbers of ControllerCode), 3 standard-wear
+    // SATA, 4 NVMe.
     std::int32_t ControllerKind() const { return controllerKind_; }
     const std::string& Model() const { return model_; }
     const std::string& SerialNumber() const { return serialNumber_; }

@@ -1,0 +1,209 @@
+#include "status/qx_nvme_status.h"
+
+#include "drive/standard_wear_decoding.h"
+#include "status/snapshot_fields.h"
+#include "util/debug_log.h"
+#include "util/text_convert.h"
+
+#include <boost/make_shared.hpp>
+
+namespace {
+
+using Raw = CNVMeStatus;
+using Field = NamedField<Raw>;
+using Column = CSVColumn<Raw>;
+
+template <auto Getter>
+constexpr FieldGetter<Raw> kValue = &FieldOf<Raw, Getter>;
+
+const Field kCounterReportFields[] = {
+    {"Power Cycles:                ", kValue<&Raw::PowerCycles>},
+    {"Power On Hours:              ", kValue<&Raw::PowerOnHours>},
+    {"Unsafe Shutdowns:            ", kValue<&Raw::UnsafeShutdowns>},
+    {"Media Errors:                ", kValue<&Raw::MediaErrors>},
+    {"Error Log Entries:           ", kValue<&Raw::ErrorLogEntries>},
+};
+
+// Page controls (resources/resource.h, IDD_NVME_PAGE).
+constexpr int kSerialControl = 40049;
+constexpr int kFirmwareControl = 40051;
+constexpr int kWarningControl = 40310;
+constexpr int kTemperatureControl = 40311;
+constexpr int kSpareControl = 40312;
+constexpr int kPercentageUsedControl = 40313;
+constexpr int kDataReadControl = 40314;
+constexpr int kDataWrittenControl = 40315;
+const PageField<Raw> kPageFields[] = {
+    {40018, kValue<&Raw::PowerCycles>},
+    {40215, kValue<&Raw::PowerOnHours>},
+    {40316, kValue<&Raw::UnsafeShutdowns>},
+    {40317, kValue<&Raw::MediaErrors>},
+    {40318, kValue<&Raw::ErrorLogEntries>},
+};
+
+// The values whose change counts, under the names of the alert settings.
+const Field kWatchedFields[] = {
+    {"Critical Warning", kValue<&Raw::CriticalWarning>},
+    {"Available Spare", kValue<&Raw::AvailableSpare>},
+    {"Percentage Used", kValue<&Raw::PercentageUsed>},
+    {"Media Errors", kValue<&Raw::MediaErrors>},
+    {"Error Log Entries", kValue<&Raw::ErrorLogEntries>},
+    {"Unsafe Shutdowns", kValue<&Raw::UnsafeShutdowns>},
+};
+
+constexpr char kLogTitle[] = "NVMe QXMonitor Log v1.0";
+constexpr char kTimeColumn[] = "Date-Time";
+
+template <auto Getter, auto Setter>
+constexpr Column Numeric(const char* name)
+{
+    return MakeColumn<Raw, Getter, Setter>(name);
+}
+// The 128-bit counters are logged as their 64-bit value, saturating.
+constexpr Column kCSVColumns[] = {
+    Numeric<&Raw::CriticalWarning, &Raw::SetCriticalWarning>("Critical Warning"),
+    Numeric<&Raw::CompositeTemperature, &Raw::SetCompositeTemperature>("Composite Temperature"),
+    Numeric<&Raw::AvailableSpare, &Raw::SetAvailableSpare>("Available Spare"),
+    Numeric<&Raw::AvailableSpareThreshold, &Raw::SetAvailableSpareThreshold>("Available Spare Threshold"),
+    Numeric<&Raw::PercentageUsed, &Raw::SetPercentageUsed>("Percentage Used"),
+    Numeric<&Raw::LifeUsedHundredths, &Raw::SetLifeUsedHundredths>("Life Used (0.01%)"),
+    Numeric<&Raw::DataUnitsRead, &Raw::SetDataUnitsRead>("Data Units Read"),
+    Numeric<&Raw::DataUnitsWritten, &Raw::SetDataUnitsWritten>("Data Units Written"),
+    Numeric<&Raw::PowerCycles, &Raw::SetPowerCycles>("Power Cycles"),
+    Numeric<&Raw::PowerOnHours, &Raw::SetPowerOnHours>("Power on Hours"),
+    Numeric<&Raw::UnsafeShutdowns, &Raw::SetUnsafeShutdowns>("Unsafe Shutdowns"),
+    Numeric<&Raw::MediaErrors, &Raw::SetMediaErrors>("Media Errors"),
+    Numeric<&Raw::ErrorLogEntries, &Raw::SetErrorLogEntries>("Error Log Entries"),
+};
+
+std::string PercentText(std::uint32_t percent)
+{
+    return std::to_string(percent) + "[%]";
+}
+
+// "43C (316K)"
+std::string TemperatureText(const Raw& status)
+{
+    return std::to_string(nvme::KelvinToCelsius(static_cast<std::uint16_t>(status.CompositeTemperature()))) + "C (" +
+           std::to_string(status.CompositeTemperature()) + "K)";
+}
+
+// "1000000 (512GB)": the data units and what they stand for.
+std::string DataUnitsText(std::uint64_t units)
+{
+    return std::to_string(units) + " (" + std::to_string(BytesInGigabytes(units, nvme::kDataUnitBytes)) + "GB)";
+}
+
+std::string WarningText(const Raw& status)
+{
+    const std::uint8_t warning = static_cast<std::uint8_t>(status.CriticalWarning());
+    return HexByteText(&warning, 1, false);
+}
+
+}  // namespace
+
+CQXNVMeStatus::CQXNVMeStatus(const CNVMeStatus& status) : status_(status) {}
+
+void CQXNVMeStatus::WriteReport(std::ostream& out, bool hideSerial) const
+{
+    out << "<Drive #" << status_.DriveNumber() << ">\r\n";
+    out << "Controller:                  " << "NVMe" << "\r\n";
+    out << "Model:                       " << status_.Model() << "\r\n";
+    WriteDriveSizeLine(out, status_.Capacity());
+    if (!hideSerial) {
+        out << "Serial Number:               " << status_.SerialNumber() << "\r\n";
+    }
+    out << "Firmware Version:            " << status_.FirmwareVersion() << "\r\n";
+    out << "Critical Warning:            " << WarningText(status_) << "\r\n";
+    out << "Composite Temperature:       " << TemperatureText(status_) << "\r\n";
+    out << "Available Spare:             " << PercentText(status_.AvailableSpare()) << "\r\n";
+    out << "Available Spare Threshold:   " << PercentText(status_.AvailableSpareThreshold()) << "\r\n";
+    out << "Percentage Used:             " << PercentText(status_.PercentageUsed()) << "\r\n";
+    out << "Data Units Read:             " << DataUnitsText(status_.DataUnitsRead()) << "\r\n";
+    out << "Data Units Written:          " << DataUnitsText(status_.DataUnitsWritten()) << "\r\n";
+    for (const Field& field : kCounterReportFields) {
+        out << field.name << field.value(status_) << "\r\n";
+    }
+}
+
+void CQXNVMeStatus::ShowPage(const PageList& pages, bool hideSerial) const
+{
+    if (pages.size() <= kNVMePage) {
+        DebugLog() << "CQXNVMeStatus::ShowPage: no NVMe page" << std::endl;
+        return;
+    }
+    const PageWindow page = pages[kNVMePage];
+    ShowPageWindow(page);
+    SetPageItemText(page, kSerialControl, PageSerialText(status_.SerialNumber(), hideSerial));
+    SetPageItemText(page, kFirmwareControl, ToWide(status_.FirmwareVersion()));
+    SetPageItemText(page, kWarningControl, ToWide(WarningText(status_)));
+    SetPageItemText(page, kTemperatureControl, ToWide(TemperatureText(status_)));
+    SetPageItemText(page, kSpareControl,
+                    ToWide(PercentText(status_.AvailableSpare()) + " / " + PercentText(status_.AvailableSpareThreshold())));
+    SetPageItemText(page, kPercentageUsedControl, ToWide(PercentText(status_.PercentageUsed())));
+    SetPageItemText(page, kDataReadControl, ToWide(DataUnitsText(status_.DataUnitsRead())));
+    SetPageItemText(page, kDataWrittenControl, ToWide(DataUnitsText(status_.DataUnitsWritten())));
+    for (const PageField<Raw>& field : kPageFields) {
+        SetPageItemNumber(page, field.control, field.value(status_));
+    }
+}
+
+bool CQXNVMeStatus::IsChanged(const CQXStatus& previous) const
+{
+    const auto* old = dynamic_cast<const CNVMeStatus*>(previous.GetSSDStatus());
+    if (old == nullptr) {
+        return true;
+    }
+    for (const Field& field : kWatchedFields) {
+        if (field.value(status_) != field.value(*old)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CQXNVMeStatus::AppendCSV(std::string& row) const
+{
+    AppendCSVRow(row, status_, kCSVColumns, writtenRow_);
+}
+
+bool CQXNVMeStatus::ReadFromCSV(const std::string& row)
+{
+    try {
+        return ReadCSVRow<kCSVColumns>(row, status_, writtenRow_);
+    } catch (const std::exception& error) {
+        writtenRow_.clear();
+        DebugLog() << "CQXNVMeStatus::ReadFromCSV" << error.what() << std::endl;
+        return false;
+    }
+}
+
+std::string CQXNVMeStatus::CSVHeader() const
+{
+    return CSVHeaderLines(kLogTitle, kTimeColumn, kCSVColumns);
+}
+
+std::string CQXNVMeStatus::ChangeText(const CQXStatus& previous, const AttributeNames& names) const
+{
+    const auto* previousSnapshot = dynamic_cast<const CQXNVMeStatus*>(&previous);
+    if (previousSnapshot == nullptr) {
+        return {};
+    }
+    const std::string lines = WatchedChangeLines(status_, previousSnapshot->status_, kWatchedFields, names);
+    return lines.empty() ? std::string() : ChangeHeading(status_) + lines;
+}
+
+std::int32_t CQXNVMeStatus::RatedEraseCount() const
+{
+    return static_cast<std::int32_t>(kLifeUsedRating);
+}
+
+const CSSDStatus* CQXNVMeStatus::GetSSDStatus() const
+{
+    return &status_;
+}
+
+QXStatusPtr CQXNVMeStatus::Clone() const
+{
+    return boost::make_shared<CQXNVMeStatus>(status_);
+}

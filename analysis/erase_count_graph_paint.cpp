@@ -58,8 +58,29 @@ std::string DateLabel(double day)
     return time.is_special() ? std::string() : boost::gregorian::to_iso_extended_string(time.date());
 }
 
+// "12%" for a life used of 1200 hundredths.
+std::string ValueLabel(double value, bool lifeUsed)
+{
+    return lifeUsed ? std::to_string(std::llround(value / 100)) + "%" : std::to_string(std::llround(value));
+}
+
+// " (0.25%/day)": how fast the life is used.
+std::string LifeUsedRateText(const GraphSeries& series)
+{
+    double perDay = series.estimation.slope / 100;
+    if (!std::isfinite(perDay) || std::fabs(perDay) < 0.005) {
+        perDay = 0;
+    }
+    std::ostringstream text;
+    text << " (" << std::fixed << std::setprecision(2) << perDay << "%/day)";
+    return text.str();
+}
+
 std::string RateText(const EraseCountGraphInput& input, const GraphSeries& series)
 {
+    if (input.lifeUsed) {
+        return LifeUsedRateText(series);
+    }
     const double gigabytes = static_cast<double>(input.capacity) / 1000 / 1000 / 1000;
     double perDay = series.estimation.slope * gigabytes;
     if (!std::isfinite(perDay) || std::fabs(perDay) < 0.05) {
@@ -89,12 +110,12 @@ public:
         ops_.push_back(RectangleOperation{plot_, kWhite, true, kWhite});
     }
 
-    void HorizontalGrid();
+    void HorizontalGrid(bool lifeUsed);
     void VerticalGrid();
     void PresentTime(double now);
     void EstimateLine(const EstimationResult& estimation, GraphColour colour);
     void Points(const EraseCountGraphInput& input);
-    void Legend();
+    void Legend(bool lifeUsed);
     void TecText(const EraseCountGraphInput& input, const GraphRect& client);
 
 private:
@@ -123,7 +144,7 @@ private:
 };
 
 // From the bottom up, every value step, each labelled to the left of the plot.
-void GraphDrawing::HorizontalGrid()
+void GraphDrawing::HorizontalGrid(bool lifeUsed)
 {
     const double height = plot_.Height();
     const double pixelsPerHundred = 100 / view_.ySpan * height;
@@ -137,7 +158,7 @@ void GraphDrawing::HorizontalGrid()
          d -= hundreds * pixelsPerHundred, value += step) {
         const int row = plot_.top + RoundPixel(d);
         Line({plot_.left, row}, {plot_.right, row}, kGrid, GraphPenStyle::Dotted);
-        Text({plot_.left, row + kValueLabelDrop}, std::to_string(std::llround(value)), GraphFont::Label,
+        Text({plot_.left, row + kValueLabelDrop}, ValueLabel(value, lifeUsed), GraphFont::Label,
              GraphTextAlign::RightBaseline);
     }
 }
@@ -246,15 +267,18 @@ void GraphDrawing::Points(const EraseCountGraphInput& input)
     }
 }
 
-void GraphDrawing::Legend()
+// The two further families have one series: maximum and average are both the life used.
+void GraphDrawing::Legend(bool lifeUsed)
 {
     const int l = plot_.left + kLegendOffset;
     const int t = plot_.top + kLegendOffset;
     ops_.push_back(RectangleOperation{{l, t, l + kLegendWidth, t + kLegendHeight}, kGrey, true, kWhite});
     Marker({l + 6, t + 6}, kLegendMarkerSize, kMaximumUsed);
     Marker({l + 6, t + 18}, kLegendMarkerSize, kAverageUsed);
-    Text({l + 10, t}, ":Maximum Erase Count", GraphFont::Label, GraphTextAlign::LeftTop);
-    Text({l + 10, t + 12}, ":Average Erase Count", GraphFont::Label, GraphTextAlign::LeftTop);
+    Text({l + 10, t}, lifeUsed ? ":Life Used [%]" : ":Maximum Erase Count", GraphFont::Label,
+         GraphTextAlign::LeftTop);
+    Text({l + 10, t + 12}, lifeUsed ? ":Life Used [%]" : ":Average Erase Count", GraphFont::Label,
+         GraphTextAlign::LeftTop);
 }
 
 // Centred above the plot: the date in large type, the write volume beside it a little higher,
@@ -310,14 +334,14 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
     GraphDrawing drawing(operations, plot_, view_, measure);
     drawing.Background(client);
     if (HasScale(view_, plot_)) {
-        drawing.HorizontalGrid();
+        drawing.HorizontalGrid(input.lifeUsed);
         drawing.VerticalGrid();
         drawing.PresentTime(input.now);
         drawing.EstimateLine(input.maximum.estimation, kMaximumLine);
         drawing.EstimateLine(input.average.estimation, kAverageLine);
         drawing.Points(input);
     }
-    drawing.Legend();
+    drawing.Legend(input.lifeUsed);
     drawing.TecText(input, client);
     return operations;
 }

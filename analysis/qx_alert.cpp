@@ -2,6 +2,9 @@
 
 #include "util/text_convert.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 const wchar_t kAlertTitle[] = L"QXMonitor Alert";
 
 AttributeNames DefaultBalloonList()
@@ -13,6 +16,30 @@ AttributeNames DefaultDialogList()
 {
     return {"ECC Fail Count",           "Program Failure Block Count", "Erase Failure Block Count",
             "Read Failure Block Count", "Bad Block Full Flag",         "Read Error Rate"};
+}
+
+namespace {
+
+AttributeNames WithNames(AttributeNames names, std::initializer_list<const char*> added)
+{
+    for (const char* name : added) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+AttributeNames WithAllSSDsBalloonDefaults(AttributeNames names)
+{
+    return WithNames(std::move(names), {"Available Spare"});
+}
+
+AttributeNames WithAllSSDsDialogDefaults(AttributeNames names)
+{
+    return WithNames(std::move(names), {"Reallocated Sectors", "Media Errors", "Critical Warning"});
 }
 
 std::wstring BalloonText(const std::wstring& body)

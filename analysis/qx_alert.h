@@ -61,6 +61,11 @@ extern const wchar_t kAlertTitle[];
 // The attribute lists a new alert starts with.
 AttributeNames DefaultBalloonList();
 AttributeNames DefaultDialogList();
+// The lists with the watched names of the standard-wear SATA and NVMe families added (when not
+// there yet): the available spare raises a balloon; reallocated sectors, media errors and a
+// critical warning a box.
+AttributeNames WithAllSSDsBalloonDefaults(AttributeNames names);
+AttributeNames WithAllSSDsDialogDefaults(AttributeNames names);
 
 // body cut to what a balloon holds, never between the two halves of a surrogate pair.
 std::wstring BalloonText(const std::wstring& body);

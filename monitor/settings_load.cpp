@@ -1,5 +1,6 @@
 #include "monitor/settings_load.h"
 
+#include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_file.h"
 
@@ -16,6 +17,10 @@ void LoadEstimationSettings(IProfileFile& file, CEstimationSettings& estimation)
 
 void LoadAlertLists(IProfileFile& file, CQXAlert& alert)
 {
+    if (AllSSDsEnabled()) {
+        alert.SetBalloonList(WithAllSSDsBalloonDefaults(alert.BalloonList()));
+        alert.SetDialogList(WithAllSSDsDialogDefaults(alert.DialogList()));
+    }
     alert.SetBalloonList(
         SplitAlertList(file.ReadNarrowText(kAlertSection, kBalloonAlertsKey, JoinAlertList(alert.BalloonList()))));
     alert.SetDialogList(
@@ -34,6 +39,11 @@ void LoadEstimationLimits(IProfileFile& file, CLifeSpanEstimation& estimation)
 }
 
 }  // namespace
+
+void LoadDriveFamilies(IProfileFile& file)
+{
+    EnableAllSSDs(file.ReadInt(kGeneralSection, kAllSSDsKey, 0) != 0);
+}
 
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
                   const AttachObserver& attach)

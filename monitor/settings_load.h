@@ -9,7 +9,12 @@
 // Attaches an observer to the monitored drives.
 using AttachObserver = std::function<void(CObserver<CQXSmart>&)>;
 
-// Every read passes the current in-memory value as its default (IDXMultiply: 100). The alert's
+// AllSSDs, read before the drive set is made: with 1 the drive set also keeps the drives of the
+// two further families.
+void LoadDriveFamilies(IProfileFile& file);
+
+// Every read passes the current in-memory value as its default (IDXMultiply: 100). With AllSSDs
+// on, the alert lists' defaults gain the watched names of the two further families. The alert's
 // notification window becomes notificationWindow.
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
                   const AttachObserver& attach);

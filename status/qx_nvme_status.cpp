@@ -102,6 +102,15 @@ std::string WarningText(const Raw& status)
 
 }  // namespace
 
+AttributeNames CQXNVMeStatus::WatchedNames()
+{
+    AttributeNames names;
+    for (const Field& field : kWatchedFields) {
+        names.emplace_back(field.name);
+    }
+    return names;
+}
+
 CQXNVMeStatus::CQXNVMeStatus(const CNVMeStatus& status) : status_(status) {}
 
 void CQXNVMeStatus::WriteReport(std::ostream& out, bool hideSerial) const

@@ -129,6 +129,15 @@ std::string AttributeLabel(std::uint8_t id)
 
 }  // namespace
 
+AttributeNames CQXSATAWearStatus::WatchedNames()
+{
+    AttributeNames names;
+    for (const Field& field : kWatchedFields) {
+        names.emplace_back(field.name);
+    }
+    return names;
+}
+
 CQXSATAWearStatus::CQXSATAWearStatus(const CSATAWearStatus& status) : status_(status) {}
 
 void CQXSATAWearStatus::WriteReport(std::ostream& out, bool hideSerial) const

@@ -20,6 +20,9 @@ public:
     std::string ChangeText(const CQXStatus& previous, const AttributeNames& names) const override;
     // 100 percent of life used, in the hundredths the history keeps.
     std::int32_t RatedEraseCount() const override;
+    // The names of the watched values, as the alert lists name them.
+    static AttributeNames WatchedNames();
+
     const CSSDStatus* GetSSDStatus() const override;
     QXStatusPtr Clone() const override;
 

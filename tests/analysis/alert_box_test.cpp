@@ -3,7 +3,7 @@
 #include "analysis/alert_display.h"
 #include "analysis/qx_alert.h"
 #include "tests/core/logger_samples.h"
-#include "tests/e2e/window_messages.h"
+#include "tools/automation/window_messages.h"
 #include "util/text_convert.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 #include "core/message_box_record.h"
 #include "core/qx_logger.h"
 #include "tests/core/logger_samples.h"
-#include "tests/qx_smart/qx_smart_fixture.h"
+#include "tests/core/qx_smart_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The history log as the monitored drives' observer, over simulated drives.
 #include "core/qx_logger.h"
 #include "tests/core/logger_samples.h"
-#include "tests/qx_smart/qx_smart_fixture.h"
+#include "tests/core/qx_smart_fixture.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 // The automation's own promises that the program tests rely on without showing them.
-#include "tests/e2e/automation.h"
+#include "tools/automation/automation.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // QXOptimizer as a user runs it: started from a folder of its own on the prefix's real registry
 // and service manager, with simulated disks, and worked through its warning, dialog 126 and
 // outcome boxes.
-#include "tests/e2e/automation.h"
+#include "resources/resource.h"
 #include "tests/optimizer/engine_real_registry_win.h"
 #include "tests/optimizer/engine_value_printer.h"
 #include "tests/optimizer/service_test_backend.h"
-#include "resources/resource.h"
+#include "tools/automation/automation.h"
 
 #include <gtest/gtest.h>
 

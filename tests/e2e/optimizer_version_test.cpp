@@ -1,6 +1,6 @@
 // The standalone optimiser runs on Windows XP, XP x64, Vista and 7 only, under every version Wine
 // can report: elsewhere it refuses before its warning and its dialog.
-#include "tests/e2e/automation.h"
+#include "tools/automation/automation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A second copy of a program finds the first one's named mutex, says so and ends.
-#include "tests/e2e/automation.h"
-#include "tests/e2e/named_mutex.h"
+#include "tools/automation/automation.h"
+#include "tools/automation/named_mutex.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

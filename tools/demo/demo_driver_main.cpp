@@ -6,8 +6,9 @@
 //       window as a click on the icon does, saves what the screen shows, presses Copy and prints
 //       the report, opens the icon's menu, and ends the monitor with "終了".
 #include "resources/resource.h"
-#include "tests/e2e/automation.h"
-#include "tests/monitor_app_e2e/monitor_program.h"
+#include "tools/automation/automation.h"
+#include "tools/automation/automation_failure.h"
+#include "tools/automation/monitor_program.h"
 #include "tools/demo/demo_history.h"
 
 #include <windows.h>
@@ -96,7 +97,7 @@ int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
     PostCommand(main, kExitCommand);
     const std::optional<DWORD> code = monitor.WaitForExit();
     Print(L"QXMonitor ended with code " + (code ? std::to_wstring(*code) : std::wstring(L"(none)")) + L"\n");
-    return code == 0u ? 0 : 1;
+    return code == 0u && AutomationFailureCount() == 0 ? 0 : 1;
 }
 
 }  // namespace

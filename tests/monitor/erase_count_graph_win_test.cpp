@@ -1,0 +1,155 @@
+// The erase count graph in the drive window under Wine: what a person sees of each drive's
+// prepared history (screenshots are left for a person to look at), and panning, zooming and
+// resetting with the mouse through the control's messages.
+#include "monitor/erase_count_graph_win.h"
+#include "resources/resource.h"
+#include "tests/monitor/drive_window_fixture.h"
+#include "tools/automation/bmp_file.h"
+#include "tools/automation/screenshot.h"
+#include "tools/automation/test_arguments.h"
+#include "util/debug_capture.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint32_t Pixel(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    return (static_cast<std::uint32_t>(red) << 16) | (static_cast<std::uint32_t>(green) << 8) | blue;
+}
+
+size_t CountOf(const Screenshot& shot, std::uint32_t colour)
+{
+    return CountPixels(shot, [colour](std::uint32_t pixel) { return pixel == colour; });
+}
+
+void Save(const Screenshot& shot, const wchar_t* name)
+{
+    const fs::path folder = ToWindowsPath(CommandLineOption(L"shots"));
+    if (folder.empty()) {
+        return;
+    }
+    fs::create_directories(folder);
+    EXPECT_TRUE(SaveBmp(shot, folder / name));
+}
+
+class GraphInTheWindow : public DriveWindowTest {
+protected:
+    void SetUp() override
+    {
+        DriveWindowTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ShowDriveWindow();
+        PumpMessages(200);
+        graph_ = Item(IDC_DRIVE_GRAPH);
+        ASSERT_NE(EraseCountGraph(), nullptr) << "made by the control's first message";
+    }
+
+    Screenshot Shot()
+    {
+        UpdateWindow(graph_);
+        PumpMessages(100);
+        return CaptureWindow(graph_);
+    }
+
+    void Mouse(UINT message, WPARAM keys, int x, int y)
+    {
+        SendMessageW(graph_, message, keys, MAKELPARAM(x, y));
+        UpdateWindow(graph_);
+    }
+
+    HWND graph_ = nullptr;
+};
+
+TEST_F(GraphInTheWindow, EachDrivesHistoryLinesPresentAndLegend)
+{
+    for (const int drive : {0, 1}) {
+        SelectDrive(drive);
+        const Screenshot shot = Shot();
+        ASSERT_GT(shot.width, 0);
+        Save(shot, drive == 0 ? L"graph_barefoot.bmp" : L"graph_jmf602.bmp");
+        Save(CaptureWindow(window_), drive == 0 ? L"window_barefoot.bmp" : L"window_jmf602.bmp");
+        EXPECT_GT(CountOf(shot, Pixel(255, 255, 255)), static_cast<size_t>(shot.width * shot.height / 3))
+            << "the white plot";
+        EXPECT_GT(CountOf(shot, Pixel(0, 255, 0)), 20u) << "average points used by the estimate";
+        EXPECT_GT(CountOf(shot, Pixel(255, 0, 0)), 20u) << "maximum points";
+        EXPECT_GT(CountOf(shot, Pixel(128, 255, 128)), 20u) << "the average line";
+        EXPECT_GT(CountOf(shot, Pixel(255, 128, 128)), 20u) << "the maximum line";
+        EXPECT_GT(CountOf(shot, Pixel(103, 186, 195)), 10u) << "the present time";
+        EXPECT_GT(CountPixels(shot, IsDark), 500u) << "labels and the TEC text";
+    }
+}
+
+TEST_F(GraphInTheWindow, DragPansRightDragZoomsMiddleButtonFitsAgain)
+{
+    CEraseCountGraph& graph = *EraseCountGraph();
+    const GraphView fitted = graph.View();
+    const GraphRect plot = graph.Plot();
+    RECT client{};
+    GetClientRect(graph_, &client);
+    EXPECT_EQ(plot.left, 36);
+    EXPECT_EQ(plot.Width(), client.right - 40);
+    EXPECT_EQ(plot.Height(), client.bottom - 62);
+    ASSERT_GT(fitted.xSpan, 0);
+    const int x = plot.left + plot.Width() / 2;
+    const int y = plot.top + plot.Height() / 2;
+
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    Mouse(WM_MOUSEMOVE, MK_LBUTTON, x + 40, y - 20);
+    EXPECT_DOUBLE_EQ(graph.View().xOrigin, std::max(0.0, fitted.xOrigin - fitted.xSpan / plot.Width() * 40));
+    EXPECT_DOUBLE_EQ(graph.View().yOrigin, std::max(0.0, fitted.yOrigin - fitted.ySpan / plot.Height() * 20));
+    Mouse(WM_LBUTTONUP, 0, x + 40, y - 20);
+    const Screenshot panned = Shot();
+    Save(panned, L"graph_panned.bmp");
+
+    const GraphView before = graph.View();
+    Mouse(WM_RBUTTONDOWN, MK_RBUTTON, x, y);
+    Mouse(WM_MOUSEMOVE, MK_RBUTTON, x - 40, y);
+    EXPECT_DOUBLE_EQ(graph.View().xSpan, before.xSpan + before.xSpan / plot.Width() * 40) << "left widens";
+    Mouse(WM_RBUTTONUP, 0, x - 40, y);
+
+    Mouse(WM_MBUTTONDOWN, MK_MBUTTON, x, y);
+    Shot();
+    EXPECT_EQ(graph.View().xOrigin, fitted.xOrigin) << "fitted again at the next paint";
+    EXPECT_EQ(graph.View().xSpan, fitted.xSpan);
+    EXPECT_EQ(graph.View().yOrigin, fitted.yOrigin);
+}
+
+TEST_F(GraphInTheWindow, OtherMessagesGoOnToTheStaticControl)
+{
+    SetWindowTextW(graph_, L"graph");
+    wchar_t text[16] = {};
+    GetWindowTextW(graph_, text, 16);
+    EXPECT_STREQ(text, L"graph");
+    wchar_t name[16] = {};
+    GetClassNameW(graph_, name, 16);
+    EXPECT_STREQ(name, L"Static");
+}
+
+// A paint that fails (here its input) is lost, but stays the graph's: the control is validated,
+// so no WM_PAINT follows, and the static control's own text is not drawn in its place.
+TEST(GraphControl, AFailedPaintValidatesTheControlAndDrawsNothingElse)
+{
+    const HWND control = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"STATIC TEXT", WS_POPUP | WS_VISIBLE, 0, 0, 240,
+                                         120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(control, nullptr);
+    AttachEraseCountGraph(control, []() -> EraseCountGraphInput { throw std::runtime_error("no input"); });
+    ScopedDebugCapture capture;
+    InvalidateRect(control, nullptr, TRUE);
+    UpdateWindow(control);
+    PumpMessages(200);
+    RECT left{};
+    EXPECT_FALSE(GetUpdateRect(control, &left, FALSE));
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"erase count graph: no input\n"}) << "one paint, one line";
+    EXPECT_EQ(CountColours(CaptureWindow(control)), 1u) << "nothing of the static control drawn";
+    DestroyWindow(control);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The settings dialog's rules: the alert rows, OK's writes and groups, what the dialog shows.
+#include "monitor/settings_dialog_rules.h"
+#include "resources/resource.h"
+#include "tests/monitor/settings_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::size_t Row(const std::string& name)
+{
+    for (std::size_t i = 0; i < kAlertRows.size(); ++i) {
+        if (name == kAlertRows[i].name) {
+            return i;
+        }
+    }
+    ADD_FAILURE() << "no row " << name;
+    return 0;
+}
+
+TEST(AlertRows, ThirteenNamesWithTheirButtonsInDialogOrder)
+{
+    EXPECT_STREQ(kAlertRows.front().name, "Maximum Erase Count");
+    EXPECT_EQ(kAlertRows.front().noneId, 40087);
+    EXPECT_STREQ(kAlertRows[10].name, "Total Error Bits Count");
+    EXPECT_EQ(kAlertRows[10].balloonId, 40234);
+    EXPECT_STREQ(kAlertRows.back().name, "Bad Block Full Flag");
+    EXPECT_EQ(kAlertRows.back().dialogId, 40239);
+    std::set<int> ids;
+    for (const AlertRow& row : kAlertRows) {
+        ids.insert({row.noneId, row.balloonId, row.dialogId});
+    }
+    EXPECT_EQ(ids.size(), 3 * kAlertRowCount);
+}
+
+TEST(AlertChoices, DefaultListsShowTheirRows)
+{
+    const AlertChoices choices = ChoicesFromLists(DefaultBalloonList(), DefaultDialogList());
+    EXPECT_EQ(choices[Row("Good Block Count")], AlertChoice::kBalloon);
+    for (const std::string& name : DefaultDialogList()) {
+        EXPECT_EQ(choices[Row(name)], AlertChoice::kDialog) << name;
+    }
+    EXPECT_EQ(choices[Row("Maximum Erase Count")], AlertChoice::kNone);
+    EXPECT_EQ(choices[Row("System Block Count")], AlertChoice::kNone);
+}
+
+TEST(AlertChoices, ANameInBothListsShowsDialogAndUnknownNamesAreIgnored)
+{
+    const AlertChoices choices =
+        ChoicesFromLists({"ECC Fail Count", " Good Block Count", "Total Error BiTS Count"}, {"ECC Fail Count", ""});
+    EXPECT_EQ(choices[Row("ECC Fail Count")], AlertChoice::kDialog);
+    EXPECT_EQ(choices[Row("Good Block Count")], AlertChoice::kNone) << "a leading blank matches no row";
+    EXPECT_EQ(choices[Row("Total Error Bits Count")], AlertChoice::kNone) << "the label is not the name";
+}
+
+TEST(AlertChoices, OnlyTheNoneButtonDecidesWhetherARowAlerts)
+{
+    EXPECT_EQ(ChoiceFromButtons(true, false), AlertChoice::kNone);
+    EXPECT_EQ(ChoiceFromButtons(true, true), AlertChoice::kNone);
+    EXPECT_EQ(ChoiceFromButtons(false, true), AlertChoice::kBalloon);
+    EXPECT_EQ(ChoiceFromButtons(false, false), AlertChoice::kDialog);
+}
+
+TEST(AlertChoices, ListsComeBackInByteOrderOfTheNames)
+{
+    const AlertLists lists = ListsFromChoices(ChoicesFromLists(DefaultBalloonList(), DefaultDialogList()));
+    EXPECT_EQ(lists.balloon, AttributeNames{"Good Block Count"});
+    const AttributeNames dialog = {"Bad Block Full Flag",         "ECC Fail Count",  "Erase Failure Block Count",
+                                   "Program Failure Block Count", "Read Error Rate", "Read Failure Block Count"};
+    EXPECT_EQ(lists.dialog, dialog);
+
+    AlertChoices all;
+    all.fill(AlertChoice::kBalloon);
+    const AttributeNames sorted = ListsFromChoices(all).balloon;
+    ASSERT_EQ(sorted.size(), kAlertRowCount);
+    EXPECT_EQ(sorted.front(), "Average Erase Count");
+    EXPECT_EQ(sorted.back(), "Total Error Bits Count");
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+}
+
+TEST(LimitTypeButtons, EachTypeItsButtonAndBack)
+{
+    EXPECT_EQ(LimitTypeButton(0), IDC_SETTINGS_ALL_DATA);
+    EXPECT_EQ(LimitTypeButton(1), IDC_SETTINGS_LAST_COUNT);
+    EXPECT_EQ(LimitTypeButton(2), IDC_SETTINGS_LAST_DAYS);
+    EXPECT_EQ(LimitTypeButton(-3), IDC_SETTINGS_LAST_DAYS);
+    EXPECT_EQ(LimitTypeFromButtons(true, false), 0);
+    EXPECT_EQ(LimitTypeFromButtons(false, true), 1);
+    EXPECT_EQ(LimitTypeFromButtons(false, false), 2);
+}
+
+TEST(MultiplierPercent, EveryPercentOfTheSpinRangeShowsAsSaved)
+{
+    for (std::int32_t percent = 1; percent <= 1000; ++percent) {
+        ASSERT_EQ(MultiplierPercent(percent / 100.0), percent);
+    }
+    EXPECT_EQ(MultiplierPercent(1.5), 150);
+}
+
+class SettingsDialog : public SettingsTest {
+protected:
+    // The controls as the dialog shows the current settings.
+    SettingsDialogInput Unchanged()
+    {
+        const SettingsDialogView view = MakeSettingsDialogView(owners);
+        SettingsDialogInput input;
+        input.alerts = view.alerts;
+        input.useMaximum = view.useMaximum;
+        input.pollingInterval = std::to_wstring(view.pollingInterval);
+        input.mlcLimit = std::to_wstring(view.mlcLimit);
+        input.slcLimit = std::to_wstring(view.slcLimit);
+        input.idxMultiply = std::to_wstring(view.idxMultiply);
+        input.limitType = LimitTypeFromButtons(view.limitTypeButton == IDC_SETTINGS_ALL_DATA,
+                                               view.limitTypeButton == IDC_SETTINGS_LAST_COUNT);
+        input.limitDays = std::to_wstring(view.limitDays);
+        input.limitCount = std::to_wstring(view.limitCount);
+        return input;
+    }
+    void Ok(const SettingsDialogInput& input) { ApplySettingsDialogOk(input, file, owners); }
+};
+
+TEST_F(SettingsDialog, ShowsTheCurrentSettings)
+{
+    pollingInterval = 60;
+    owners.estimation.SetUseMaximum(true);
+    owners.estimation.SetSLCLimit(5);
+    owners.estimation.SetMLCLimit(6);
+    owners.estimation.SetIDXMultiply(115);
+    logger.Estimation().SetLimitType(0);
+    logger.Estimation().SetLimitCount(8);
+    logger.Estimation().SetLimitDays(9);
+    alert.SetBalloonList({"Read Error Rate"});
+    alert.SetDialogList({});
+    const SettingsDialogView view = MakeSettingsDialogView(owners);
+    EXPECT_EQ(view.pollingInterval, 60u);
+    EXPECT_TRUE(view.useMaximum);
+    EXPECT_EQ(view.slcLimit, 5);
+    EXPECT_EQ(view.mlcLimit, 6);
+    EXPECT_EQ(view.idxMultiply, 115);
+    EXPECT_EQ(view.limitTypeButton, IDC_SETTINGS_ALL_DATA);
+    EXPECT_EQ(view.limitCount, 8u);
+    EXPECT_EQ(view.limitDays, 9);
+    EXPECT_EQ(view.alerts[Row("Read Error Rate")], AlertChoice::kBalloon);
+    EXPECT_EQ(view.alerts[Row("ECC Fail Count")], AlertChoice::kNone);
+}
+
+TEST_F(SettingsDialog, OkWithoutChangesWritesEveryKeyInOrder)
+{
+    Ok(Unchanged());
+    const std::vector<std::wstring> expected = {
+        L"UseMax=0",
+        L"PollingInterval=180",
+        L"MLCMaxNum=10000",
+        L"SLCMaxNum=100000",
+        L"IDXMultiply=100",
+        L"LimitType=1",
+        L"LimitDay=30",
+        L"LimitNum=100",
+        L"DialogAlerts=Bad Block Full Flag,ECC Fail Count,Erase Failure Block Count,Program Failure Block Count,"
+        L"Read Error Rate,Read Failure Block Count",
+        L"BalloonAlerts=Good Block Count",
+    };
+    EXPECT_EQ(file.Writes(), expected);
+    EXPECT_EQ(alert.DialogList().front(), "Bad Block Full Flag") << "the alert's lists are rebuilt too";
+}
+
+TEST_F(SettingsDialog, OkTakesTheNewValues)
+{
+    SettingsDialogInput input = Unchanged();
+    input.useMaximum = true;
+    input.pollingInterval = L" 60";
+    input.mlcLimit = L"3000";
+    input.slcLimit = L"50000x";
+    input.idxMultiply = L"150";
+    input.limitType = 2;
+    input.limitDays = L"14";
+    input.limitCount = L"-3";
+    input.alerts[Row("Maximum Erase Count")] = AlertChoice::kBalloon;
+    Ok(input);
+    EXPECT_EQ(pollingInterval, 60u);
+    EXPECT_EQ(file.Get(kGeneralSection, kPollingIntervalKey), L" 60") << "the text as typed";
+    EXPECT_TRUE(owners.estimation.UseMaximum());
+    EXPECT_EQ(LifeSpan(L"UseMax"), L"1");
+    EXPECT_EQ(owners.estimation.MLCLimit(), 3000);
+    EXPECT_EQ(owners.estimation.SLCLimit(), 50000);
+    EXPECT_EQ(LifeSpan(L"SLCMaxNum"), L"50000") << "the number, not the text";
+    EXPECT_DOUBLE_EQ(owners.estimation.BarefootMultiplier(), 1.5);
+    EXPECT_EQ(logger.Estimation().LimitType(), 2);
+    EXPECT_EQ(logger.Estimation().LimitDays(), 14);
+    EXPECT_EQ(logger.Estimation().LimitCount(), 4294967293u) << "a negative value is used as typed";
+    EXPECT_EQ(LifeSpan(L"LimitNum"), L"-3");
+    EXPECT_EQ(Alerts(L"BalloonAlerts"), L"Good Block Count,Maximum Erase Count");
+}
+
+struct RejectedGroupCase {
+    const char* what;
+    void (*edit)(SettingsDialogInput&);
+    std::vector<const wchar_t*> unwrittenKeys;
+};
+
+const RejectedGroupCase kRejectedGroups[] = {
+    {"cleared interval", [](SettingsDialogInput& in) { in.pollingInterval = L""; }, {L"PollingInterval"}},
+    {"SLC 0", [](SettingsDialogInput& in) {
+         in.mlcLimit = L"5";
+         in.idxMultiply = L"200";
+         in.slcLimit = L"0";
+     }, {L"MLCMaxNum", L"SLCMaxNum", L"IDXMultiply"}},
+    {"MLC far below", [](SettingsDialogInput& in) { in.mlcLimit = L"-99999999999"; },
+     {L"MLCMaxNum", L"SLCMaxNum", L"IDXMultiply"}},
+    {"multiplier text", [](SettingsDialogInput& in) { in.idxMultiply = L"abc"; },
+     {L"MLCMaxNum", L"SLCMaxNum", L"IDXMultiply"}},
+    {"days cleared with all data", [](SettingsDialogInput& in) {
+         in.limitType = 0;
+         in.limitCount = L"7";
+         in.limitDays = L"";
+     }, {L"LimitType", L"LimitDay", L"LimitNum"}},
+    {"count 0", [](SettingsDialogInput& in) { in.limitCount = L"0"; }, {L"LimitType", L"LimitDay", L"LimitNum"}},
+};
+
+class SettingsDialogRejects : public SettingsDialog, public testing::WithParamInterface<RejectedGroupCase> {};
+
+TEST_P(SettingsDialogRejects, OneRejectedValueKeepsItsWholeGroup)
+{
+    SettingsDialogInput input = Unchanged();
+    GetParam().edit(input);
+    Ok(input);
+    for (const wchar_t* key : GetParam().unwrittenKeys) {
+        for (const std::wstring& write : file.Writes()) {
+            EXPECT_NE(write.rfind(std::wstring(key) + L"=", 0), 0u) << "written: " << ToNarrow(write);
+        }
+    }
+    EXPECT_EQ(pollingInterval, 180u);
+    EXPECT_EQ(owners.estimation.MLCLimit(), 10000);
+    EXPECT_EQ(owners.estimation.SLCLimit(), 100000);
+    EXPECT_DOUBLE_EQ(owners.estimation.BarefootMultiplier(), 1.0);
+    EXPECT_EQ(logger.Estimation().LimitType(), 1);
+    EXPECT_EQ(logger.Estimation().LimitCount(), 100u);
+    EXPECT_EQ(logger.Estimation().LimitDays(), 30);
+    EXPECT_TRUE(Alerts(L"DialogAlerts").has_value()) << "the other steps still run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, SettingsDialogRejects, testing::ValuesIn(kRejectedGroups),
+                         [](const testing::TestParamInfo<RejectedGroupCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+TEST_F(SettingsDialog, OkMovesANameInBothListsToTheDialogListAndDropsUnknownNames)
+{
+    SetAlerts(L"BalloonAlerts", L"ECC Fail Count, Good Block Count");
+    alert.SetBalloonList({"ECC Fail Count", " Good Block Count"});
+    alert.SetDialogList({"ECC Fail Count"});
+    Ok(Unchanged());
+    EXPECT_EQ(Alerts(L"BalloonAlerts"), L"");
+    EXPECT_EQ(Alerts(L"DialogAlerts"), L"ECC Fail Count");
+}
+
+}  // namespace

@@ -91,14 +91,14 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
 // not support the protocol-specific query (before Windows 10) is left out like other drives.
 bool CSSDSmart::InitNVMeDrive(const DiskInfo& disk)
 {
-    DebugLog() << "Drive #" << disk.driveNumber << " NVMe ";
+    DebugLog() << "Drive #" << disk.driveNumber << " ";
     auto status = std::make_unique<CNVMeStatus>();
     if (!status->Init(disk)) {
-        DebugLog() << "Drive #" << disk.driveNumber << " not suitable: no NVMe health log." << std::endl;
+        DebugLog() << "Drive #" << disk.driveNumber << " not suitable: no NVMe answer." << std::endl;
         return false;
     }
     statuses_.push_back(std::move(status));
-    DebugLog() << "OK. " << std::endl;
+    DebugLog() << "NVMe OK. " << std::endl;
     return true;
 }
 

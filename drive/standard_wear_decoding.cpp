@@ -50,10 +50,12 @@ bool DecodeKnown(const SmartAttributeEntry& entry, const WearRule& rule, std::ui
         bool known = false;
         if (id == rule.writes.id) {
             values.hostWrites = raw;
+            values.hasHostWrites = true;
             known = true;
         }
         if (id == rule.reads.id) {
             values.hostReads = raw;
+            values.hasHostReads = true;
             known = true;
         }
         return known || id == wearId;

@@ -36,6 +36,8 @@ struct StandardWearValues {
     std::uint64_t crcErrors = 0;             // 199
     std::uint64_t hostWrites = 0;            // raw value of the rule's writes attribute
     std::uint64_t hostReads = 0;             // raw value of the rule's reads attribute
+    bool hasHostWrites = false;              // the drive reports the rule's writes attribute
+    bool hasHostReads = false;
     std::map<std::uint8_t, std::uint64_t> others;  // every other id: its raw value
 };
 

@@ -99,7 +99,8 @@ std::string LifeUsedReportText(const Raw& status)
     return status.LifeUsedValid() ? LifeUsedText(status.Values().lifeUsed.hundredths) + "[%]" : "Invalid";
 }
 
-// "1000GB", or the raw count where the unit is not known.
+// "1000GB", or the raw count where the unit is not known; "Unknown" for a drive without the
+// rule's counter.
 std::string CounterText(std::uint64_t raw, bool known, std::uint64_t gigabytes)
 {
     return known ? std::to_string(gigabytes) + "GB" : std::to_string(raw) + " (Raw)";
@@ -109,14 +110,14 @@ std::string HostWritesText(const Raw& status)
 {
     std::uint64_t gigabytes = 0;
     const bool known = status.HostWritesGB(gigabytes);
-    return status.Rule().writes.id == 0 ? std::string("Unknown") : CounterText(status.HostWrites(), known, gigabytes);
+    return status.Values().hasHostWrites ? CounterText(status.HostWrites(), known, gigabytes) : std::string("Unknown");
 }
 
 std::string HostReadsText(const Raw& status)
 {
     std::uint64_t gigabytes = 0;
     const bool known = status.HostReadsGB(gigabytes);
-    return status.Rule().reads.id == 0 ? std::string("Unknown") : CounterText(status.HostReads(), known, gigabytes);
+    return status.Values().hasHostReads ? CounterText(status.HostReads(), known, gigabytes) : std::string("Unknown");
 }
 
 // "Attribute 235:" padded to the report's 29 columns.

@@ -64,6 +64,8 @@ TEST(StandardWear, AConsumerDriveTable)
     EXPECT_EQ(values.temperature, 33);  // 194's low byte; 190 then counts as another attribute
     EXPECT_EQ(values.crcErrors, 3u);
     EXPECT_EQ(values.hostWrites, 1953125000u);
+    EXPECT_TRUE(values.hasHostWrites);
+    EXPECT_FALSE(values.hasHostReads);
     std::uint64_t gigabytes = 0;
     ASSERT_TRUE(CounterGigabytes(values.hostWrites, rule.writes.unit, gigabytes));
     EXPECT_EQ(gigabytes, 1000u);

@@ -46,6 +46,7 @@ CSATAWearStatus Samsung()
     values.powerCycles = 1540;
     values.temperature = 33;
     values.hostWrites = 23849129472u;
+    values.hasHostWrites = true;
     values.others = {{179, 0}, {235, 61}};
     status.SetValues(values);
     status.SetTimeOfReading(time_from_string("2026-12-24 13:45:12"));

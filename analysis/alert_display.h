@@ -5,6 +5,7 @@
 // (alert_display_record.h) so that tests see what was asked.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,22 @@ struct WarningBoxRequest {
     std::uint32_t style = kMbOk | kMbIconWarning | kMbSetForeground;
 };
 
-// The warning boxes shown so far, each on a thread of its own that owns copies of its texts and
-// ends when the user closes the box. Destroying the object closes every box still open.
+// What became of a warning box asked for.
+enum class WarningBoxOutcome {
+    kOpened,           // on a thread of its own
+    kWaiting,          // the key's box is open: this one shows when that box closes
+    kReplacedWaiting,  // the same, in place of the one that was waiting
+    kNotStarted,       // no thread could be started: nothing shows
+};
+
+// What a box's thread shares with the user-interface thread; each platform has its own.
+struct WarningBoxSlot;
+
+// The warning boxes, at most one open per key (a drive), each on a thread of its own that owns
+// copies of its texts. While a key's box is open, the newest box asked for under that key waits
+// and is shown by the same thread once the user closes the open one; so a value that changes at
+// every poll costs one thread, not one per poll. Destroying the object closes every box still
+// open; the ones waiting are not shown.
 class CWarningBoxes {
 public:
     CWarningBoxes() = default;
@@ -52,18 +67,24 @@ public:
     CWarningBoxes(const CWarningBoxes&) = delete;
     CWarningBoxes& operator=(const CWarningBoxes&) = delete;
 
-    // Starts the box's thread and returns at once; a thread that cannot start shows nothing.
-    void Open(const WarningBoxRequest& request);
+    // Returns at once.
+    WarningBoxOutcome Open(std::size_t key, const WarningBoxRequest& request);
 
-    // Boxes whose threads still run.
+    // Whether the key's box is open (or waiting for the one before it to close).
+    bool IsOpen(std::size_t key);
+
+    // Box threads that still run.
     std::size_t OpenCount();
 
 private:
     struct Thread {
         std::intptr_t handle = 0;
         unsigned long id = 0;
+        std::size_t key = 0;
+        std::shared_ptr<WarningBoxSlot> slot;
     };
     void ReleaseFinished();
+    Thread* ShowingThread(std::size_t key);
 
     std::vector<Thread> threads_;
 };

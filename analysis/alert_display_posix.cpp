@@ -1,5 +1,7 @@
 #include "analysis/alert_display_record.h"
 
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -34,17 +36,82 @@ std::vector<WarningBoxRequest> TakeWarningBoxRequests()
     return std::exchange(Boxes(), {});
 }
 
-// The recorded boxes are closed at once: none stays open.
-CWarningBoxes::~CWarningBoxes() = default;
+// A recorded box is closed at once unless the test holds it open; then a box asked for under
+// its key waits, as on Windows, until the test closes the open one.
+struct WarningBoxSlot {
+    std::optional<WarningBoxRequest> waiting;
+};
 
-void CWarningBoxes::Open(const WarningBoxRequest& request)
+namespace {
+
+bool& HoldingBoxes()
 {
+    static bool holding = false;
+    return holding;
+}
+
+// The boxes held open, by key; one program-wide set, as the tests use one alert at a time.
+std::map<std::size_t, WarningBoxSlot>& HeldBoxes()
+{
+    static std::map<std::size_t, WarningBoxSlot> boxes;
+    return boxes;
+}
+
+}  // namespace
+
+void HoldRecordedWarningBoxes(bool hold)
+{
+    HoldingBoxes() = hold;
+    HeldBoxes().clear();
+}
+
+void CloseRecordedWarningBox(std::size_t key)
+{
+    const auto box = HeldBoxes().find(key);
+    if (box == HeldBoxes().end()) {
+        return;
+    }
+    if (box->second.waiting) {
+        Boxes().push_back(*box->second.waiting);
+        box->second.waiting.reset();
+    } else {
+        HeldBoxes().erase(box);
+    }
+}
+
+CWarningBoxes::~CWarningBoxes()
+{
+    HeldBoxes().clear();
+}
+
+WarningBoxOutcome CWarningBoxes::Open(std::size_t key, const WarningBoxRequest& request)
+{
+    if (HoldingBoxes()) {
+        const auto held = HeldBoxes().find(key);
+        if (held != HeldBoxes().end()) {
+            const bool replaced = held->second.waiting.has_value();
+            held->second.waiting = request;
+            return replaced ? WarningBoxOutcome::kReplacedWaiting : WarningBoxOutcome::kWaiting;
+        }
+        HeldBoxes()[key];
+    }
     Boxes().push_back(request);
+    return WarningBoxOutcome::kOpened;
+}
+
+bool CWarningBoxes::IsOpen(std::size_t key)
+{
+    return HeldBoxes().count(key) != 0;
 }
 
 std::size_t CWarningBoxes::OpenCount()
 {
-    return 0;
+    return HeldBoxes().size();
 }
 
 void CWarningBoxes::ReleaseFinished() {}
+
+CWarningBoxes::Thread* CWarningBoxes::ShowingThread(std::size_t)
+{
+    return nullptr;
+}

@@ -4,6 +4,8 @@
 #include <shellapi.h>
 
 #include <memory>
+#include <mutex>
+#include <utility>
 
 static_assert(kNimModify == NIM_MODIFY && kNifInfo == NIF_INFO && kNiifInfo == NIIF_INFO, "SDK values");
 static_assert(kMbOk == MB_OK && kMbIconWarning == MB_ICONWARNING && kMbSetForeground == MB_SETFOREGROUND,
@@ -11,7 +13,19 @@ static_assert(kMbOk == MB_OK && kMbIconWarning == MB_ICONWARNING && kMbSetForegr
 static_assert(NOTIFYICONDATAW_V2_SIZE == 936, "the Windows 2000/XP layout of the notification icon data");
 static_assert(ARRAYSIZE(NOTIFYICONDATAW{}.szInfo) == kBalloonTextLength + 1, "balloon text length");
 
+// The box waiting behind the open one; done once the thread has nothing more to show.
+struct WarningBoxSlot {
+    std::mutex lock;
+    std::unique_ptr<WarningBoxRequest> waiting;
+    bool done = false;
+};
+
 namespace {
+
+struct BoxStart {
+    std::shared_ptr<WarningBoxSlot> slot;
+    WarningBoxRequest request;
+};
 
 // How long the end of the program waits for the boxes to close before their threads are ended
 // by force. Under Wine on a display without a window manager a closed box's thread takes about
@@ -19,11 +33,21 @@ namespace {
 constexpr DWORD kCloseWaitMs = 5000;
 constexpr DWORD kCloseRetryMs = 20;
 
+// Shows the box, then the one that waited behind it, until none waits.
 DWORD WINAPI RunWarningBox(LPVOID parameter)
 {
-    const std::unique_ptr<WarningBoxRequest> request(static_cast<WarningBoxRequest*>(parameter));
-    MessageBoxW(nullptr, request->text.c_str(), request->caption.c_str(), request->style);
-    return 0;
+    const std::unique_ptr<BoxStart> start(static_cast<BoxStart*>(parameter));
+    WarningBoxRequest request = std::move(start->request);
+    for (;;) {
+        MessageBoxW(nullptr, request.text.c_str(), request.caption.c_str(), request.style);
+        const std::lock_guard<std::mutex> held(start->slot->lock);
+        if (!start->slot->waiting) {
+            start->slot->done = true;
+            return 0;
+        }
+        request = std::move(*start->slot->waiting);
+        start->slot->waiting.reset();
+    }
 }
 
 HANDLE AsHandle(std::intptr_t handle)
@@ -69,6 +93,10 @@ bool ShowBalloon(const BalloonRequest& request)
 // force, which also removes its window.
 CWarningBoxes::~CWarningBoxes()
 {
+    for (const Thread& thread : threads_) {
+        const std::lock_guard<std::mutex> held(thread.slot->lock);
+        thread.slot->waiting.reset();
+    }
     std::vector<bool> pressed(threads_.size(), false);
     const DWORD start = GetTickCount();
     for (bool waiting = true; waiting && GetTickCount() - start < kCloseWaitMs; Sleep(kCloseRetryMs)) {
@@ -93,17 +121,49 @@ CWarningBoxes::~CWarningBoxes()
     }
 }
 
-void CWarningBoxes::Open(const WarningBoxRequest& request)
+WarningBoxOutcome CWarningBoxes::Open(std::size_t key, const WarningBoxRequest& request)
 {
     ReleaseFinished();
-    auto copy = std::make_unique<WarningBoxRequest>(request);
-    DWORD id = 0;
-    const HANDLE thread = CreateThread(nullptr, 0, RunWarningBox, copy.get(), 0, &id);
-    if (thread == nullptr) {
-        return;
+    if (Thread* showing = ShowingThread(key)) {
+        WarningBoxSlot& slot = *showing->slot;
+        const std::lock_guard<std::mutex> held(slot.lock);
+        // Checked again under the lock: the box may have closed since.
+        if (!slot.done) {
+            const bool replaced = slot.waiting != nullptr;
+            slot.waiting = std::make_unique<WarningBoxRequest>(request);
+            return replaced ? WarningBoxOutcome::kReplacedWaiting : WarningBoxOutcome::kWaiting;
+        }
     }
-    copy.release();  // the thread owns it now
-    threads_.push_back(Thread{reinterpret_cast<std::intptr_t>(thread), id});
+    auto start = std::make_unique<BoxStart>(BoxStart{std::make_shared<WarningBoxSlot>(), request});
+    const std::shared_ptr<WarningBoxSlot> slot = start->slot;
+    DWORD id = 0;
+    const HANDLE thread = CreateThread(nullptr, 0, RunWarningBox, start.get(), 0, &id);
+    if (thread == nullptr) {
+        return WarningBoxOutcome::kNotStarted;
+    }
+    start.release();  // the thread owns it now
+    threads_.push_back(Thread{reinterpret_cast<std::intptr_t>(thread), id, key, slot});
+    return WarningBoxOutcome::kOpened;
+}
+
+bool CWarningBoxes::IsOpen(std::size_t key)
+{
+    ReleaseFinished();
+    return ShowingThread(key) != nullptr;
+}
+
+// A thread that is done still runs for a moment after its last box closed.
+CWarningBoxes::Thread* CWarningBoxes::ShowingThread(std::size_t key)
+{
+    for (Thread& thread : threads_) {
+        if (thread.key == key) {
+            const std::lock_guard<std::mutex> held(thread.slot->lock);
+            if (!thread.slot->done) {
+                return &thread;
+            }
+        }
+    }
+    return nullptr;
 }
 
 std::size_t CWarningBoxes::OpenCount()

@@ -1,11 +1,51 @@
 #include "analysis/qx_alert.h"
 
+#include "util/debug_log.h"
 #include "util/text_convert.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 const wchar_t kAlertTitle[] = L"QXMonitor Alert";
+
+namespace {
+
+// A change text as one trace line: its lines joined by " | ".
+std::string TraceText(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n') {
+            line += " | ";
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    while (line.size() >= 3 && line.compare(line.size() - 3, 3, " | ") == 0) {
+        line.erase(line.size() - 3);
+    }
+    return line;
+}
+
+void TraceWarningBoxOutcome(WarningBoxOutcome outcome, const std::string& text)
+{
+    switch (outcome) {
+    case WarningBoxOutcome::kOpened:
+        return;
+    case WarningBoxOutcome::kWaiting:
+        DebugLine("Alert box of the drive still open; this alert waits for it to close: " + TraceText(text));
+        return;
+    case WarningBoxOutcome::kReplacedWaiting:
+        DebugLine("Alert box of the drive still open; this alert takes the place of the one waiting, whose "
+                  "changes it includes: " + TraceText(text));
+        return;
+    case WarningBoxOutcome::kNotStarted:
+        DebugLine("Alert box not shown, its thread did not start: " + TraceText(text));
+        return;
+    }
+}
+
+}  // namespace
 
 AttributeNames DefaultBalloonList()
 {
@@ -109,7 +149,7 @@ void CQXAlert::CheckDrive(std::size_t index, const QXStatusPtr& current)
         baseline_[index] = current;
     }
     if (!dialog.empty()) {
-        ShowWarningBox(dialog);
+        ShowWarningBox(index, *current, base, dialog);
         baseline_[index] = current;
     }
 }
@@ -123,10 +163,27 @@ void CQXAlert::ShowBalloonText(const std::string& text) const
     ShowBalloon(request);
 }
 
-void CQXAlert::ShowWarningBox(const std::string& text)
+// While the drive's box is open, a newer alert waits behind it, measured from the baseline the
+// open box was measured from: the box shown next then holds every change since, also those of
+// an alert that waited before and was replaced.
+void CQXAlert::ShowWarningBox(std::size_t index, const CQXStatus& current, const QXStatusPtr& base,
+                              const std::string& text)
 {
+    if (index >= boxBaselines_.size()) {
+        boxBaselines_.resize(index + 1);
+    }
     WarningBoxRequest request;
-    request.text = ToWide(text);
     request.caption = kAlertTitle;
-    warningBoxes_.Open(request);
+    std::string shown = text;
+    if (warningBoxes_.IsOpen(index) && boxBaselines_[index]) {
+        const std::string sinceOpenBox = current.ChangeText(*boxBaselines_[index], dialogList_);
+        // Values back where the open box's baseline had them leave only this alert's own text.
+        if (!sinceOpenBox.empty()) {
+            shown = sinceOpenBox;
+        }
+    } else {
+        boxBaselines_[index] = base;
+    }
+    request.text = ToWide(shown);
+    TraceWarningBoxOutcome(warningBoxes_.Open(index, request), shown);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Tells the user when a watched health value of a drive changes: a balloon for the attributes
 // of the balloon list, a warning box for those of the dialog list, each measured against the
-// drive's baseline snapshot, which moves to the snapshot that raised an alert.
+// drive's baseline snapshot, which moves to the snapshot that raised an alert. A drive has at
+// most one warning box open; a newer alert of that drive waits for it to close.
 #include "analysis/alert_display.h"
 #include "core/qx_smart.h"
 #include "core/subject.h"
@@ -39,19 +40,21 @@ public:
     const AttributeNames& DialogList() const { return dialogList_; }
     void SetDialogList(const AttributeNames& names) { dialogList_ = names; }
 
-    // Warning boxes still open.
+    // Warning box threads still running: at most one per drive.
     std::size_t OpenWarningBoxes() { return warningBoxes_.OpenCount(); }
 
 private:
     void CheckDrive(std::size_t index, const QXStatusPtr& current);
     void ShowBalloonText(const std::string& text) const;
-    void ShowWarningBox(const std::string& text);
+    void ShowWarningBox(std::size_t index, const CQXStatus& current, const QXStatusPtr& base,
+                        const std::string& text);
 
     NotificationWindow notificationWindow_ = nullptr;
     StatusList baseline_;
     bool firstNotification_ = true;
     AttributeNames balloonList_;
     AttributeNames dialogList_;
+    StatusList boxBaselines_;  // per drive: what its open warning box was measured from
     CWarningBoxes warningBoxes_;
 };
 

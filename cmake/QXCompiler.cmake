@@ -1,5 +1,16 @@
 add_library(qx_warnings INTERFACE)
 target_compile_options(qx_warnings INTERFACE -Wall -Wextra)
+if(WIN32)
+  # mingw's inline wmemcpy (wchar.h), inlined at -O3 into std::wstring's copy of a short literal,
+  # draws GCC 12's array-bounds and overread warnings on correct code; the native build keeps
+  # both checks.
+  target_compile_options(qx_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overread)
+endif()
+# The test command builds with it: both builds stay at zero warnings.
+option(QX_WERROR "Treat warnings as errors" OFF)
+if(QX_WERROR)
+  target_compile_options(qx_warnings INTERFACE -Werror)
+endif()
 
 if(WIN32)
   # A Windows user copies the .exe files and nothing else: no mingw DLLs may be needed.

@@ -1,6 +1,6 @@
 #pragma once
 // The history log's file layer: wide paths end to end. The Win32 side uses CreateFileW and
-// ReadFile/WriteFile; natively std::fstream on the UTF-8 form of the path stands in.
+// ReadFile/WriteFile; natively std::ifstream and POSIX calls on the UTF-8 form of the path stand in.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,13 +27,16 @@ std::unique_ptr<IReadFile> OpenForReading(const std::wstring& path);
 class IAppendFile {
 public:
     virtual ~IAppendFile() = default;
-    // Bytes in the file when it was opened.
-    virtual std::uint64_t InitialSize() const = 0;
-    // The file's last byte when it was opened; -1 when it was empty or could not be read.
-    virtual int InitialLastByte() const = 0;
-    // Appends text at the end of the file in one call and hands it to the system at once, so
-    // that a process killed after the call loses none of it. False when not all was written.
+    // Bytes in the file now; 0 when not known.
+    virtual std::uint64_t Size() = 0;
+    // Up to size bytes from offset; fewer at the end of the file, 0 on an error.
+    virtual std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) = 0;
+    // Appends text at the end of the file, whole or not at all: when the disk takes only part of
+    // it, the file is cut back to where the text began. Hands it to the system at once, so that
+    // a process killed after the call loses none of it. False when the text was not written.
     virtual bool Write(const std::string& text) = 0;
+    // Cuts the file back to its first size bytes; false when it cannot.
+    virtual bool Truncate(std::uint64_t size) = 0;
 };
 
 // Opens path for appending, creating it when missing; nullptr when it cannot be opened for

@@ -1,7 +1,10 @@
 #include "core/history_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace {
@@ -57,31 +60,61 @@ private:
     std::uint64_t size_;
 };
 
-class CStreamAppendFile : public IAppendFile {
+class CFdAppendFile : public IAppendFile {
 public:
-    CStreamAppendFile(std::ofstream stream, std::uint64_t size, int lastByte)
-        : stream_(std::move(stream)), size_(size), lastByte_(lastByte)
+    explicit CFdAppendFile(int fd) : fd_(fd) {}
+    ~CFdAppendFile() override { ::close(fd_); }
+    CFdAppendFile(const CFdAppendFile&) = delete;
+    CFdAppendFile& operator=(const CFdAppendFile&) = delete;
+
+    std::uint64_t Size() override
     {
+        struct stat info {};
+        return ::fstat(fd_, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
     }
 
-    std::uint64_t InitialSize() const override { return size_; }
-    int InitialLastByte() const override { return lastByte_; }
+    std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override
+    {
+        const ssize_t read = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+        return read > 0 ? static_cast<std::size_t>(read) : 0;
+    }
 
     bool Write(const std::string& text) override
     {
-        stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
-        stream_.flush();
-        if (!stream_) {
-            stream_.clear();
-            return false;
+        const std::uint64_t start = Size();
+        if (WriteAll(text)) {
+            return true;
+        }
+        // A full disk (or the file size limit) takes what fits.
+        if (Size() > start) {
+            Truncate(start);
+        }
+        return false;
+    }
+
+    bool Truncate(std::uint64_t size) override { return ::ftruncate(fd_, static_cast<off_t>(size)) == 0; }
+
+private:
+    // O_APPEND puts every write at the end of the file.
+    bool WriteAll(const std::string& text)
+    {
+        const char* data = text.data();
+        std::size_t left = text.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd_, data, left);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                return false;
+            }
+            data += written;
+            left -= static_cast<std::size_t>(written);
         }
         return true;
     }
 
-private:
-    std::ofstream stream_;
-    std::uint64_t size_;
-    int lastByte_;
+    int fd_;
 };
 
 }  // namespace
@@ -115,21 +148,9 @@ std::unique_ptr<IReadFile> OpenForReading(const std::wstring& path)
 
 std::unique_ptr<IAppendFile> OpenForAppending(const std::wstring& path)
 {
-    const std::string narrow = Utf8Path(path);
-    std::ofstream stream(narrow, std::ios::binary | std::ios::app);
-    if (!stream.is_open()) {
+    const int fd = ::open(Utf8Path(path).c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
         return nullptr;
     }
-    std::uint64_t size = 0;
-    int lastByte = -1;
-    std::ifstream tail(narrow, std::ios::binary | std::ios::ate);
-    if (tail.is_open() && tail.tellg() > 0) {
-        size = static_cast<std::uint64_t>(tail.tellg());
-        tail.seekg(-1, std::ios::end);
-        const int byte = tail.get();
-        if (byte != std::char_traits<char>::eof()) {
-            lastByte = static_cast<unsigned char>(byte);
-        }
-    }
-    return std::make_unique<CStreamAppendFile>(std::move(stream), size, lastByte);
+    return std::make_unique<CFdAppendFile>(fd);
 }

@@ -54,22 +54,63 @@ private:
     CHandle handle_;
 };
 
+// Every write goes to the end of the file through the end-of-file offset, as append-only access
+// would; the handle also has write access so that a row the disk took only part of can be cut off.
 class CWinAppendFile : public IAppendFile {
 public:
-    explicit CWinAppendFile(HANDLE handle) : handle_(handle) { ReadTail(); }
+    explicit CWinAppendFile(HANDLE handle) : handle_(handle) {}
 
-    std::uint64_t InitialSize() const override { return size_; }
-    int InitialLastByte() const override { return lastByte_; }
+    std::uint64_t Size() override
+    {
+        LARGE_INTEGER size{};
+        return GetFileSizeEx(handle_.Get(), &size) && size.QuadPart > 0 ? static_cast<std::uint64_t>(size.QuadPart) : 0;
+    }
+
+    std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override
+    {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD read = 0;
+        const DWORD wanted = size > MAXDWORD ? MAXDWORD : static_cast<DWORD>(size);
+        if (!ReadFile(handle_.Get(), buffer, wanted, &read, &at)) {
+            return 0;
+        }
+        return read;
+    }
 
     bool Write(const std::string& text) override
     {
-        // The handle has append access only, so every write lands at the end of the file.
+        const std::uint64_t start = Size();
+        if (WriteAtEnd(text)) {
+            return true;
+        }
+        // A full disk takes what fits (Wine reports that part as written, the rest as failed).
+        if (Size() > start) {
+            Truncate(start);
+        }
+        return false;
+    }
+
+    bool Truncate(std::uint64_t size) override
+    {
+        LARGE_INTEGER end{};
+        end.QuadPart = static_cast<LONGLONG>(size);
+        return SetFilePointerEx(handle_.Get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(handle_.Get());
+    }
+
+private:
+    bool WriteAtEnd(const std::string& text)
+    {
         const char* data = text.data();
         std::size_t left = text.size();
         while (left > 0) {
+            OVERLAPPED atEnd{};
+            atEnd.Offset = MAXDWORD;
+            atEnd.OffsetHigh = MAXDWORD;
             DWORD written = 0;
             const DWORD chunk = left > MAXDWORD ? MAXDWORD : static_cast<DWORD>(left);
-            if (!WriteFile(handle_.Get(), data, chunk, &written, nullptr) || written == 0) {
+            if (!WriteFile(handle_.Get(), data, chunk, &written, &atEnd) || written == 0) {
                 return false;
             }
             data += written;
@@ -78,27 +119,7 @@ public:
         return true;
     }
 
-private:
-    void ReadTail()
-    {
-        LARGE_INTEGER size{};
-        if (!GetFileSizeEx(handle_.Get(), &size) || size.QuadPart <= 0) {
-            return;
-        }
-        size_ = static_cast<std::uint64_t>(size.QuadPart);
-        LARGE_INTEGER last{};
-        last.QuadPart = size.QuadPart - 1;
-        unsigned char byte = 0;
-        DWORD read = 0;
-        if (SetFilePointerEx(handle_.Get(), last, nullptr, FILE_BEGIN) &&
-            ReadFile(handle_.Get(), &byte, 1, &read, nullptr) && read == 1) {
-            lastByte_ = byte;
-        }
-    }
-
     CHandle handle_;
-    std::uint64_t size_ = 0;
-    int lastByte_ = -1;
 };
 
 }  // namespace
@@ -125,8 +146,8 @@ std::unique_ptr<IReadFile> OpenForReading(const std::wstring& path)
 
 std::unique_ptr<IAppendFile> OpenForAppending(const std::wstring& path)
 {
-    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | FILE_APPEND_DATA, kShareMode, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareMode, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return nullptr;
     }

@@ -11,6 +11,8 @@ bool CLineReader::Next(std::string& line)
 {
     line.clear();
     cut_ = false;
+    unfinished_ = false;
+    lastByte_ = 0;
     bool any = false;
     for (;;) {
         if (begin_ == end_ && !Refill()) {
@@ -30,6 +32,7 @@ bool CLineReader::Next(std::string& line)
         return true;
     }
     // The last line lacks its line feed; a carriage return there is what was left of its line end.
+    unfinished_ = any && lastByte_ != '\r';
     EndLine(line);
     return any;
 }
@@ -47,6 +50,9 @@ void CLineReader::EndLine(std::string& line)
 
 void CLineReader::Append(std::string& line, const char* start, std::size_t length)
 {
+    if (length > 0) {
+        lastByte_ = start[length - 1];
+    }
     // One byte more than the maximum is kept, so that a line end's carriage return still fits.
     const std::size_t room = maximumLength_ + 1 > line.size() ? maximumLength_ + 1 - line.size() : 0;
     if (length > room) {

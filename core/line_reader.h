@@ -22,6 +22,10 @@ public:
     // row of a history log is that long, and a file without line ends must not fill the memory.
     bool LastLineWasCut() const { return cut_; }
 
+    // Whether the line Next gave is the file's last and ends with neither a line feed nor a
+    // carriage return: its writing never finished.
+    bool LastLineWasUnfinished() const { return unfinished_; }
+
 private:
     bool Refill();
     void Append(std::string& line, const char* start, std::size_t length);
@@ -34,4 +38,6 @@ private:
     std::size_t end_ = 0;
     bool atEnd_ = false;
     bool cut_ = false;
+    bool unfinished_ = false;
+    char lastByte_ = 0;  // of the line so far, kept or not
 };

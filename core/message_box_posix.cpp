@@ -10,11 +10,25 @@ std::vector<MessageBoxCall>& Calls()
     return calls;
 }
 
+std::function<void()>& InsideNextBox()
+{
+    static std::function<void()> action;
+    return action;
+}
+
 }  // namespace
 
 void ShowSystemModalMessage(OwnerWindow owner, const std::wstring& text, const std::wstring& caption)
 {
     Calls().push_back(MessageBoxCall{owner, text, caption});
+    if (const std::function<void()> action = std::exchange(InsideNextBox(), {})) {
+        action();
+    }
+}
+
+void RunInsideNextMessageBox(std::function<void()> action)
+{
+    InsideNextBox() = std::move(action);
 }
 
 std::vector<MessageBoxCall> TakeMessageBoxCalls()

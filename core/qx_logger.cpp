@@ -1,6 +1,7 @@
 #include "core/qx_logger.h"
 
 #include "core/history_file.h"
+#include "core/history_file_end.h"
 #include "core/history_file_name.h"
 #include "core/line_reader.h"
 #include "status/csv_row.h"
@@ -117,13 +118,12 @@ struct CQXLogger::DriveLog {
     }
 
     bool OpenLog();
+    bool MendEnd();
     void WriteUnwrittenRows();
     void ConvertOldLog(const CQXStatus& clone, const std::wstring& oldPath) const;
     void ReadBack(CQXStatus& clone);
 };
 
-// A new or empty file gets the header; a last row without its line end (the program ended while
-// writing it) gets one, so that it stays intact and the next row starts on a line of its own.
 bool CQXLogger::DriveLog::OpenLog()
 {
     log = OpenForAppending(path);
@@ -132,20 +132,29 @@ bool CQXLogger::DriveLog::OpenLog()
                    << std::endl;
         return false;
     }
-    std::string repair;
-    if (log->InitialSize() == 0) {
-        repair = header;
-    } else if (log->InitialLastByte() == '\r') {
-        repair = "\n";
-    } else if (log->InitialLastByte() != '\n') {
-        repair = kLineEnd;
-    }
-    if (!repair.empty() && !log->Write(repair)) {
+    if (!MendEnd()) {
         DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;
         log.reset();
         return false;
     }
     return true;
+}
+
+// A new or empty file gets the header; an unfinished last line is cut away (history_file_end.h).
+bool CQXLogger::DriveLog::MendEnd()
+{
+    const HistoryFileMend mend = PlanHistoryFileMend(*log, kHeaderLines);
+    if (mend.dropped > 0) {
+        DebugLog() << "LogFile Unfinished Line Cut! " << ToNarrow(path) << " Bytes= " << mend.dropped
+                   << " Text= " << mend.droppedText << std::endl;
+        if (!log->Truncate(mend.keep)) {
+            return false;
+        }
+    }
+    if (mend.header) {
+        return log->Write(header);
+    }
+    return !mend.lineFeed || log->Write("\n");
 }
 
 // Rows that could not be written stay queued and are written, in order, once the file opens
@@ -202,7 +211,7 @@ void CQXLogger::DriveLog::ConvertOldLog(const CQXStatus& clone, const std::wstri
 }
 
 // Rows that do not parse, lines too long to be rows, and rows older than the one before them stay
-// in the file but not in the history. The clone keeps what the last row stored, even a rejected
+// in the file but not in the history. An unfinished last line is no row (history_file_end.h). The clone keeps what the last row stored, even a rejected
 // one.
 void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
 {
@@ -218,7 +227,7 @@ void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
     std::string trace;  // one buffer for every row's trace line
     double last = 0;
     while (lines.Next(line)) {
-        if (lines.LastLineWasCut() || !clone.ReadFromCSV(line)) {
+        if (lines.LastLineWasCut() || lines.LastLineWasUnfinished() || !clone.ReadFromCSV(line)) {
             continue;
         }
         const double x = DayNumber(status.TimeOfReading());

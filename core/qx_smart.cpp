@@ -1,5 +1,6 @@
 #include "core/qx_smart.h"
 
+#include "core/error_box.h"
 #include "drive/ssd_smart.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
@@ -51,7 +52,8 @@ CQXSmart::CQXSmart(CSSDSmart& drives) : drives_(&drives)
 CQXSmart::~CQXSmart() = default;
 
 // The list is cleared before it is rebuilt, so after a failure it holds the snapshots made so
-// far; the next refresh starts again from the drives.
+// far; the next refresh starts again from the drives. While its box is open, later refreshes
+// (the timer's, inside the box's loop) still run; their errors go to the debug log.
 void CQXSmart::Refresh()
 {
     try {
@@ -59,7 +61,7 @@ void CQXSmart::Refresh()
         RebuildStatuses();
         Notify();
     } catch (const std::exception& error) {
-        ShowSystemModalMessage(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
+        ShowErrorBox(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
     }
 }
 

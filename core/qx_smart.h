@@ -27,7 +27,8 @@ public:
     CQXSmart& operator=(const CQXSmart&) = delete;
 
     // Reads every drive, rebuilds the list and notifies. A standard exception on the way ends
-    // the refresh with the box "QXMonitor Update Error" showing its text; it does not escape.
+    // the refresh with the box "QXMonitor Update Error" showing its text (only a trace line while
+    // another error box is open); it does not escape.
     void Refresh();
 
     const StatusList& Statuses() const { return statuses_; }

@@ -2,6 +2,7 @@
 
 #include "resources/resource.h"
 #include "util/debug_log.h"
+#include "util/localized_resource_win.h"
 
 #include <commctrl.h>
 
@@ -49,8 +50,7 @@ HWND CreatePageTooltip(HINSTANCE instance, HWND page, const std::vector<PageTool
     SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, kTooltipMaxWidth);
     UINT_PTR id = 0;
     for (const PageTooltip& entry : table) {
-        std::vector<wchar_t> text(kTooltipTextCapacity, L'\0');
-        LoadStringW(instance, static_cast<UINT>(entry.text), text.data(), kTooltipTextCapacity);
+        std::wstring text = LoadLocalizedString(instance, static_cast<UINT>(entry.text), kTooltipTextCapacity);
         for (const int control : entry.controls) {
             AddTool(tooltip, page, id++, control, text.data());  // the control copies the text
         }

@@ -15,6 +15,7 @@
 #include "status/estimation_settings.h"
 #include "status/ssd_status.h"
 #include "util/debug_log.h"
+#include "util/localized_resource_win.h"
 #include "util/text_convert.h"
 
 #include <commctrl.h>
@@ -64,9 +65,7 @@ bool IsChecked(HWND window, int control)
 
 std::string LoadNarrowString(UINT id)
 {
-    std::vector<wchar_t> text(kStringCapacity, L'\0');
-    LoadStringW(g_state.instance, id, text.data(), kStringCapacity);
-    return ToNarrow(text.data());
+    return ToNarrow(LoadLocalizedString(g_state.instance, id, kStringCapacity));
 }
 
 EraseCountGraphInput GraphInput()
@@ -93,7 +92,7 @@ void FillDriveList(HWND window)
 HWND CreatePage(HWND window, int page)
 {
     // A page needs no procedure of its own: the snapshots set its texts from outside.
-    const HWND made = CreateDialogParamW(g_state.instance, MAKEINTRESOURCEW(page), window, nullptr, 0);
+    const HWND made = CreateLocalizedDialog(g_state.instance, static_cast<UINT>(page), window, nullptr, 0);
     if (made == nullptr) {
         DebugLog() << "drive window: page " << page << " failed " << GetLastError() << std::endl;
     }
@@ -222,7 +221,7 @@ HWND CreateDriveWindow(HINSTANCE instance, HWND owner)
 {
     if (g_state.window == nullptr) {
         g_state.instance = instance;
-        g_state.window = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_DRIVE), owner, DriveWindowProcedure, 0);
+        g_state.window = CreateLocalizedDialog(instance, IDD_DRIVE, owner, DriveWindowProcedure, 0);
         if (g_state.window == nullptr) {
             DebugLog() << "drive window failed " << GetLastError() << std::endl;
         }

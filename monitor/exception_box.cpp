@@ -1,5 +1,6 @@
 #include "monitor/exception_box.h"
 
+#include "core/error_box.h"
 #include "util/text_convert.h"
 
 #include <exception>
@@ -10,7 +11,7 @@ bool RunShowingException(OwnerWindow owner, const std::wstring& caption, const s
         step();
         return true;
     } catch (const std::exception& e) {
-        ShowSystemModalMessage(owner, ToWide(e.what()), caption);
+        ShowErrorBox(owner, ToWide(e.what()), caption);
         return false;
     }
 }

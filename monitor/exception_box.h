@@ -6,5 +6,6 @@
 #include <string>
 
 // Runs step. A standard exception from it is shown (its text, the caption, OK only, owned by
-// owner) and the result is false; other exceptions pass on.
+// owner; only a trace line while another error box is open) and the result is false; other
+// exceptions pass on.
 bool RunShowingException(OwnerWindow owner, const std::wstring& caption, const std::function<void()>& step);

@@ -15,9 +15,11 @@
 #include "monitor/settings_load.h"
 #include "monitor/system_logon_start.h"
 #include "optimizer/optimizer_dialog_win.h"
+#include "optimizer/optimizer_texts.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "util/debug_log.h"
+#include "util/localized_resource_win.h"
 
 #include <exception>
 #include <utility>
@@ -62,10 +64,14 @@ bool CMainWindow::RegisterWindowClass(HINSTANCE instance, const std::wstring& cl
 
 HWND CMainWindow::Create(const std::wstring& className, const std::wstring& title)
 {
+    // The class menu in the process's language; the window owns it from here on.
+    const HMENU menu = LoadLocalizedMenu(instance_, IDR_MAIN_MENU);
     const HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
-                                        CW_USEDEFAULT, 0, nullptr, nullptr, instance_, this);
+                                        CW_USEDEFAULT, 0, nullptr, menu, instance_, this);
     if (window != nullptr) {
         UpdateWindow(window);
+    } else if (menu != nullptr && IsMenu(menu)) {
+        DestroyMenu(menu);  // a window that failed in WM_CREATE has destroyed it already
     }
     return window;
 }
@@ -223,7 +229,7 @@ void CMainWindow::OpenSettings()
 
 void CMainWindow::OpenOptimizer()
 {
-    optimizerOpen_.RunOnce([this] { ::OpenOptimizer(window_, settingsFile_, kMonitorOptimizerWarning); });
+    optimizerOpen_.RunOnce([this] { ::OpenOptimizer(window_, settingsFile_, CurrentOptimizerMessages().monitorWarning); });
 }
 
 void CMainWindow::OpenAbout()

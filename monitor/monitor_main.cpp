@@ -10,6 +10,7 @@
 #include "resources/resource.h"
 #include "util/program_locale.h"
 #include "util/single_instance.h"
+#include "util/ui_language_selection.h"
 
 #include <windows.h>
 
@@ -42,6 +43,7 @@ int RunMessageLoop(HINSTANCE instance, HWND window)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     SetProgramLocale();
+    SelectUiLanguage(SettingsFilePath());
     UseEnvironmentSimulation();
     if (!ClaimSingleInstance(kProgramName)) {
         ShowStartupMessage(kAlreadyOpened);

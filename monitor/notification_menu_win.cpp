@@ -1,11 +1,12 @@
 #include "monitor/notification_menu_win.h"
 
 #include "resources/resource.h"
+#include "util/localized_resource_win.h"
 
 bool CNotificationMenu::Load(HINSTANCE instance, int menuResource)
 {
     Destroy();
-    menu_ = LoadMenuW(instance, MAKEINTRESOURCEW(menuResource));
+    menu_ = LoadLocalizedMenu(instance, static_cast<UINT>(menuResource));
     popup_ = menu_ != nullptr ? GetSubMenu(menu_, 0) : nullptr;
     return popup_ != nullptr;
 }

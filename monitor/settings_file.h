@@ -12,6 +12,7 @@ std::wstring SettingsFilePath();
 std::wstring SettingsFilePathIn(const std::wstring& directory);
 
 constexpr wchar_t kGeneralSection[] = L"GeneralSetting";
+// Its key Language, read by both programs at start, is named in util/ui_language.h.
 constexpr wchar_t kPollingIntervalKey[] = L"PollingInterval";    // seconds between polls
 constexpr wchar_t kStartUpKey[] = L"StartUp";                    // 1: logon start registered
 constexpr wchar_t kShowWarningDialogKey[] = L"ShowWarningDialog";  // non-zero: registry warning

@@ -13,8 +13,9 @@ using AttachObserver = std::function<void(CObserver<CQXSmart>&)>;
 // two further families.
 void LoadDriveFamilies(IProfileFile& file);
 
-// Every read passes the current in-memory value as its default (IDXMultiply: 100). With AllSSDs
-// on, the alert lists' defaults gain the watched names of the two further families. The alert's
-// notification window becomes notificationWindow.
+// Every read passes the current in-memory value as its default (IDXMultiply: 100). A number the
+// settings dialog would refuse gives that default and a trace line. With AllSSDs on, the alert
+// lists' defaults gain the watched names of the two further families. The alert's notification
+// window becomes notificationWindow.
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
                   const AttachObserver& attach);

@@ -90,12 +90,16 @@ unsigned long FakeServiceControl::OpenServiceForChange(ServiceHandle manager, co
 
 unsigned long FakeServiceControl::QueryConfig(ServiceHandle handle, ServiceConfig* config)
 {
-    const Service* service = ServiceOf(handle);
+    Service* service = ServiceOf(handle);
     if (!service) {
         return kServiceInvalidHandle;
     }
     if (service->queryError != 0) {
-        return service->queryError;
+        const unsigned long error = service->queryError;
+        if (service->queryFailures > 0 && --service->queryFailures == 0) {
+            service->queryError = 0;
+        }
+        return error;
     }
     ServiceConfig read;
     read.serviceType = 0x10;  // SERVICE_WIN32_OWN_PROCESS
@@ -163,10 +167,11 @@ void FakeServiceControl::FailOpenService(const std::wstring& keyName, unsigned l
     }
 }
 
-void FakeServiceControl::FailQueryConfig(const std::wstring& keyName, unsigned long error)
+void FakeServiceControl::FailQueryConfig(const std::wstring& keyName, unsigned long error, int times)
 {
     if (Service* service = FindByKey(keyName)) {
         service->queryError = error;
+        service->queryFailures = times;
     }
 }
 

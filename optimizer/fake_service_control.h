@@ -28,10 +28,11 @@ public:
     std::uint32_t StartTypeOf(const std::wstring& keyName) const;
 
     // Failure injection: 0 clears. The manager cannot be opened; the service cannot be opened;
-    // its configuration cannot be read; its change is refused (error 5 as without the right).
+    // its configuration cannot be read (every time, or only the next times reads); its change is
+    // refused (error 5 as without the right).
     void FailOpenManager(unsigned long error) { managerError_ = error; }
     void FailOpenService(const std::wstring& keyName, unsigned long error);
-    void FailQueryConfig(const std::wstring& keyName, unsigned long error);
+    void FailQueryConfig(const std::wstring& keyName, unsigned long error, int times = 0);
     void FailChange(const std::wstring& keyName, unsigned long error = kServiceAccessDenied);
 
     // What happened: every change asked for (key name, start type, display name passed) that
@@ -51,6 +52,7 @@ private:
         std::uint32_t startType = kServiceDemandStart;
         unsigned long openError = 0;
         unsigned long queryError = 0;
+        int queryFailures = 0;  // reads left to fail; 0: every read
         unsigned long changeError = 0;
     };
     Service* FindByKey(const std::wstring& keyName);

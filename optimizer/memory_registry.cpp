@@ -37,6 +37,16 @@ std::vector<std::wstring> PathParts(const std::wstring& path)
     return parts;
 }
 
+// A key path folded and with its parts joined as the keys keep theirs.
+std::wstring FoldedPath(const std::wstring& path)
+{
+    std::wstring joined;
+    for (const std::wstring& part : PathParts(path)) {
+        joined += (joined.empty() ? L"" : L"\\") + Folded(part);
+    }
+    return joined;
+}
+
 }  // namespace
 
 struct MemoryRegistry::Key {
@@ -115,6 +125,9 @@ long MemoryRegistry::QueryValue(RegistryKey key, const std::wstring& name, std::
     }
     if (data && !size) {
         return kErrorInvalidParameter;
+    }
+    if (const long refused = RefusalIn(refusedQueries_, *open, name)) {
+        return refused;
     }
     const auto found = open->values.find(Folded(name));
     if (found == open->values.end()) {
@@ -214,18 +227,24 @@ void MemoryRegistry::RefuseCreateKey(const std::wstring& path, long error)
 
 void MemoryRegistry::RefuseSetValue(const std::wstring& name, long error, const std::wstring& path)
 {
-    std::wstring joined;
-    for (const std::wstring& part : PathParts(path)) {
-        joined += (joined.empty() ? L"" : L"\\") + Folded(part);
-    }
-    refusedValues_[{joined, Folded(name)}] = error;
+    refusedValues_[{FoldedPath(path), Folded(name)}] = error;
+}
+
+void MemoryRegistry::RefuseQueryValue(const std::wstring& name, long error, const std::wstring& path)
+{
+    refusedQueries_[{FoldedPath(path), Folded(name)}] = error;
 }
 
 long MemoryRegistry::RefusalOf(const Key& key, const std::wstring& name) const
 {
+    return RefusalIn(refusedValues_, key, name);
+}
+
+long MemoryRegistry::RefusalIn(const Refusals& refusals, const Key& key, const std::wstring& name)
+{
     for (const std::wstring& path : {key.path, std::wstring()}) {
-        const auto refused = refusedValues_.find({path, Folded(name)});
-        if (refused != refusedValues_.end()) {
+        const auto refused = refusals.find({path, Folded(name)});
+        if (refused != refusals.end()) {
             return refused->second;
         }
     }

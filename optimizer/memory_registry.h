@@ -34,10 +34,11 @@ public:
                 const std::vector<std::uint8_t>& data);
 
     // Failure injection: from now on CreateKey of this key path (any root) fails with the error;
-    // SetValue (and DeleteValue) of this value name fails with the error, under the key path
-    // given (any root), or under every key when the path is empty.
+    // SetValue (and DeleteValue), or QueryValue, of this value name fails with the error, under
+    // the key path given (any root), or under every key when the path is empty.
     void RefuseCreateKey(const std::wstring& path, long error = kErrorAccessDenied);
     void RefuseSetValue(const std::wstring& name, long error = kErrorAccessDenied, const std::wstring& path = L"");
+    void RefuseQueryValue(const std::wstring& name, long error = kErrorAccessDenied, const std::wstring& path = L"");
 
     // Counts for tests: successful SetValue and DeleteValue calls, keys open now.
     int SetCount() const { return setCount_; }
@@ -53,10 +54,13 @@ private:
     std::map<RegistryRoot, std::unique_ptr<Key>> roots_;
     std::map<RegistryKey, Key*> openKeys_;
     RegistryKey nextKey_ = 0x100;
-    std::map<std::wstring, long> refusedKeys_;  // folded path -> error
+    using Refusals = std::map<std::pair<std::wstring, std::wstring>, long>;  // folded path, name -> error
+    static long RefusalIn(const Refusals& refusals, const Key& key, const std::wstring& name);
     long RefusalOf(const Key& key, const std::wstring& name) const;
 
-    std::map<std::pair<std::wstring, std::wstring>, long> refusedValues_;  // folded path, name -> error
+    std::map<std::wstring, long> refusedKeys_;  // folded path -> error
+    Refusals refusedValues_;
+    Refusals refusedQueries_;
     int setCount_ = 0;
     int deleteCount_ = 0;
 };

@@ -1,12 +1,13 @@
 #include "optimizer/modal_dialog_win.h"
 
 #include "util/debug_log.h"
+#include "util/localized_resource_win.h"
 
 #include <exception>
 
 INT_PTR CModalDialog::Run(HINSTANCE instance, int templateId, HWND owner)
 {
-    return DialogBoxParamW(instance, MAKEINTRESOURCEW(templateId), owner, Procedure, reinterpret_cast<LPARAM>(this));
+    return LocalizedDialogBox(instance, static_cast<UINT>(templateId), owner, Procedure, reinterpret_cast<LPARAM>(this));
 }
 
 INT_PTR CModalDialog::Dispatch(UINT message, WPARAM wParam)

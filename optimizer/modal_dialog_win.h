@@ -7,7 +7,7 @@ class CModalDialog {
 public:
     virtual ~CModalDialog() = default;
 
-    // DialogBoxParamW; the dialog's result.
+    // DialogBoxParamW of the template in the process's language; the dialog's result.
     INT_PTR Run(HINSTANCE instance, int templateId, HWND owner);
 
 protected:

@@ -2,10 +2,12 @@
 
 #include "optimizer/optimizer_texts.h"
 #include "util/debug_log.h"
+#include "util/localized_resource_win.h"
 
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <string>
 #include <vector>
 
 bool Win32OptimizerDialog::IsChecked(int control) const
@@ -72,7 +74,7 @@ std::wstring Win32OptimizerDialog::BrowseForFolder()
     BROWSEINFOW info{};
     info.hwndOwner = dialog_;
     info.pidlRoot = nullptr;  // the desktop
-    info.lpszTitle = kBrowseTitle;
+    info.lpszTitle = CurrentOptimizerMessages().browseTitle;
     info.ulFlags = 0;
     PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
     wchar_t path[MAX_PATH] = {};
@@ -87,8 +89,7 @@ std::wstring Win32OptimizerDialog::BrowseForFolder()
 
 void Win32OptimizerDialog::AddTool(HWND tooltip, const TooltipTool& tool)
 {
-    std::vector<wchar_t> text(kTooltipTextCapacity, L'\0');
-    LoadStringW(instance_, static_cast<UINT>(tool.text), text.data(), kTooltipTextCapacity);
+    std::wstring text = LoadLocalizedString(instance_, static_cast<UINT>(tool.text), kTooltipTextCapacity);
     const HWND control = Control(tool.control);
     TOOLINFOW info{};
     info.cbSize = sizeof info;

@@ -4,6 +4,7 @@
 #include "optimizer/modal_dialog_win.h"
 #include "optimizer/optimizer_dialog_commands.h"
 #include "optimizer/optimizer_dialog_controls_win.h"
+#include "optimizer/optimizer_texts.h"
 #include "resources/resource.h"
 
 #include <memory>
@@ -48,18 +49,10 @@ protected:
     }
 };
 
-constexpr wchar_t kWarningCaption[] = L"QXMonitor Alert";
 constexpr wchar_t kSettingsSection[] = L"GeneralSetting";
 constexpr wchar_t kShowWarningKey[] = L"ShowWarningDialog";
 
 }  // namespace
-
-const wchar_t kOptimizerProgramWarning[] =
-    L"このプログラムはレジストリを操作します。実行前にかならずレジストリのバックアップを取るか、"
-    L"復元ポイントを作成してください。\n(このメッセージを今後表示させないようにするには、「はい」を押してください。)";
-const wchar_t kMonitorOptimizerWarning[] =
-    L"この機能はレジストリを操作します。実行前にかならずレジストリのバックアップを取るか、"
-    L"復元ポイントを作成してください。\n(このメッセージを今後表示させないようにするには、「はい」を押してください。)";
 
 void SetOptimizerInstance(HINSTANCE instance)
 {

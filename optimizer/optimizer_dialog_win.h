@@ -11,10 +11,6 @@ HINSTANCE OptimizerInstance();
 // Runs dialog 126 modally on the current engine (which the caller has just made new).
 void RunOptimizerDialog(HWND owner);
 
-// The registry warning's texts: the standalone program's and the monitor's.
-extern const wchar_t kOptimizerProgramWarning[];
-extern const wchar_t kMonitorOptimizerWarning[];
-
 // What both programs do to open the optimiser: the registry warning unless ShowWarningDialog of
 // GeneralSetting in settingsFile is 0 (Yes writes 0 there), then a new current engine and dialog
 // 126, both owned by owner.

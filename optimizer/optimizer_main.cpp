@@ -1,9 +1,11 @@
 // Entry of QXOptimizer, the optimiser as a program of its own.
 #include "drive/simulation/simulation_folder.h"
 #include "optimizer/optimizer_dialog_win.h"
+#include "optimizer/optimizer_texts.h"
 #include "util/exe_directory.h"
 #include "util/program_locale.h"
 #include "util/single_instance.h"
+#include "util/ui_language_selection.h"
 #include "util/windows_version.h"
 
 #include <windows.h>
@@ -22,12 +24,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     SetOptimizerInstance(instance);
     SetProgramLocale();
     const std::wstring settings_file = GetExeDirectory() + L"\\QXMonitor.ini";
+    SelectUiLanguage(settings_file);
     if (!IsOptimizerSupported(GetWindowsVersion())) {
         MessageBoxW(nullptr, L"Windows XP/Vista/7 Only!", L"QXOptimizer", MB_OK);
         return 0;
     }
     try {
-        OpenOptimizer(nullptr, settings_file, kOptimizerProgramWarning);
+        OpenOptimizer(nullptr, settings_file, CurrentOptimizerMessages().programWarning);
     } catch (const std::exception&) {
         // Only running out of memory gets here; the engine reports every other failure.
     }

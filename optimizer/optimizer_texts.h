@@ -1,6 +1,8 @@
 #pragma once
-// The optimiser's own texts, each written once. Log and failure texts are narrow English;
-// messages and combo box items are the dialog's Japanese.
+// The optimiser's own texts, each written once. Log and failure texts and the box captions are
+// narrow or wide English in every language; the messages, the folder browser's title and the
+// combo box items are the dialog's, in Japanese and in English.
+#include "util/ui_language.h"
 
 // Failures that end Init or Apply (shown with kSettingErrorCaption).
 constexpr char kLogFileOpenFailed[] = "Log File Open Failed!";
@@ -8,18 +10,31 @@ constexpr char kPagingFileNotFound[] = "Paging file setting not found!";
 constexpr char kPageFileSettingFailed[] = "PageFile Setting Failed";
 constexpr char kBadValueKind[] = "boost::bad_get: failed value get using boost::get";
 
-// Outcome boxes of Apply.
+// A change not made because its value's state could not be read for the undo file (logged and
+// listed, followed by the key path, "\\" and the value name).
+constexpr char kUndoValueReadFailed[] = "Undo Value Read Failed : ";
+
+// Captions of the outcome boxes of Apply, of refused page file sizes and of the registry warning.
 constexpr wchar_t kSettingErrorCaption[] = L"SSDSetting Error";
 constexpr wchar_t kSucceededCaption[] = L"QXOptimizer Succeeded!";
 constexpr wchar_t kFailedCaption[] = L"QXOptimizer Failed!";
-constexpr wchar_t kSucceededMessage[] =
-    L"設定に成功しました。変更を反映するためには、再起動が必要です。";
-constexpr wchar_t kFailedTrailer[] = L"以上の設定に失敗しました。バグ報告をお願いします。";
-
-// Refused page file sizes.
 constexpr wchar_t kSizeErrorCaption[] = L"Error";
-constexpr wchar_t kMaximumBelowInitial[] = L"最大値には初期値以上の値を設定してください";
-constexpr wchar_t kSizeNotPositive[] = L"ページングファイルのサイズは1以上の整数で指定してください";
+constexpr wchar_t kWarningCaption[] = L"QXMonitor Alert";
 
-// Folder browser title.
-constexpr wchar_t kBrowseTitle[] = L"フォルダを選択して下さい";
+constexpr int kServiceItemTextCount = 3;
+
+// The texts of one language.
+struct OptimizerMessages {
+    const wchar_t* succeeded;            // Apply wrote everything
+    const wchar_t* failedTrailer;        // after the lines of what Apply could not write
+    const wchar_t* maximumBelowInitial;  // refused page file sizes
+    const wchar_t* sizeNotPositive;
+    const wchar_t* browseTitle;          // the folder browser
+    const wchar_t* programWarning;       // the registry warning of the standalone program
+    const wchar_t* monitorWarning;       // the same opened from the monitor's menu
+    const wchar_t* serviceItems[kServiceItemTextCount];  // start modes: automatic, manual, disabled
+};
+
+const OptimizerMessages& OptimizerMessagesIn(UiLanguage language);
+// The texts in the process's language (CurrentUiLanguage).
+const OptimizerMessages& CurrentOptimizerMessages();

@@ -54,11 +54,10 @@ DecodeResult DecodeList(const std::vector<std::uint8_t>& data, RegistryValue* va
     std::vector<std::wstring> texts;
     const std::size_t units = data.size() / 2;
     std::size_t start = 0;
-    while (units != 0) {
+    // Windows does not make sure a list ends with its empty text, nor its last text with a NUL;
+    // as the system reads it, the last text then ends where the data does.
+    while (start < units) {
         const std::size_t end = NulFrom(data.data(), units, start);
-        if (end == units) {
-            return DecodeResult::kMalformed;  // the data ends inside a text or before the empty text
-        }
         if (end == start) {
             break;
         }

@@ -38,6 +38,7 @@ enum class DecodeResult {
 };
 // REG_DWORD: the first 4 bytes (fewer is malformed). REG_SZ, REG_EXPAND_SZ: the text up to the
 // first NUL, or all of it when there is none (an odd byte count is malformed). REG_MULTI_SZ:
-// the texts up to the empty text (0 bytes is the empty list; an odd byte count, or data that
-// ends inside a text or before the empty text, is malformed).
+// the texts up to the empty text or the end of the data, whichever comes first, the last text
+// ending at the end of the data when its NUL is missing (0 bytes is the empty list; an odd byte
+// count is malformed).
 DecodeResult DecodeRegistryValue(std::uint32_t type, const std::vector<std::uint8_t>& data, RegistryValue* value);

@@ -1,6 +1,9 @@
 #include "optimizer/service_table.h"
 
+#include "optimizer/optimizer_texts.h"
 #include "resources/resource.h"
+
+static_assert(kServiceItemCount == kServiceItemTextCount, "one text per start mode item");
 
 namespace {
 
@@ -10,7 +13,6 @@ const ServiceRow kRows[kServiceRowCount] = {
     {"Superfetch", IDC_OPTIMIZER_SUPERFETCH, IDC_OPTIMIZER_SUPERFETCH_LABEL},
 };
 
-const wchar_t* const kItems[kServiceItemCount] = {L"自動", L"手動", L"無効"};
 const std::uint32_t kItemStartTypes[kServiceItemCount] = {kAutoStart, kDemandStart, kDisabled};
 
 }  // namespace
@@ -22,7 +24,7 @@ const ServiceRow& ServiceRowAt(int row)
 
 const wchar_t* ServiceItemText(int item)
 {
-    return kItems[item];
+    return CurrentOptimizerMessages().serviceItems[item];
 }
 
 int ServiceItemForStartType(std::uint32_t startType)
@@ -33,7 +35,10 @@ int ServiceItemForStartType(std::uint32_t startType)
     if (startType == kDemandStart) {
         return 1;
     }
-    return 2;
+    if (startType == kDisabled) {
+        return 2;
+    }
+    return kNoServiceItem;
 }
 
 std::optional<std::uint32_t> StartTypeForServiceItem(int item)

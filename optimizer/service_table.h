@@ -21,7 +21,9 @@ constexpr std::uint32_t kAutoStart = 2;    // SERVICE_AUTO_START
 constexpr std::uint32_t kDemandStart = 3;  // SERVICE_DEMAND_START
 constexpr std::uint32_t kDisabled = 4;     // SERVICE_DISABLED
 
-// 2 shows "自動", 3 "手動", every other start type (boot and system start too) "無効".
+// 2 shows "自動", 3 "手動", 4 "無効"; boot and system start (0, 1), which none of the items
+// stands for, show no item (kNoServiceItem).
+constexpr int kNoServiceItem = -1;
 int ServiceItemForStartType(std::uint32_t startType);
 
 // The start type an item writes; none for no selection (-1) or an item out of range.

@@ -18,12 +18,14 @@ ScopedServiceHandle ConnectToManager(const char* failure)
     return manager;
 }
 
-void FillServiceComboBox(IOptimizerDialog& dialog, int comboBox, std::uint32_t startType)
+int FillServiceComboBox(IOptimizerDialog& dialog, int comboBox, std::uint32_t startType)
 {
     for (int item = 0; item < kServiceItemCount; ++item) {
         dialog.InsertItem(comboBox, item, ServiceItemText(item));
     }
-    dialog.SelectItem(comboBox, ServiceItemForStartType(startType));
+    const int shown = ServiceItemForStartType(startType);
+    dialog.SelectItem(comboBox, shown);
+    return shown;
 }
 
 // One row: its combo box is disabled when the service is not installed or cannot be opened.
@@ -48,15 +50,20 @@ void SetUpServiceRow(IOptimizerDialog& dialog, const ServiceRow& row, ServiceHan
         throw std::runtime_error(std::string(row.displayName) + "QueryService Failed");
     }
     log << row.displayName << "/" << entry.keyName << " OK" << kLogLineBreak;
-    FillServiceComboBox(dialog, row.comboBox, config.startType);
+    entry.shownItem = FillServiceComboBox(dialog, row.comboBox, config.startType);
     entries.push_back(std::move(entry));
 }
 
-// The start type the user wants when it differs from the configured one.
+// The start type the user chose, when the selection differs from what the box showed and from
+// the configured start type. An untouched box writes nothing, whatever the service holds now.
 std::optional<std::uint32_t> WantedChange(const IOptimizerDialog& dialog, const ServiceEntry& entry,
                                           const ServiceConfig& config)
 {
-    const std::optional<std::uint32_t> wanted = StartTypeForServiceItem(dialog.GetSelectedItem(entry.comboBox));
+    const int selected = dialog.GetSelectedItem(entry.comboBox);
+    if (selected == entry.shownItem) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint32_t> wanted = StartTypeForServiceItem(selected);
     if (!wanted || *wanted == config.startType) {
         return std::nullopt;
     }
@@ -71,6 +78,29 @@ void ListServiceFailure(const ServiceEntry& entry, const char* what, unsigned lo
     failures += line + L"\n";
 }
 
+// One service on what this apply read of it: true when its start type was changed. One whose
+// configuration could not be read is not changed, since the undo file could not take it back.
+bool ApplyService(const IOptimizerDialog& dialog, ServiceEntry& entry, const ServiceReading& reading,
+                  OptimizerLog& log, std::wstring& failures)
+{
+    if (reading.result != kServiceSuccess) {
+        ListServiceFailure(entry, " QueryService failed : ", reading.result, log, failures);
+        return false;
+    }
+    const int selected = dialog.GetSelectedItem(entry.comboBox);
+    const std::optional<std::uint32_t> wanted = WantedChange(dialog, entry, reading.config);
+    if (wanted) {
+        const unsigned long result =
+            ServiceControl().ChangeStartType(entry.service.Get(), *wanted, reading.config.displayName);
+        if (result != kServiceSuccess) {
+            ListServiceFailure(entry, " Change Service failed : ", result, log, failures);
+            return false;
+        }
+    }
+    entry.shownItem = selected;  // what the service now holds, or what the user left as it was
+    return wanted.has_value();
+}
+
 }  // namespace
 
 void SetUpServices(IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries, OptimizerLog& log)
@@ -82,40 +112,34 @@ void SetUpServices(IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries,
     }
 }
 
-std::vector<UndoValue> PlannedServiceUndo(const IOptimizerDialog& dialog, const std::vector<ServiceEntry>& entries)
+std::vector<ServiceReading> ReadServices(const std::vector<ServiceEntry>& entries)
+{
+    std::vector<ServiceReading> readings(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        readings[i].result = ServiceControl().QueryConfig(entries[i].service.Get(), &readings[i].config);
+    }
+    return readings;
+}
+
+std::vector<UndoValue> PlannedServiceUndo(const IOptimizerDialog& dialog, const std::vector<ServiceEntry>& entries,
+                                          const std::vector<ServiceReading>& readings)
 {
     std::vector<UndoValue> undo;
-    for (const ServiceEntry& entry : entries) {
-        ServiceConfig config;
-        if (ServiceControl().QueryConfig(entry.service.Get(), &config) == kServiceSuccess &&
-            WantedChange(dialog, entry, config)) {
-            undo.push_back(ServiceStartUndoValue(entry.keyName, config.startType));
+    for (std::size_t i = 0; i < entries.size() && i < readings.size(); ++i) {
+        if (readings[i].result == kServiceSuccess && WantedChange(dialog, entries[i], readings[i].config)) {
+            undo.push_back(ServiceStartUndoValue(entries[i].keyName, readings[i].config.startType));
         }
     }
     return undo;
 }
 
-bool ApplyServices(const IOptimizerDialog& dialog, const std::vector<ServiceEntry>& entries, OptimizerLog& log,
-                   std::wstring& failures)
+bool ApplyServices(const IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries,
+                   const std::vector<ServiceReading>& readings, OptimizerLog& log, std::wstring& failures)
 {
     const ScopedServiceHandle manager = ConnectToManager("OpenSCManager Failed");
     bool changed = false;
-    for (const ServiceEntry& entry : entries) {
-        ServiceConfig config;
-        const unsigned long queried = ServiceControl().QueryConfig(entry.service.Get(), &config);
-        if (queried == kServiceSuccess) {
-            if (const std::optional<std::uint32_t> wanted = WantedChange(dialog, entry, config)) {
-                const unsigned long result = ServiceControl().ChangeStartType(entry.service.Get(), *wanted,
-                                                                              config.displayName);
-                if (result == kServiceSuccess) {
-                    changed = true;
-                } else {
-                    ListServiceFailure(entry, " Change Service failed : ", result, log, failures);
-                }
-            }
-        } else {
-            ListServiceFailure(entry, " QueryService failed : ", queried, log, failures);
-        }
+    for (std::size_t i = 0; i < entries.size() && i < readings.size(); ++i) {
+        changed |= ApplyService(dialog, entries[i], readings[i], log, failures);
         log << " OK" << kLogLineBreak;
     }
     return changed;

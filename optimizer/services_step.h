@@ -14,16 +14,30 @@ struct ServiceEntry {
     std::wstring displayName;
     std::wstring keyName;  // for the undo file
     int comboBox = 0;
+    // The item the combo box showed when the start type was last read or written: only a
+    // selection the user changed from it is written.
+    int shownItem = -1;
+};
+
+// What one apply read of each entry's configuration (same order), read once so that the undo
+// file and the change agree on the start type they see.
+struct ServiceReading {
+    unsigned long result = kServiceSuccess;
+    ServiceConfig config;
 };
 
 // Init's service step (the caller has logged "Service Setup "). Throws std::runtime_error when
 // the service manager cannot be reached or a configuration cannot be read.
 void SetUpServices(IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries, OptimizerLog& log);
 
-// The Start values Apply's service step is about to change, as they stand now.
-std::vector<UndoValue> PlannedServiceUndo(const IOptimizerDialog& dialog, const std::vector<ServiceEntry>& entries);
+std::vector<ServiceReading> ReadServices(const std::vector<ServiceEntry>& entries);
 
-// Apply's service step: true when a start type was changed. Refused changes and unreadable
-// configurations are logged and listed. Throws when the manager cannot be reached.
-bool ApplyServices(const IOptimizerDialog& dialog, const std::vector<ServiceEntry>& entries, OptimizerLog& log,
-                   std::wstring& failures);
+// The Start values Apply's service step is about to change, as they were read.
+std::vector<UndoValue> PlannedServiceUndo(const IOptimizerDialog& dialog, const std::vector<ServiceEntry>& entries,
+                                          const std::vector<ServiceReading>& readings);
+
+// Apply's service step on those readings: true when a start type was changed. Refused changes
+// and unreadable configurations (which are then not changed) are logged and listed. Throws
+// when the manager cannot be reached.
+bool ApplyServices(const IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries,
+                   const std::vector<ServiceReading>& readings, OptimizerLog& log, std::wstring& failures);

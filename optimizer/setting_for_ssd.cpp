@@ -73,14 +73,15 @@ void CSettingForSSD::RunApply(OptimizerLog& log)
 {
     const boost::posix_time::ptime now = LocalNow();
     log << kLogLineBreak << kLogLineBreak << "SettingForSSD Apply: " << FormatLogTimeStamp(now) << kLogLineBreak;
-    WriteUndo(now, log);
+    const std::vector<ServiceReading> serviceReadings = ReadServices(services_);
     ApplyOutcome outcome;
+    WriteUndo(now, serviceReadings, log, outcome);
     ApplyRegistryTweaks(log, outcome);
     ApplyTempFolders(log, outcome);
     ApplyPageFile(log, outcome);
     outcome.modified |= ApplyDisks(disks_, log, outcome.failures);
     log << "Service Setting ";
-    outcome.modified |= ApplyServices(*dialog_, services_, log, outcome.failures);
+    outcome.modified |= ApplyServices(*dialog_, services_, serviceReadings, log, outcome.failures);
     log << "Setting Finished" << kLogLineBreak;
     ShowOutcome(outcome);
 }
@@ -88,9 +89,9 @@ void CSettingForSSD::RunApply(OptimizerLog& log)
 void CSettingForSSD::ShowOutcome(const ApplyOutcome& outcome)
 {
     if (!outcome.failures.empty()) {
-        dialog_->ShowMessage(outcome.failures + kFailedTrailer + L"\n", kFailedCaption);
+        dialog_->ShowMessage(outcome.failures + CurrentOptimizerMessages().failedTrailer + L"\n", kFailedCaption);
     } else if (outcome.modified) {
-        dialog_->ShowMessage(kSucceededMessage, kSucceededCaption);
+        dialog_->ShowMessage(CurrentOptimizerMessages().succeeded, kSucceededCaption);
     }
 }
 

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+struct TempRow;
+
 class CSettingForSSD {
 public:
     explicit CSettingForSSD(const WindowsVersion& version = GetWindowsVersion());
@@ -54,30 +56,38 @@ public:
 private:
     using CheckBoxSetting = std::pair<int, std::shared_ptr<CRegistrySettingWithCheckButton>>;
     // The edit field, its setting, and the text the field showed when the value was last read
-    // or written: a field the user leaves as shown never touches its value.
+    // or written: a field the user leaves as shown never touches its value. A text value whose
+    // bytes make no text is not readable: its field stays empty and disabled, the value untouched.
     struct TempSetting {
         int editField;
         std::shared_ptr<CRegistrySetting> setting;
         std::wstring shown;
+        bool readable = true;
     };
     enum class TempAction { kNone, kDelete, kWrite };
 
     struct ApplyOutcome {
         bool modified = false;
         std::wstring failures;
+        // Values about to change whose state could not be read for the undo file: they are not
+        // written either, so that the undo file restores everything that was.
+        std::vector<const CRegistrySetting*> notUndoable;
     };
 
     void RunInit(OptimizerLog& log);
     void SetUpRegistryTweaks(OptimizerLog& log);
     void SetUpTempFolders(OptimizerLog& log);
+    bool ShowTempFolder(const TempRow& row, const CRegistrySetting& setting, OptimizerLog& log);
     void SetUpDrives(OptimizerLog& log);
     void SetUpPageFile(OptimizerLog& log);
     void TakePagingFileEntry(const std::wstring& entry, OptimizerLog& log);
     void FillDriveComboBox();
 
     void RunApply(OptimizerLog& log);
-    std::vector<UndoValue> PlanUndo() const;
-    void WriteUndo(const boost::posix_time::ptime& now, OptimizerLog& log) const;
+    std::vector<UndoValue> PlanUndo(const std::vector<ServiceReading>& services, ApplyOutcome& outcome) const;
+    void WriteUndo(const boost::posix_time::ptime& now, const std::vector<ServiceReading>& services,
+                   OptimizerLog& log, ApplyOutcome& outcome) const;
+    bool HeldBack(const CRegistrySetting& setting, OptimizerLog& log, ApplyOutcome& outcome) const;
     void ApplyRegistryTweaks(OptimizerLog& log, ApplyOutcome& outcome);
     void ApplyTempFolders(OptimizerLog& log, ApplyOutcome& outcome);
     void ApplyTempFolder(std::size_t index, const std::wstring& text, OptimizerLog& log, ApplyOutcome& outcome);

@@ -8,6 +8,7 @@
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,11 +26,14 @@ void ListFailure(const char* what, const CRegistrySetting& setting, OptimizerLog
     failures += line + L"\n";
 }
 
-void CaptureInto(const CRegistrySetting& setting, std::vector<UndoValue>& undo)
+void CaptureInto(const CRegistrySetting& setting, std::vector<UndoValue>& undo,
+                 std::vector<const CRegistrySetting*>& notUndoable)
 {
     UndoValue value;
     if (setting.CaptureUndoValue(&value)) {
         undo.push_back(std::move(value));
+    } else {
+        notUndoable.push_back(&setting);
     }
 }
 
@@ -41,32 +45,35 @@ bool FileExists(const std::wstring& name)
 
 }  // namespace
 
-std::vector<UndoValue> CSettingForSSD::PlanUndo() const
+std::vector<UndoValue> CSettingForSSD::PlanUndo(const std::vector<ServiceReading>& services,
+                                                ApplyOutcome& outcome) const
 {
     std::vector<UndoValue> undo;
     for (const CheckBoxSetting& pair : checkSettings_) {
         if (dialog_->IsChecked(pair.first) != pair.second->IsChecked()) {
-            CaptureInto(*pair.second, undo);
+            CaptureInto(*pair.second, undo, outcome.notUndoable);
         }
     }
     for (const TempSetting& temp : tempSettings_) {
         if (TempActionFor(temp, dialog_->GetText(temp.editField)) != TempAction::kNone) {
-            CaptureInto(*temp.setting, undo);
+            CaptureInto(*temp.setting, undo, outcome.notUndoable);
         }
     }
     if (PageFileListToWrite()) {
-        CaptureInto(pageFileSetting_, undo);
+        CaptureInto(pageFileSetting_, undo, outcome.notUndoable);
     }
-    for (UndoValue& service : PlannedServiceUndo(*dialog_, services_)) {
+    // A service whose configuration could not be read is not changed (ApplyServices lists it).
+    for (UndoValue& service : PlannedServiceUndo(*dialog_, services_, services)) {
         undo.push_back(std::move(service));
     }
     return undo;
 }
 
 // Beside the log, before the first write: what it takes to put every value back as it stood.
-void CSettingForSSD::WriteUndo(const boost::posix_time::ptime& now, OptimizerLog& log) const
+void CSettingForSSD::WriteUndo(const boost::posix_time::ptime& now, const std::vector<ServiceReading>& services,
+                               OptimizerLog& log, ApplyOutcome& outcome) const
 {
-    const std::vector<UndoValue> undo = PlanUndo();
+    const std::vector<UndoValue> undo = PlanUndo(services, outcome);
     if (undo.empty()) {
         return;
     }
@@ -77,6 +84,17 @@ void CSettingForSSD::WriteUndo(const boost::posix_time::ptime& now, OptimizerLog
     log << "Undo File: " << name << kLogLineBreak;
 }
 
+// A change the undo file could not take back is not made: it is logged and listed instead.
+bool CSettingForSSD::HeldBack(const CRegistrySetting& setting, OptimizerLog& log, ApplyOutcome& outcome) const
+{
+    const auto& held = outcome.notUndoable;
+    if (std::find(held.begin(), held.end(), &setting) == held.end()) {
+        return false;
+    }
+    ListFailure(kUndoValueReadFailed, setting, log, outcome.failures);
+    return true;
+}
+
 void CSettingForSSD::ApplyRegistryTweaks(OptimizerLog& log, ApplyOutcome& outcome)
 {
     log << "Registry Setting " << " ";
@@ -84,7 +102,7 @@ void CSettingForSSD::ApplyRegistryTweaks(OptimizerLog& log, ApplyOutcome& outcom
         CRegistrySettingWithCheckButton& setting = *checkSettings_[c].second;
         const bool wanted = dialog_->IsChecked(checkSettings_[c].first);
         log << c << " ";
-        if (wanted == setting.IsChecked()) {
+        if (wanted == setting.IsChecked() || HeldBack(setting, log, outcome)) {
             continue;
         }
         if (setting.SetStatus(wanted)) {
@@ -98,7 +116,7 @@ void CSettingForSSD::ApplyRegistryTweaks(OptimizerLog& log, ApplyOutcome& outcom
 
 CSettingForSSD::TempAction CSettingForSSD::TempActionFor(const TempSetting& temp, const std::wstring& text) const
 {
-    if (text == temp.shown) {
+    if (!temp.readable || text == temp.shown) {
         return TempAction::kNone;
     }
     if (text.empty()) {
@@ -128,7 +146,11 @@ void CSettingForSSD::ApplyTempFolder(std::size_t index, const std::wstring& text
                                      ApplyOutcome& outcome)
 {
     TempSetting& temp = tempSettings_[index];
-    switch (TempActionFor(temp, text)) {
+    const TempAction action = TempActionFor(temp, text);
+    if (action != TempAction::kNone && HeldBack(*temp.setting, log, outcome)) {
+        return;
+    }
+    switch (action) {
     case TempAction::kNone:
         break;
     case TempAction::kDelete:
@@ -174,12 +196,15 @@ void CSettingForSSD::ApplyPageFile(OptimizerLog& log, ApplyOutcome& outcome)
             }
         }
     }
-    if (const std::optional<std::vector<std::wstring>> list = PageFileListToWrite()) {
+    const std::optional<std::vector<std::wstring>> list = PageFileListToWrite();
+    if (!list) {
+        shownPageFiles_ = CurrentPageFileState();
+    } else if (!HeldBack(pageFileSetting_, log, outcome)) {
         if (!pageFileSetting_.SetValue(*list)) {
             throw std::runtime_error(kPageFileSettingFailed);
         }
         outcome.modified = true;
+        shownPageFiles_ = CurrentPageFileState();
     }
-    shownPageFiles_ = CurrentPageFileState();
     log << " OK" << kLogLineBreak;
 }

@@ -5,6 +5,7 @@
 #include "optimizer/decimal_number.h"
 #include "optimizer/optimizer_texts.h"
 #include "optimizer/page_file_controls.h"
+#include "optimizer/temp_table.h"
 #include "optimizer/tooltip_table.h"
 #include "resources/resource.h"
 #include "util/debug_log.h"
@@ -25,17 +26,6 @@ int RadioButtonOf(PageFileMode mode)
     }
     return IDC_OPTIMIZER_PAGEFILE_NONE;
 }
-
-struct TempButton {
-    int button;
-    int editField;
-};
-constexpr TempButton kTempButtons[] = {
-    {IDC_OPTIMIZER_USER_TEMP_BROWSE, IDC_OPTIMIZER_USER_TEMP},
-    {IDC_OPTIMIZER_USER_TMP_BROWSE, IDC_OPTIMIZER_USER_TMP},
-    {IDC_OPTIMIZER_SYSTEM_TEMP_BROWSE, IDC_OPTIMIZER_SYSTEM_TEMP},
-    {IDC_OPTIMIZER_SYSTEM_TMP_BROWSE, IDC_OPTIMIZER_SYSTEM_TMP},
-};
 
 }  // namespace
 
@@ -60,11 +50,11 @@ bool CSettingForSSD::StorePageFileControls()
     const bool maximumRead = ParseDecimalInt32(dialog_->GetText(IDC_OPTIMIZER_MAXIMUM_SIZE), maximum);
     DebugLog() << initial << " " << maximum << std::endl;
     if (!initialRead || !maximumRead || initial <= 0 || maximum <= 0) {
-        dialog_->ShowMessage(kSizeNotPositive, kSizeErrorCaption);
+        dialog_->ShowMessage(CurrentOptimizerMessages().sizeNotPositive, kSizeErrorCaption);
         return false;
     }
     if (maximum < initial) {
-        dialog_->ShowMessage(kMaximumBelowInitial, kSizeErrorCaption);
+        dialog_->ShowMessage(CurrentOptimizerMessages().maximumBelowInitial, kSizeErrorCaption);
         return false;
     }
     drive.mode = PageFileMode::Custom;
@@ -107,9 +97,12 @@ bool CSettingForSSD::ChangeTempFolder(int button)
     if (folder.empty()) {
         return false;
     }
-    for (const TempButton& temp : kTempButtons) {
-        if (button == IDC_OPTIMIZER_CHANGE_ALL || button == temp.button) {
-            dialog_->SetText(temp.editField, folder);
+    for (int i = 0; i < kTempRowCount; ++i) {
+        const TempRow& row = kTempRows[i];
+        // A field whose value could not be read stays empty: no folder goes where nothing is written.
+        const bool locked = static_cast<std::size_t>(i) < tempSettings_.size() && !tempSettings_[i].readable;
+        if ((button == IDC_OPTIMIZER_CHANGE_ALL || button == row.browseButton) && !locked) {
+            dialog_->SetText(row.editField, folder);
         }
     }
     return true;

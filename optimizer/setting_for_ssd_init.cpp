@@ -56,13 +56,28 @@ void CSettingForSSD::SetUpTempFolders(OptimizerLog& log)
     for (int i = 0; i < kTempRowCount; ++i) {
         const TempRow& row = kTempRows[i];
         auto setting = std::make_shared<CRegistrySetting>();
-        if (setting->Open(row.root, row.key, row.value)) {
-            dialog_->SetText(row.editField, boost::get<std::wstring>(setting->GetValue()));
-        }
-        tempSettings_.push_back(TempSetting{row.editField, setting, dialog_->GetText(row.editField)});
+        const bool readable = !setting->Open(row.root, row.key, row.value) || ShowTempFolder(row, *setting, log);
+        tempSettings_.push_back(TempSetting{row.editField, setting, dialog_->GetText(row.editField), readable});
         log << i << " ";
     }
     log << "OK" << kLogLineBreak;
+}
+
+// A text whose bytes make no text (an odd byte count) cannot be shown, and whatever the field
+// then held would be written over it: the field stays empty and disabled, the value as it is.
+// Any other kind where a text belongs still fails the set-up (boost::bad_get).
+bool CSettingForSSD::ShowTempFolder(const TempRow& row, const CRegistrySetting& setting, OptimizerLog& log)
+{
+    const std::uint32_t type = setting.GetValueType();
+    if (setting.IsUnreadable() && (type == kRegSz || type == kRegExpandSz)) {
+        dialog_->SetText(row.editField, std::wstring());
+        dialog_->Enable(row.editField, false);
+        dialog_->Enable(row.browseButton, false);
+        log << " unreadable text, left alone: " << setting.GetKeyPath() << "\\" << setting.GetValueName() << " ";
+        return false;
+    }
+    dialog_->SetText(row.editField, boost::get<std::wstring>(setting.GetValue()));
+    return true;
 }
 
 void CSettingForSSD::SetUpDrives(OptimizerLog& log)

@@ -2,12 +2,18 @@
 # The main job: installs what is missing, builds the release files into dist/, writes a prepared
 # history for the simulated Barefoot drive beside them, switches AllSSDs on in the demo's
 # settings and starts QXMonitor under Wine on the simulated drives of sim/ (in a prefix of its
-# own under build/). On a machine with a display it
-# runs there for a person; without one it runs on a private Xvfb and is driven by the demo driver:
-# the drive window opened, the copied report printed, screenshots left in build/demo/.
+# own under build/). On a machine with a display it runs there for a person; without one it runs
+# on a private Xvfb and is driven by the demo driver: the drive window opened, the copied report
+# printed, screenshots left in build/demo/.
 #   tools/run.sh             the monitor
 #   tools/run.sh optimizer   the optimiser
 set -eu
+case "${1:-}" in
+    ""|optimizer) ;;
+    *) printf '%s\n' "run.sh: unknown argument '$1' (none runs the monitor, 'optimizer' the optimiser)" >&2
+       exit 2 ;;
+esac
+[ $# -le 1 ] || { printf '%s\n' "run.sh: one argument at most" >&2; exit 2; }
 cd "$(dirname "$0")/.."
 tools/setup.sh
 
@@ -22,7 +28,7 @@ cp build/win32/bin/QXMonitor.exe build/win32/bin/QXOptimizer.exe dist/
 # The demo shows every family of the simulated drives: AllSSDs adds the standard-wear SATA and
 # NVMe drives of sim/ to the two controller families.
 printf '[GeneralSetting]\r\nAllSSDs=1\r\n' > dist/QXMonitor.ini
-echo "dist/: $(ls dist | tr '\n' ' ')"
+printf '%s\n' "dist/: $(ls dist | tr '\n' ' ')"
 
 prefix=build/demo-prefix
 # Every Wine process of one server session must see the same display: the first one decides.
@@ -36,7 +42,7 @@ tools/wine-run.sh --prefix "$prefix" $display -- reg add \
     /v PagingFiles /t REG_MULTI_SZ /d 'C:\pagefile.sys 1024 2048' /f >/dev/null 2>&1 || true
 
 export QX_SIMULATION_DIR
-QX_SIMULATION_DIR="$(echo "Z:$(pwd)/sim" | tr / '\\')"
+QX_SIMULATION_DIR="$(printf '%s' "Z:$(pwd)/sim" | tr / '\\')"
 
 if [ "${1:-}" != optimizer ]; then
     tools/wine-run.sh --prefix "$prefix" $display -- "$driver" --history="$(pwd)/dist"
@@ -44,7 +50,8 @@ fi
 
 program=QXMonitor.exe
 [ "${1:-}" = optimizer ] && program=QXOptimizer.exe
-echo "Starting dist/$program under Wine with QX_SIMULATION_DIR=$QX_SIMULATION_DIR"
+# printf, not echo: dash's echo turns the path's "\t" and "\n" into a tab and a line break.
+printf '%s\n' "Starting dist/$program under Wine with QX_SIMULATION_DIR=$QX_SIMULATION_DIR"
 rc=0
 if [ -n "${DISPLAY:-}" ]; then
     tools/wine-run.sh --prefix "$prefix" $display --shutdown -- "dist/$program" || rc=$?
@@ -56,7 +63,7 @@ elif [ "$program" = QXMonitor.exe ]; then
         [ -e "$shot" ] || continue
         convert "$shot" "${shot%.bmp}.png" 2>/dev/null && rm -f "$shot"
     done
-    echo "Screenshots: $(ls build/demo 2>/dev/null | tr '\n' ' ')"
+    printf '%s\n' "Screenshots: $(ls build/demo 2>/dev/null | tr '\n' ' ')"
 else
     # No display: a private Xvfb. The optimiser's window waits for a person who is not there, so
     # after a while the screen is saved and the program stopped.
@@ -65,16 +72,16 @@ else
     sleep 8
     if kill -0 "$pid" 2>/dev/null; then
         DISPLAY="$(cat "$prefix/state/display")" import -window root -crop 1000x760+0+0 \
-            build/demo-screen.png 2>/dev/null && echo "Screen saved: build/demo-screen.png"
+            build/demo-screen.png 2>/dev/null && printf '%s\n' "Screen saved: build/demo-screen.png"
     fi
     running=0
     kill -0 "$pid" 2>/dev/null && running=1
     tools/wine-run.sh --prefix "$prefix" --kill
     wait "$pid" || rc=$?
     if [ "$running" -eq 1 ]; then
-        echo "$program was still running (waiting for a person); stopped."
+        printf '%s\n' "$program was still running (waiting for a person); stopped."
         exit 0
     fi
 fi
-echo "$program exited with code $rc"
+printf '%s\n' "$program exited with code $rc"
 exit $rc

@@ -9,7 +9,7 @@ tools/setup.sh
 run() {
     preset="$1"
     echo "== $preset" >&2
-    cmake --preset "$preset" >/dev/null
+    cmake --preset "$preset" -DQX_WERROR=ON >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a Windows program under Wine in a throwaway prefix, never the user's own.
 #
-#   wine-run.sh [--prefix DIR] [--display|--xvfb] [--winver NAME] [--shutdown] -- PROGRAM [ARGS...]
+#   wine-run.sh [--prefix DIR] [--display|--xvfb] [--winver NAME] [--shutdown] [--file-size-limit BYTES]
+#               -- PROGRAM [ARGS...]
 #   wine-run.sh [--prefix DIR] [--display|--xvfb] --init     create the prefix (and the display)
 #   wine-run.sh [--prefix DIR] --kill                 stop the prefix's wineserver and display
 #
@@ -12,12 +13,15 @@
 # --winver   the Windows version Wine reports from now on (winecfg names: win2k, winxp, winxp64,
 #            win2003, vista, win7, ...)
 # --shutdown stop the prefix's wineserver (and its Xvfb) after the program ends
+# --file-size-limit  no file the program writes grows past BYTES, as on a full disk: a write past
+#            the limit takes what fits, then fails (the signal that would end the program is
+#            ignored). The prefix's wineserver, started before, is not limited.
 #
 # The program's exit code is passed through.
 set -eu
 
 prefix="$(pwd)/build/wineprefix"
-display=0; winver=""; shutdown=0; action=run
+display=0; winver=""; shutdown=0; action=run; limit=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --prefix) prefix="$2"; shift 2 ;;
@@ -25,9 +29,11 @@ while [ $# -gt 0 ]; do
         --xvfb) display=2; shift ;;
         --winver) winver="$2"; shift 2 ;;
         --shutdown) shutdown=1; shift ;;
+        --file-size-limit) limit="$2"; shift 2 ;;
         --init) action=init; shift ;;
         --kill) action=kill; shift ;;
         --) shift; break ;;
+        -*) echo "wine-run: unknown option $1" >&2; exit 2 ;;
         *) break ;;
     esac
 done
@@ -124,7 +130,11 @@ fi
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 rc=0
-wine "$@" || rc=$?
+if [ -n "$limit" ]; then
+    (trap '' XFSZ && exec prlimit --fsize="$limit" wine "$@") || rc=$?
+else
+    wine "$@" || rc=$?
+fi
 if [ "$shutdown" -eq 1 ]; then
     stop_all
 fi

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <memory>
 #include <set>
@@ -98,6 +99,54 @@ TEST(AlertBoxes, OpenOnThreadsOfTheirOwnAndCloseWithTheAlert)
 
     alert.reset();
     EXPECT_TRUE(AlertBoxes().empty()) << "no box outlives the alert";
+}
+
+std::size_t ThreadsOfThisProcess()
+{
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    std::size_t count = 0;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        count += entry.th32OwnerProcessID == GetCurrentProcessId() ? 1 : 0;
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+// A value that changes at every poll while the drive's box is open: one box and one thread,
+// and once the user closes it the same thread shows every change since.
+TEST(AlertBoxes, AValueChangingAtEveryPollKeepsOneBoxAndOneThread)
+{
+    auto alert = std::make_unique<CQXAlert>();
+    const QXStatusPtr start = Drive(258, "FIRST");
+    alert->UpdateFrom({start});
+    const std::size_t threads = ThreadsOfThisProcess();
+    QXStatusPtr last;
+    for (std::uint32_t fails = 259; fails < 269; ++fails) {
+        last = Drive(fails, "FIRST");
+        alert->UpdateFrom({last});
+    }
+    ASSERT_THAT(WaitForAlertBoxes(1), testing::SizeIs(1));
+    Sleep(500);  // time for any further box to come up
+    const std::vector<HWND> first = AlertBoxes();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(alert->OpenWarningBoxes(), 1u);
+    EXPECT_LE(ThreadsOfThisProcess(), threads + 1);
+    EXPECT_EQ(ReadMessageBox(first[0]).text, ToWide(Drive(259, "FIRST")->ChangeText(*start, alert->DialogList())));
+
+    const DWORD boxThread = GetWindowThreadProcessId(first[0], nullptr);
+    ASSERT_TRUE(PressButton(first[0], IDOK));
+    std::vector<HWND> next;
+    EXPECT_TRUE(WaitUntil([&] {
+        next = AlertBoxes();
+        return next.size() == 1 && next[0] != first[0];
+    })) << "the alert that waited";
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(ReadMessageBox(next[0]).text, ToWide(last->ChangeText(*start, alert->DialogList())));
+    EXPECT_EQ(GetWindowThreadProcessId(next[0], nullptr), boxThread);
+    ASSERT_TRUE(PressButton(next[0], IDOK));
+    EXPECT_TRUE(WaitUntil([&] { return alert->OpenWarningBoxes() == 0; })) << "nothing more waits";
 }
 
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

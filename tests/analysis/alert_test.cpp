@@ -2,6 +2,7 @@
 #include "analysis/alert_display_record.h"
 #include "analysis/qx_alert.h"
 #include "tests/core/logger_samples.h"
+#include "util/debug_capture.h"
 #include "util/text_convert.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +174,39 @@ TEST_F(AlertTest, TwoDrivesGetTwoBoxesEachWithItsOwnText)
     ASSERT_THAT(boxes, SizeIs(2));
     EXPECT_THAT(boxes[0], testing::HasSubstr(L"(JMF SSD 64GB)\nECC Fail Count Changed. Old:258 Current:259"));
     EXPECT_THAT(boxes[1], testing::HasSubstr(L"(OTHER)\nECC Fail Count Changed. Old:258 Current:270"));
+}
+
+// A box of a drive still open: that drive's newer alerts wait behind it, folded into one that
+// holds every change since the open box's baseline; another drive gets its own box.
+TEST_F(AlertTest, WhileADrivesBoxIsOpenItsNewerAlertsWaitFoldedIntoOne)
+{
+    HoldRecordedWarningBoxes(true);
+    const ScopedDebugCapture trace;
+    const QXStatusPtr start = Drive(16000, 258);
+    alert_.UpdateFrom({start, Drive(16000, 10, 300, "OTHER")});
+    alert_.UpdateFrom({Drive(16000, 259), Drive(16000, 10, 300, "OTHER")});
+    alert_.UpdateFrom({Drive(16000, 260), Drive(16000, 11, 300, "OTHER")});
+    const QXStatusPtr last = Drive(16000, 261);
+    alert_.UpdateFrom({last, Drive(16000, 11, 300, "OTHER")});
+    EXPECT_THAT(Boxes(), ElementsAre(testing::HasSubstr(L"(JMF SSD 64GB)\nECC Fail Count Changed. Old:258 Current:259"),
+                                     testing::HasSubstr(L"(OTHER)\nECC Fail Count Changed. Old:10 Current:11")));
+    EXPECT_EQ(alert_.OpenWarningBoxes(), 2u);
+    EXPECT_EQ(alert_.Baseline()[0], last) << "each alert still moves the baseline";
+    const std::string place = " | Channel: 3 Bank: 5 Address:  0x0A 0x00 0xFF\n";
+    EXPECT_THAT(trace.Texts(),
+                ElementsAre("Alert box of the drive still open; this alert waits for it to close: Drive #2 (JMF SSD "
+                            "64GB) | ECC Fail Count Changed. Old:258 Current:260" + place,
+                            "Alert box of the drive still open; this alert takes the place of the one waiting, whose "
+                            "changes it includes: Drive #2 (JMF SSD 64GB) | ECC Fail Count Changed. Old:258 "
+                            "Current:261" + place));
+
+    CloseRecordedWarningBox(0);
+    EXPECT_THAT(Boxes(), ElementsAre(ToWide(last->ChangeText(*start, alert_.DialogList()))));
+    CloseRecordedWarningBox(0);
+    EXPECT_EQ(alert_.OpenWarningBoxes(), 1u);
+    alert_.UpdateFrom({Drive(16000, 262), Drive(16000, 11, 300, "OTHER")});
+    EXPECT_THAT(Boxes(), ElementsAre(testing::HasSubstr(L"Old:261 Current:262"))) << "a new box, from the baseline";
+    HoldRecordedWarningBoxes(false);
 }
 
 TEST_F(AlertTest, ALongBalloonIsCutTo255Characters)

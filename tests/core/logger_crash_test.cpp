@@ -1,5 +1,5 @@
 // A writer killed at random moments, five times over, and once a row torn as a power cut tears
-// it: every start repairs the end of the file and goes on, and every whole row reads back.
+// it: every start cuts the torn row away and goes on, and every whole row reads back.
 #include "core/history_file.h"
 #include "core/qx_logger.h"
 #include "tests/core/child_process.h"
@@ -84,13 +84,13 @@ TEST(LoggerCrash, KilledWritersLoseNothingButTheTornRow)
         CQXIDXStatus probe(BarefootRaw("2009-Jan-01 00:00:00", 0));
         unreadable += probe.ReadFromCSV(row) ? 0 : 1;
     }
-    EXPECT_EQ(unreadable, 1u) << "only the torn row";
+    EXPECT_EQ(unreadable, 0u) << "the torn row is cut away";
 
     ScopedDebugCapture capture;
     CQXLogger reader(folder.Wide());
     reader.UpdateFrom({Barefoot("2009-Jan-01 00:00:00", 0)});
     const std::vector<std::uint32_t>& counts = reader.AverageEraseCounts(0);
-    EXPECT_EQ(counts.size(), rows.size() - 1);
+    EXPECT_EQ(counts.size(), rows.size());
     EXPECT_GT(counts.size(), static_cast<std::size_t>(kRuns) * 30);
     for (std::size_t i = 1; i < counts.size(); ++i) {
         ASSERT_GT(counts[i], counts[i - 1]) << i;

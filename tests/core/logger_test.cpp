@@ -5,6 +5,7 @@
 #include "util/day_number.h"
 #include "util/debug_capture.h"
 
+#include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -162,33 +163,63 @@ TEST_F(LoggerTest, HeaderOnlyOrHeaderlessFiles)
 
 struct TailCase {
     const char* name;
-    std::string tail;
-    std::string added;
+    std::string file;
+    std::string kept;     // the file once the log is open
+    std::size_t rows;     // read back from it
+    std::string dropped;  // the trace's account of what was cut, empty when nothing was
 };
 
-TEST_F(LoggerTest, RepairsAMissingLineEndSoThatOldAndNewRowsParse)
+// A last line without its line end was never finished: it is no row (a number cut short would
+// otherwise become the alert baseline), and it is cut away so that the next row has a line of its
+// own. What lacks only the line feed is a whole row; a torn header is written again.
+TEST_F(LoggerTest, AnUnfinishedLastLineIsCutAwayAndReadBackAsNoRow)
 {
-    const std::string row = Barefoot("2009-Jan-05 00:00:00", 10)->ToCSV();
+    CIDXStatus raw = BarefootRaw("2009-Jan-05 00:00:00", 11);
+    raw.SetTotalWriteCommands(9895303);
+    const std::string whole = Snapshot(raw)->ToCSV();
+    ASSERT_EQ(whole.substr(whole.size() - 8), ",9895303");
+    const std::string first = Row("2009-Jan-04 00:00:00", 10);
+    const std::string header = BarefootHeader();
     const TailCase cases[] = {
-        {"no line end", row, "\r\n"},
-        {"half a line end", row + "\r", "\n"},
-        {"line feed", row + "\n", ""},
-        {"carriage return and line feed", row + "\r\n", ""},
+        {"row cut inside a number", header + first + whole.substr(0, whole.size() - 2), header + first, 1,
+         "Bytes= " + std::to_string(whole.size() - 2) + " Text= " + whole.substr(0, whole.size() - 2)},
+        {"zeros of a power cut", header + first + std::string(3, '\0'), header + first, 1,
+         "Bytes= 3 Text= \\x00\\x00\\x00"},
+        {"a tail of several blocks", header + first + std::string(9000, 'x'), header + first, 1,
+         "Bytes= 9000 Text= " + std::string(512, 'x') + "..."},
+        {"half a line end", header + first + whole + "\r", header + first + whole + "\r\n", 2, ""},
+        {"line feed", header + first + whole + "\n", header + first + whole + "\n", 2, ""},
+        {"carriage return and line feed", header + first + whole + "\r\n", header + first + whole + "\r\n", 2, ""},
+        {"header cut short", header.substr(0, header.size() - 9), header, 0,
+         "Bytes= " + std::to_string(header.size() - 9) + " Text= " +
+             boost::replace_all_copy(header.substr(0, header.size() - 9), "\r\n", "\\x0D\\x0A")},
     };
     for (const TailCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         const std::filesystem::path file = folder.File(kBarefootLog);
-        WriteBytes(file, BarefootHeader() + c.tail);
+        WriteBytes(file, c.file);
+        capture_.Clear();
         {
             CQXLogger logger(folder.Wide());
             logger.UpdateFrom({Barefoot("2009-Jan-05 00:00:00", 10)});
-            EXPECT_EQ(ReadBytes(file), BarefootHeader() + c.tail + c.added);
-            logger.UpdateFrom({Barefoot("2009-Jan-06 00:00:00", 11)});
+            EXPECT_EQ(ReadBytes(file), c.kept);
+            EXPECT_EQ(logger.TimePoints(0).size(), c.rows);
+            if (c.rows == 1) {
+                EXPECT_EQ(logger.PreviousStatuses()[0]->ToCSV() + "\r\n", first) << "the baseline is the last whole row";
+            }
+            if (c.dropped.empty()) {
+                EXPECT_THAT(Traces("LogFile Unfinished"), testing::IsEmpty());
+            } else {
+                EXPECT_THAT(Traces("LogFile Unfinished"),
+                            ElementsAre("LogFile Unfinished Line Cut! " + file.string() + " " + c.dropped + "\n"));
+            }
+            logger.UpdateFrom({Barefoot("2009-Jan-06 00:00:00", 12)});
         }
         CQXLogger reader(folder.Wide());
-        reader.UpdateFrom({Barefoot("2009-Jan-07 00:00:00", 11)});
-        EXPECT_THAT(reader.AverageEraseCounts(0), ElementsAre(10, 11));
+        reader.UpdateFrom({Barefoot("2009-Jan-07 00:00:00", 12)});
+        EXPECT_EQ(reader.AverageEraseCounts(0).size(), c.rows + 1);
+        EXPECT_EQ(reader.AverageEraseCounts(0).back(), 12u) << "the next row has a line of its own";
     }
 }
 

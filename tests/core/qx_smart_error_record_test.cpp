@@ -1,7 +1,11 @@
 // Natively the error box is recorded, so the guard's request can be read back.
+#include "monitor/exception_box.h"
 #include "core/message_box_record.h"
 #include "tests/core/qx_smart_fixture.h"
+#include "util/debug_capture.h"
 #include "util/text_convert.h"
+
+#include <gmock/gmock.h>
 
 #include <stdexcept>
 
@@ -59,6 +63,38 @@ TEST_F(MonitoredDrives, AnObserverThatThrowsEndsTheRefreshWithTheErrorBox)
     const std::vector<MessageBoxCall> owned = TakeMessageBoxCalls();
     ASSERT_EQ(owned.size(), 1u);
     EXPECT_EQ(owned[0].owner, &mainWindow) << "the main window owns the box once it exists";
+}
+
+// The system's box runs its own message loop, so the timer polls while it is open: a poll that
+// fails again, and the timer's own guard, must not stack a second box on it.
+TEST_F(MonitoredDrives, ErrorsWhileTheBoxIsOpenGoToTheTraceInsteadOfMoreBoxes)
+{
+    Add(kBarefootDrive);
+    CQXSmart& smart = Make();
+    TakeMessageBoxCalls();
+    std::vector<std::string> log;
+    ThrowingObserver thrower(log);
+    smart.Attach(&thrower);
+    const ScopedDebugCapture trace;
+    RunInsideNextMessageBox([&smart] {
+        smart.Refresh();
+        RunShowingException(nullptr, L"Update Failed", [] { throw std::runtime_error("Clock Broken!\n"); });
+    });
+    smart.Refresh();
+    EXPECT_EQ(log.size(), 2u) << "the poll inside the box still ran";
+    EXPECT_EQ(TakeMessageBoxCalls().size(), 1u);
+    std::vector<std::string> folded;
+    for (const std::string& line : trace.Texts()) {
+        if (line.find("not shown") != std::string::npos) {
+            folded.push_back(line);
+        }
+    }
+    EXPECT_THAT(folded, testing::ElementsAre("QXMonitor Update Error not shown while another error box is open: "
+                                             "Cannot open the history log\n",
+                                             "Update Failed not shown while another error box is open: Clock Broken!\n"));
+
+    smart.Refresh();
+    EXPECT_EQ(TakeMessageBoxCalls().size(), 1u) << "once it is closed, the next error shows again";
 }
 
 TEST_F(MonitoredDrives, TheErrorTextIsWidenedFromTheNarrowMessage)

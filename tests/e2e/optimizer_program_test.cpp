@@ -157,6 +157,51 @@ TEST_F(OptimizerProgram, WarningNoComesBackNextTime)
     }
 }
 
+// The program in each language of the settings file's Language key: its warning, dialog texts
+// and combo box items, with a screenshot of the dialog left for a person to look at.
+struct LanguageCase {
+    const char* name;
+    const wchar_t* setting;  // nullptr: no key, the default
+    const wchar_t* warning;
+    const wchar_t* apply;
+    const wchar_t* tempGroup;
+    std::vector<std::wstring> startModes;
+};
+
+const LanguageCase kLanguages[] = {
+    {"Default", nullptr, kWarningText, L"適用", L"TEMPフォルダ設定", {L"自動", L"手動", L"無効"}},
+    {"English", L"en",
+     L"This program changes the registry. Before you go on, back up the registry or create a restore point.\n"
+     L"(Press \"Yes\" if this message should not be shown again.)",
+     L"Apply", L"TEMP folders", {L"Auto", L"Manual", L"Disabled"}},
+};
+
+class OptimizerLanguage : public OptimizerProgram, public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(OptimizerLanguage, WarningAndDialogAreInTheChosenLanguage)
+{
+    if (GetParam().setting != nullptr) {
+        WritePrivateProfileStringW(L"GeneralSetting", L"Language", GetParam().setting, Ini().c_str());
+    }
+    Process optimizer = Start();
+    const HWND box = WaitForMessageBox(optimizer, kWarningCaption);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ReadMessageBox(box).text, GetParam().warning);
+    ASSERT_TRUE(PressButton(box, IDNO));
+    const HWND dialog = WaitForDialog(optimizer);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ReadDialogItemText(dialog, IDC_OPTIMIZER_APPLY), GetParam().apply);
+    EXPECT_EQ(ReadDialogItemText(dialog, IDC_OPTIMIZER_TEMP_GROUP), GetParam().tempGroup);
+    EXPECT_EQ(ComboItems(GetDlgItem(dialog, IDC_OPTIMIZER_SEARCH)), GetParam().startModes);
+    Sleep(500);  // painted
+    SaveBmp(CaptureWindow(dialog), folder / ("optimizer_" + std::string(GetParam().name) + ".bmp"));
+    ASSERT_TRUE(PressButton(dialog, IDCANCEL));
+    EXPECT_EQ(optimizer.WaitForExit(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptimizerLanguage, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
 TEST_F(OptimizerProgram, ChangesOfEveryKindAreWrittenOnOk)
 {
     SkipWarning();

@@ -6,12 +6,15 @@
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "tests/monitor/drive_window_fixture.h"
+#include "util/localized_resource_win.h"
 #include "util/text_convert.h"
 
 #include <gmock/gmock.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <optional>
 #include <thread>
 
@@ -69,7 +72,9 @@ TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
     EXPECT_EQ(Reads(1), before + 1);
     EXPECT_EQ(Reads(2), before + 1);
     const CSSDStatus& raw = *Statuses()[0]->GetSSDStatus();
-    EXPECT_EQ(PageText(1, IDC_BAREFOOT_AVERAGE_ERASE), std::to_wstring(raw.AverageEraseCount()));
+    std::wstring shown = PageText(1, IDC_BAREFOOT_AVERAGE_ERASE);
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](wchar_t c) { return !std::iswdigit(c); }), shown.end());
+    EXPECT_EQ(shown, std::to_wstring(raw.AverageEraseCount())) << "grouped as the user's locale groups";
 
     Click(IDOK);
     EXPECT_FALSE(IsWindowVisible(window_));
@@ -159,9 +164,7 @@ HWND TooltipOf(HWND page)
 
 std::wstring LoadText(int id)
 {
-    wchar_t text[1000] = {};
-    LoadStringW(GetModuleHandleW(nullptr), id, text, 1000);
-    return text;
+    return LoadLocalizedString(GetModuleHandleW(nullptr), static_cast<UINT>(id), 1000);
 }
 
 TEST_F(DriveWindowTest, EveryListedControlHasItsTooltipTool)

@@ -1,6 +1,8 @@
 // The settings as the monitor loads them at start.
 #include "monitor/settings_load.h"
 #include "tests/monitor/settings_fixture.h"
+#include "util/debug_capture.h"
+#include "util/text_convert.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +80,38 @@ TEST_F(SettingsLoad, TakesEveryValueOfTheFile)
     EXPECT_TRUE(alert.DialogList().empty()) << "an empty text is an empty list";
 }
 
-TEST_F(SettingsLoad, ANumberKeyWithoutANumberReadsAsZero)
+TEST_F(SettingsLoad, AFlagWithoutANumberReadsAsZero)
 {
     SetLifeSpan(L"UseMax", L"yes");
-    SetLifeSpan(L"MLCMaxNum", L"many");
     Load();
     EXPECT_FALSE(owners.estimation.UseMaximum());
-    EXPECT_EQ(owners.estimation.MLCLimit(), 0);
+}
+
+// What the settings dialog refuses (0, a text without a number, the lowest 32-bit value) is not
+// used from the file either: an interval of 0 would poll every 10 ms.
+TEST_F(SettingsLoad, ANumberTheDialogWouldRefuseGivesTheDefaultAndATraceLine)
+{
+    for (const wchar_t* refused : {L"0", L"many", L"-2147483648"}) {
+        SCOPED_TRACE(testing::Message() << ToNarrow(refused));
+        CEstimationSettings::Instance().ResetToDefaults();
+        file.Set(kGeneralSection, kPollingIntervalKey, refused);
+        for (const wchar_t* key : {L"MLCMaxNum", L"SLCMaxNum", L"IDXMultiply", L"LimitNum", L"LimitDay"}) {
+            SetLifeSpan(key, refused);
+        }
+        const ScopedDebugCapture trace;
+        Load();
+        EXPECT_EQ(pollingInterval, 180u);
+        EXPECT_EQ(owners.estimation.MLCLimit(), 10000);
+        EXPECT_EQ(owners.estimation.SLCLimit(), 100000);
+        EXPECT_DOUBLE_EQ(owners.estimation.BarefootMultiplier(), 1.0);
+        EXPECT_EQ(logger.Estimation().LimitCount(), 100u);
+        EXPECT_EQ(logger.Estimation().LimitDays(), 30);
+        const std::string value = refused == std::wstring(L"-2147483648") ? "-2147483648" : "0";
+        ASSERT_EQ(trace.Texts().size(), 6u);
+        EXPECT_EQ(trace.Texts()[0], "Settings: PollingInterval " + value + " refused, as the settings dialog would; 180 "
+                                    "is used\n");
+        EXPECT_EQ(trace.Texts()[5], "Settings: LimitDay " + value + " refused, as the settings dialog would; 30 is used\n");
+    }
 }
 
 TEST_F(SettingsLoad, MissingKeysKeepTheCurrentValuesExceptTheMultiplier)

@@ -11,6 +11,7 @@
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/tooltip_table.h"
 #include "resources/resource.h"
+#include "util/localized_resource_win.h"
 #include "util/program_locale.h"
 
 #include <gtest/gtest.h>
@@ -286,9 +287,7 @@ TEST_F(RealDialog, TooltipHasEveryToolInOrder)
         EXPECT_EQ(info.hwnd, dialog) << i;
         EXPECT_EQ((info.uFlags & TTF_IDISHWND) != 0, !tools[i].byRectangle) << i;
         EXPECT_EQ((info.uFlags & TTF_TRANSPARENT) != 0, tools[i].byRectangle) << i;
-        wchar_t expected[1000] = {};
-        LoadStringW(GetModuleHandleW(nullptr), tools[i].text, expected, 1000);
-        EXPECT_EQ(std::wstring(text), std::wstring(expected)) << i;
+        EXPECT_EQ(std::wstring(text), LoadLocalizedString(GetModuleHandleW(nullptr), tools[i].text, 1000)) << i;
     }
 }
 
@@ -341,6 +340,26 @@ TEST_F(RealDialog, ApplyWritesAndOkCloses)
     PostClick(IDOK);
     ASSERT_TRUE(WaitForDialogEnd()) << "OK with nothing to write closes at once";
     EXPECT_EQ(registry.SetCount(), written);
+}
+
+// What the dialog cannot show stays untouched: a TEMP text of an odd byte count leaves its field
+// empty and disabled, a boot-start service selects no item; OK then writes nothing.
+TEST_F(RealDialog, WhatCannotBeShownIsLeftAsItIs)
+{
+    registry.PutRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP", kRegSz, {'A', 0, 'B'});
+    services.AddService(L"WSearch", L"Windows Search", 0);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(TextOf(Item(IDC_OPTIMIZER_USER_TMP)), L"");
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_OPTIMIZER_USER_TMP)));
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_OPTIMIZER_USER_TMP_BROWSE)));
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_OPTIMIZER_SEARCH)));
+    EXPECT_EQ(SendMessageW(Item(IDC_OPTIMIZER_SEARCH), CB_GETCURSEL, 0, 0), CB_ERR);
+    PostClick(IDOK);
+    ASSERT_TRUE(WaitForDialogEnd());
+    EXPECT_EQ(registry.SetCount(), 0);
+    EXPECT_EQ(registry.GetRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP")->data,
+              (std::vector<std::uint8_t>{'A', 0, 'B'}));
+    EXPECT_EQ(services.StartTypeOf(L"WSearch"), 0u);
 }
 
 TEST_F(RealDialog, CancelledFolderBrowserChangesNothing)

@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 #include "resources/resource.h"
+#include "util/system_error_text.h"
 
 #include <filesystem>
 
@@ -235,6 +236,32 @@ TEST_F(EnginePageFileApply, ChangingOneDriveKeepsTheOthersAsTheyStood)
                                                                      L"D:\\pagefile.sys 512 512"}));
 }
 
+// Windows does not make sure a REG_MULTI_SZ ends with its empty text, nor its last text with a
+// NUL: such a list is read as the system reads it, kept when untouched, written back terminated.
+TEST_F(EnginePageFileApply, ListWithoutItsTerminatorsIsReadAndWrittenBackTerminated)
+{
+    const std::vector<std::uint8_t> entries = EncodeUtf16Le(L"C:\\pagefile.sys 1024 2048");
+    std::vector<std::uint8_t> oneNul = entries;
+    oneNul.insert(oneNul.end(), {0, 0});
+    for (const std::vector<std::uint8_t>& stored : {oneNul, entries}) {
+        registry.PutRaw(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles", kRegMultiSz, stored);
+        dialog = std::make_shared<FakeOptimizerDialog>();
+        ASSERT_TRUE(Init()) << (dialog->Messages().empty() ? "" : ToNarrow(dialog->Messages()[0].text));
+        EXPECT_EQ(engine->Drives()[0], (PageFileDrive{L"C:\\", PageFileMode::Custom, 1024, 2048}));
+        EXPECT_TRUE(engine->Apply());
+        EXPECT_EQ(registry.GetRaw(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles")->data, stored)
+            << "untouched: kept as it stood";
+
+        engine->SelectDrive(1);  // D:
+        dialog->SetChecked(40130, false);
+        dialog->SetChecked(40129, true);
+        EXPECT_TRUE(engine->Apply());
+        const EncodedRegistryValue written = EncodeRegistryValue(
+            std::vector<std::wstring>{L"C:\\pagefile.sys 1024 2048", L"D:\\pagefile.sys 0 0"});
+        EXPECT_EQ(registry.GetRaw(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles")->data, written.data);
+    }
+}
+
 TEST_F(EnginePageFileApply, HugeListIsReadAndKeptWhenUntouched)
 {
     std::vector<std::wstring> stored;
@@ -287,13 +314,34 @@ TEST_F(EngineMends, LongTempTextIsWrittenWhole)
     EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(longPath));
 }
 
-TEST_F(EngineMends, UnreadableTempValueIsLeftAloneUntilTheUserTypesOne)
+TEST_F(EngineMends, TempTextOfAnOddByteCountIsShownDisabledAndLeftAlone)
 {
-    // A REG_SZ whose byte count is odd.
-    registry.PutRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP", kRegSz, {'A', 0, 'B'});
-    ASSERT_FALSE(Init()) << "a text that cannot be read is no text";
-    EXPECT_EQ(dialog->Messages().at(0).text, L"boost::bad_get: failed value get using boost::get");
-    EXPECT_EQ(registry.SetCount(), 0);
+    const std::vector<std::uint8_t> odd = {'A', 0, 'B'};
+    for (const std::uint32_t type : {kRegSz, kRegExpandSz}) {
+        registry.PutRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP", type, odd);
+        dialog = std::make_shared<FakeOptimizerDialog>();
+        dialog->SetText(40247, L"left from before");
+        ASSERT_TRUE(Init()) << type;
+        EXPECT_TRUE(dialog->Messages().empty());
+        EXPECT_EQ(dialog->GetText(40247), L"");
+        EXPECT_FALSE(dialog->IsEnabled(40247));
+        EXPECT_FALSE(dialog->IsEnabled(40138)) << "its browse button";
+        EXPECT_TRUE(dialog->IsEnabled(40245));
+        EXPECT_NE(Log().find("Temp Folders Setup 0 1 2  unreadable text, left alone: Environment\\TMP 3 OK\r\n"),
+                  std::string::npos);
+
+        // "一括変更" fills the other fields only; the apply writes them and nothing else.
+        dialog->QueueFolder(L"D:\\Temp");
+        EXPECT_TRUE(engine->ChangeTempFolder(1006));
+        EXPECT_EQ(dialog->GetText(40247), L"");
+        EXPECT_TRUE(engine->Apply());
+        EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"D:\\Temp")));
+        const std::optional<RegistryRawValue> tmp = registry.GetRaw(RegistryRoot::kCurrentUser, L"Environment", L"TMP");
+        ASSERT_TRUE(tmp);
+        EXPECT_EQ(tmp->type, type);
+        EXPECT_EQ(tmp->data, odd);
+        EXPECT_EQ(registry.DeleteCount(), 0);
+    }
 }
 
 TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)
@@ -321,6 +369,65 @@ TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)
     EXPECT_NE(text.find(L"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\CiSvc]\r\n\"Start\"=dword:00000002"),
               std::wstring::npos);
     EXPECT_EQ(text.find(L"PagingFiles"), std::wstring::npos) << "only what is about to change";
+}
+
+std::wstring UndoFileText(const ScopedCurrentDirectory& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().extension() == ".reg") {
+            const std::string bytes = folder.Read(entry.path().filename().string());
+            std::wstring text;
+            for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+                text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                                    (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+            }
+            return text;
+        }
+    }
+    return std::wstring();
+}
+
+// A value about to change whose state cannot be read could not be put back by the undo file:
+// it is not written either, and the user is told; the rest is written and can be undone.
+TEST_F(EngineMends, ChangeTheUndoFileCannotTakeBackIsNotMade)
+{
+    ASSERT_TRUE(Init());
+    registry.RefuseQueryValue(L"Enableprefetcher", kErrorAccessDenied);
+    registry.RefuseQueryValue(L"TEMP", kErrorAccessDenied, L"Environment");
+    registry.RefuseQueryValue(L"PagingFiles", kErrorAccessDenied);
+    services.FailQueryConfig(L"CiSvc", kServiceAccessDenied, 1);  // once: a second read would succeed
+    dialog->SetChecked(40119, false);
+    dialog->SetChecked(40120, true);
+    dialog->SetText(40245, L"D:\\Temp");
+    dialog->SetChecked(40131, false);
+    dialog->SetChecked(40129, true);
+    dialog->SelectItem(1005, 1);
+    dialog->SelectItem(40241, 2);
+    ASSERT_TRUE(engine->Apply());
+
+    EXPECT_FALSE(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"));
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"C:\\users\\me\\Temp")));
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{L"C:\\pagefile.sys 1024 2048", L"D:\\pagefile.sys 0 0"}));
+    EXPECT_EQ(services.StartTypeOf(L"CiSvc"), 2u);
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{1}));
+    EXPECT_EQ(services.StartTypeOf(L"SysMain"), 4u);
+
+    const std::wstring denied = GetSystemErrorText(kServiceAccessDenied);
+    const std::wstring failures = std::wstring(L"Undo Value Read Failed : ") + kPrefetchKey + L"\\Enableprefetcher\n" +
+                                  L"Undo Value Read Failed : Environment\\TEMP\n" +
+                                  L"Undo Value Read Failed : " + kMemoryKey + L"\\PagingFiles\n" +
+                                  L"Indexing Service QueryService failed : " + denied + L"\n";
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Failed!");
+    EXPECT_EQ(dialog->Messages()[0].text, failures + L"以上の設定に失敗しました。バグ報告をお願いします。\n");
+    EXPECT_NE(Log().find("\r\nUndo Value Read Failed : Environment\\TEMP\r\n"), std::string::npos);
+
+    const std::wstring undo = UndoFileText(folder);
+    EXPECT_NE(undo.find(L"\"NtfsDisable8dot3nameCreation\"=-"), std::wstring::npos);
+    EXPECT_NE(undo.find(L"Services\\SysMain]\r\n\"Start\"=dword:00000003"), std::wstring::npos);
+    for (const wchar_t* held : {L"Enableprefetcher", L"\"TEMP\"", L"PagingFiles", L"CiSvc"}) {
+        EXPECT_EQ(undo.find(held), std::wstring::npos) << ToNarrow(held);
+    }
 }
 
 TEST_F(EngineMends, NoUndoFileWhenOnlyDisksChange)

@@ -158,10 +158,10 @@ TEST_F(EngineInit, TempStoredAsNumber)
 
 TEST_F(EngineInit, PagingFilesThatCannotBeShown)
 {
-    const std::vector<std::uint8_t> noFinalNul = {'C', 0, ':', 0, '\\', 0};
+    const std::vector<std::uint8_t> oddByteCount = {'C', 0, ':', 0, 0, 0, 0};
     const std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> stored = {
         {kRegSz, EncodeRegistryValue(std::wstring(L"C:\\pagefile.sys 27 77")).data},  // as Wine has it
-        {kRegMultiSz, noFinalNul},
+        {kRegMultiSz, oddByteCount},
         {kRegDword, {1, 0, 0, 0}},
     };
     for (const auto& value : stored) {

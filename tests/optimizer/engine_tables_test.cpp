@@ -3,6 +3,7 @@
 #include "optimizer/tooltip_table.h"
 #include "optimizer/tweak_table.h"
 #include "resources/resource.h"
+#include "util/ui_language.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,12 @@ TEST(ServiceTable, ItemMapping)
     EXPECT_EQ(std::wstring(ServiceItemText(0)), L"自動");
     EXPECT_EQ(std::wstring(ServiceItemText(1)), L"手動");
     EXPECT_EQ(std::wstring(ServiceItemText(2)), L"無効");
-    const int shown[] = {2, 2, 0, 1, 2, 2, 2};
+    SetCurrentUiLanguage(UiLanguage::kEnglish);
+    EXPECT_EQ(std::wstring(ServiceItemText(0)), L"Auto");
+    EXPECT_EQ(std::wstring(ServiceItemText(1)), L"Manual");
+    EXPECT_EQ(std::wstring(ServiceItemText(2)), L"Disabled");
+    SetCurrentUiLanguage(UiLanguage::kJapanese);
+    const int shown[] = {-1, -1, 0, 1, 2, -1, -1};  // boot and system start: no item stands for them
     for (std::uint32_t startType = 0; startType < 7; ++startType) {
         EXPECT_EQ(ServiceItemForStartType(startType), shown[startType]) << startType;
     }

@@ -224,6 +224,40 @@ TEST_F(RealWindows, PagingFilesAsWineStoresItStopsInit)
     EXPECT_EQ(dialog->Messages()[0].caption, L"SSDSetting Error");
 }
 
+// The registry keeps a REG_MULTI_SZ exactly as written, terminators or not. RegSetValueExW adds
+// a NUL when the unit just past the data is one, so the data is given with a unit after it.
+void WriteUnterminatedList(const std::vector<std::uint8_t>& data)
+{
+    std::vector<std::uint8_t> buffer = data;
+    buffer.insert(buffer.end(), {'X', 0});
+    ScopedRegistryKey key;
+    ASSERT_EQ(key.Create(PlatformRegistry(), RegistryRoot::kLocalMachine, kMemoryKey), kErrorSuccess);
+    ASSERT_EQ(PlatformRegistry().SetValue(key.Get(), L"PagingFiles", kRegMultiSz, buffer.data(),
+                                          static_cast<std::uint32_t>(data.size())),
+              kErrorSuccess);
+    ASSERT_EQ(ReadValue(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles")->data, data);
+}
+
+TEST_F(RealWindows, PagingFilesWithoutTerminatorsIsReadAndWrittenBackTerminated)
+{
+    const std::vector<std::uint8_t> entry = EncodeUtf16Le(L"C:\\pagefile.sys 1024 2048");
+    std::vector<std::uint8_t> oneNul = entry;
+    oneNul.insert(oneNul.end(), {0, 0});
+    for (const std::vector<std::uint8_t>& stored : {oneNul, entry}) {
+        WriteUnterminatedList(stored);
+        dialog = std::make_shared<FakeOptimizerDialog>();
+        ASSERT_TRUE(Init()) << (dialog->Messages().empty() ? "" : ToNarrow(dialog->Messages()[0].text));
+        EXPECT_EQ(engine->Drives()[0], (PageFileDrive{L"C:\\", PageFileMode::Custom, 1024, 2048}));
+        EXPECT_TRUE(engine->Apply());
+        EXPECT_EQ(ReadValue(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles")->data, stored) << "untouched";
+        dialog->SetChecked(40131, false);
+        dialog->SetChecked(40129, true);
+        EXPECT_TRUE(engine->Apply());
+        EXPECT_EQ(ReadValue(RegistryRoot::kLocalMachine, kMemoryKey, L"PagingFiles")->data,
+                  EncodeRegistryValue(std::vector<std::wstring>{L"C:\\pagefile.sys 0 0"}).data);
+    }
+}
+
 TEST_F(RealWindows, MissingServiceDisablesItsRow)
 {
     services.reset();  // the stand-ins go

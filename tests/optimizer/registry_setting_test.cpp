@@ -54,6 +54,9 @@ TEST_P(RegistrySetting, OpenReadsEachKind)
         {L"List", kRegMultiSz, {'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}, Texts{L"a", L"b"}},
         {L"EmptyList", kRegMultiSz, {0, 0, 0, 0}, Texts{}},
         {L"Unended", kRegSz, Utf16Bytes(L"C:\\X"), std::wstring(L"C:\\X")},
+        // Windows does not make sure a list is terminated: its last text ends with the data.
+        {L"ListWithoutEmptyText", kRegMultiSz, {'a', 0, 0, 0, 'b', 0, 0, 0}, Texts{L"a", L"b"}},
+        {L"ListWithoutAnyNul", kRegMultiSz, Utf16Bytes(L"C:\\p 1 2"), Texts{L"C:\\p 1 2"}},
     };
     for (const auto& c : cases) {
         WriteRaw(Reg(), kMachine, path, c.name, c.type, c.data);
@@ -158,8 +161,7 @@ TEST_P(RegistrySetting, BytesThatDoNotFitTheirTypeReadAsUnreadable)
         {L"ShortDword", kRegDword, {1, 0}},
         {L"OddText", kRegSz, {'C', 0, ':'}},
         {L"OddExpand", kRegExpandSz, {'%', 0, 'A'}},
-        {L"UnendedList", kRegMultiSz, {'a', 0, 0, 0, 'b', 0, 0, 0}},
-        {L"ListWithoutNul", kRegMultiSz, {'a', 0}},
+        {L"OddList", kRegMultiSz, {'a', 0, 0, 0, 0}},
         {L"Binary", kRegBinary, {1, 2, 3}},
     };
     for (const auto& c : cases) {

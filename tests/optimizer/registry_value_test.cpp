@@ -98,8 +98,11 @@ TEST(RegistryValue, DecodingTakesWhatTheBytesHoldAndRefusesWhatDoesNotFit)
          Texts{L"a"}},
         {"empty list, one NUL", kRegMultiSz, {0, 0}, DecodeResult::kDecoded, Texts{}},
         {"empty list, 0 bytes", kRegMultiSz, {}, DecodeResult::kDecoded, Texts{}},
-        {"list without its final NUL", kRegMultiSz, {'a', 0, 0, 0, 'b', 0, 0, 0}, DecodeResult::kMalformed, untouched},
-        {"list without any NUL", kRegMultiSz, {'a', 0, 'b', 0}, DecodeResult::kMalformed, untouched},
+        {"list without its empty text", kRegMultiSz, {'a', 0, 0, 0, 'b', 0, 0, 0}, DecodeResult::kDecoded,
+         Texts{L"a", L"b"}},
+        {"list whose last text has no NUL", kRegMultiSz, {'a', 0, 0, 0, 'b', 0, 'c', 0}, DecodeResult::kDecoded,
+         Texts{L"a", L"bc"}},
+        {"list without any NUL", kRegMultiSz, {'a', 0, 'b', 0}, DecodeResult::kDecoded, Texts{L"ab"}},
         {"list of an odd byte count", kRegMultiSz, {'a', 0, 0, 0, 0}, DecodeResult::kMalformed, untouched},
         {"binary", kRegBinary, {1, 2, 3}, DecodeResult::kOtherType, untouched},
     };

@@ -41,7 +41,7 @@ public:
         OptimizerLog log;
         EXPECT_TRUE(log.Open());
         try {
-            return ApplyServices(dialog, entries, log, failures);
+            return ApplyServices(dialog, entries, ReadServices(entries), log, failures);
         } catch (const std::exception& e) {
             EXPECT_NE(error, nullptr) << e.what();
             if (error != nullptr) {
@@ -100,16 +100,41 @@ TEST_F(ServicesStep, ServiceThatCannotBeOpenedDisablesItsRowOnly)
     EXPECT_FALSE(dialog.IsEnabled(40241));
 }
 
-TEST_F(ServicesStep, StartTypesShownAsItems)
+// Boot and system start have no item: the box shows none, and only an item the user picks is
+// written, never the "無効" such a service used to show.
+TEST_F(ServicesStep, BootAndSystemStartShowNoItemAndOnlyAPickedItemIsWritten)
 {
-    const std::uint32_t types[] = {0, 1, 3};  // boot and system start show as disabled
-    services.AddService(L"CiSvc", L"Indexing Service", types[0]);
-    services.AddService(L"WSearch", L"Windows Search", types[1]);
-    services.AddService(L"SysMain", L"Superfetch", types[2]);
+    services.AddService(L"CiSvc", L"Indexing Service", 0);
+    services.AddService(L"WSearch", L"Windows Search", 1);
+    services.AddService(L"SysMain", L"Superfetch", 3);
     SetUp();
-    EXPECT_EQ(dialog.GetSelectedItem(1005), 2);
-    EXPECT_EQ(dialog.GetSelectedItem(40252), 2);
+    EXPECT_EQ(dialog.GetSelectedItem(1005), -1);
+    EXPECT_EQ(dialog.GetSelectedItem(40252), -1);
     EXPECT_EQ(dialog.GetSelectedItem(40241), 1);
+    EXPECT_EQ(dialog.Items(1005).size(), 3u);
+    std::wstring failures;
+    EXPECT_FALSE(Apply(failures));
+    EXPECT_TRUE(services.Changes().empty());
+
+    dialog.SelectItem(1005, 2);
+    EXPECT_TRUE(Apply(failures));
+    ASSERT_EQ(services.Changes().size(), 1u);
+    EXPECT_EQ(services.Changes()[0].keyName, L"CiSvc");
+    EXPECT_EQ(services.StartTypeOf(L"CiSvc"), 4u);
+    EXPECT_EQ(services.StartTypeOf(L"WSearch"), 1u);
+    EXPECT_TRUE(failures.empty());
+}
+
+// What the box showed, not what the service holds at apply time, tells whether the user changed it.
+TEST_F(ServicesStep, UntouchedBoxKeepsAStartTypeChangedSinceItWasRead)
+{
+    services.AddService(L"CiSvc", L"Indexing Service", 2);
+    SetUp();
+    ASSERT_EQ(services.ChangeStartType(entries[0].service.Get(), 3, L"Indexing Service"), kServiceSuccess);
+    std::wstring failures;
+    EXPECT_FALSE(Apply(failures));
+    EXPECT_EQ(services.StartTypeOf(L"CiSvc"), 3u);
+    EXPECT_TRUE(PlannedServiceUndo(dialog, entries, ReadServices(entries)).empty());
 }
 
 TEST_F(ServicesStep, SetUpFailures)
@@ -155,9 +180,9 @@ TEST_F(ServicesStep, UndoHoldsTheStartTypesAboutToChange)
     services.AddService(L"CiSvc", L"Indexing Service", 2);
     services.AddService(L"SysMain", L"Superfetch", 3);
     SetUp();
-    EXPECT_TRUE(PlannedServiceUndo(dialog, entries).empty());
+    EXPECT_TRUE(PlannedServiceUndo(dialog, entries, ReadServices(entries)).empty());
     dialog.SelectItem(40241, 2);
-    const std::vector<UndoValue> undo = PlannedServiceUndo(dialog, entries);
+    const std::vector<UndoValue> undo = PlannedServiceUndo(dialog, entries, ReadServices(entries));
     ASSERT_EQ(undo.size(), 1u);
     EXPECT_EQ(undo[0].keyPath, L"SYSTEM\\CurrentControlSet\\Services\\SysMain");
     EXPECT_EQ(undo[0].valueName, L"Start");

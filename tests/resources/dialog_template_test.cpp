@@ -347,6 +347,40 @@ TEST_P(DialogTest, TemplateHoldsEveryControlInOrder)
     }
 }
 
+bool IsAscii(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; });
+}
+
+// The English dialog is the Japanese one with its texts translated: the same style, size, font,
+// controls, numbers, kinds and places, and every text in plain ASCII.
+TEST_P(DialogTest, EnglishTwinHasTheSameControlsAndLayout)
+{
+    const DialogTemplate japanese = LoadTemplate(GetParam()->id);
+    DialogTemplate english;
+    ASSERT_TRUE(ReadDialogTemplate(ResourceBytes(RT_DIALOG, GetParam()->id, qx::test::kEnglish), english));
+    EXPECT_EQ(english.style, japanese.style);
+    EXPECT_EQ(english.cx, japanese.cx);
+    EXPECT_EQ(english.cy, japanese.cy);
+    EXPECT_EQ(english.pointSize, japanese.pointSize);
+    EXPECT_EQ(english.typeface, japanese.typeface);
+    EXPECT_TRUE(IsAscii(english.caption)) << "caption not translated";
+    ASSERT_EQ(english.items.size(), japanese.items.size());
+    for (std::size_t i = 0; i < japanese.items.size(); ++i) {
+        const TemplateItem& want = japanese.items[i];
+        const TemplateItem& item = english.items[i];
+        SCOPED_TRACE("control #" + std::to_string(i) + " id " + std::to_string(want.id));
+        EXPECT_EQ(item.id, want.id);
+        EXPECT_EQ(item.className, want.className);
+        EXPECT_EQ(item.style, want.style);
+        EXPECT_EQ(item.exStyle, want.exStyle);
+        EXPECT_EQ(std::vector<int>({item.x, item.y, item.cx, item.cy}),
+                  std::vector<int>({want.x, want.y, want.cx, want.cy}));
+        EXPECT_TRUE(IsAscii(item.text)) << "not translated";
+        EXPECT_EQ(item.text.empty(), want.text.empty());
+    }
+}
+
 TEST_P(DialogTest, ControlNumbersAreUniqueInTheDialog)
 {
     std::set<int> seen;

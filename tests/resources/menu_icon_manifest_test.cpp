@@ -1,6 +1,8 @@
 // Menus, accelerators, icons, manifest and version of the resource script, as the programs load
 // them.
 #include "tests/resources/resource_test_support.h"
+#include "util/localized_resource_win.h"
+#include "util/ui_language.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +17,18 @@ namespace {
 
 using qx::test::ResourceBytes;
 
-// A menu with its handle destroyed at scope end.
+// A menu as the programs load it in language, with its handle destroyed at scope end.
+HMENU LoadMenuIn(int id, UiLanguage language)
+{
+    SetCurrentUiLanguage(language);
+    const HMENU menu = LoadLocalizedMenu(GetModuleHandleW(nullptr), static_cast<UINT>(id));
+    SetCurrentUiLanguage(UiLanguage::kJapanese);
+    return menu;
+}
+
 class ScopedMenu {
 public:
-    explicit ScopedMenu(int id) : menu_(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))) {}
+    explicit ScopedMenu(int id, UiLanguage language = UiLanguage::kJapanese) : menu_(LoadMenuIn(id, language)) {}
     ~ScopedMenu()
     {
         if (menu_ != nullptr) {
@@ -105,6 +115,31 @@ TEST(Menus, ClassMenuHasExitAndAbout)
     EXPECT_EQ(PopupText(menu.get(), 1), L"ヘルプ(&H)");
     ExpectItems(GetSubMenu(menu.get(), 0), {{false, 105, L"アプリケーションの終了(&X)", false}});
     ExpectItems(GetSubMenu(menu.get(), 1), {{false, 104, L"バージョン情報(&A)...", false}});
+}
+
+TEST(Menus, EnglishMenusHaveTheSameItems)
+{
+    ScopedMenu menu(111, UiLanguage::kEnglish);
+    ASSERT_NE(menu.get(), nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu.get()), 2);
+    EXPECT_EQ(PopupText(menu.get(), 0), L"RightMenu");
+    ExpectItems(GetSubMenu(menu.get(), 0), {
+                                               {false, 40000, L"Settings", false},
+                                               {false, 40003, L"Start at Logon", false},
+                                               {true, 0, L"", false},
+                                               {false, 40001, L"SSD Optimizer", true},
+                                               {true, 0, L"", false},
+                                               {false, 40002, L"About", false},
+                                               {false, 40005, L"Exit", false},
+                                           });
+    ExpectItems(GetSubMenu(menu.get(), 1), {{false, 40004, L"Temp", false}});
+
+    ScopedMenu classMenu(109, UiLanguage::kEnglish);
+    ASSERT_NE(classMenu.get(), nullptr);
+    EXPECT_EQ(PopupText(classMenu.get(), 0), L"&File");
+    EXPECT_EQ(PopupText(classMenu.get(), 1), L"&Help");
+    ExpectItems(GetSubMenu(classMenu.get(), 0), {{false, 105, L"E&xit", false}});
+    ExpectItems(GetSubMenu(classMenu.get(), 1), {{false, 104, L"&About...", false}});
 }
 
 TEST(Accelerators, AltQuestionMarkAndAltSlashGiveCommand104)

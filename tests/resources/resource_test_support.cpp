@@ -2,15 +2,16 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwctype>
 
 namespace qx::test {
 
-std::vector<std::uint8_t> ResourceBytes(const wchar_t* type, int id)
+std::vector<std::uint8_t> ResourceBytes(const wchar_t* type, int id, WORD language)
 {
     HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC info = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    HRSRC info = FindResourceExW(module, type, MAKEINTRESOURCEW(id), language);
     if (info == nullptr) {
         return {};
     }
@@ -21,6 +22,27 @@ std::vector<std::uint8_t> ResourceBytes(const wchar_t* type, int id)
     }
     const auto* first = static_cast<const std::uint8_t*>(data);
     return std::vector<std::uint8_t>(first, first + SizeofResource(module, info));
+}
+
+std::wstring StoredString(int id, WORD language)
+{
+    // A block of 16 strings, each a length and that many characters.
+    const std::vector<std::uint8_t> block = ResourceBytes(RT_STRING, id / 16 + 1, language);
+    std::vector<wchar_t> words(block.size() / 2);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = static_cast<wchar_t>(block[2 * i] | (block[2 * i + 1] << 8));
+    }
+    std::size_t at = 0;
+    for (int index = 0; at < words.size(); ++index) {
+        const std::size_t stored = words[at];
+        ++at;
+        const std::size_t length = std::min<std::size_t>(stored, words.size() - at);
+        if (index == id % 16) {
+            return std::wstring(words.data() + at, length);
+        }
+        at += length;
+    }
+    return std::wstring();
 }
 
 namespace {
@@ -171,11 +193,15 @@ INT_PTR CALLBACK TrivialDialogProc(HWND, UINT message, WPARAM, LPARAM)
 
 }  // namespace
 
-ScopedDialog::ScopedDialog(int id, HWND parent)
+ScopedDialog::ScopedDialog(int id, HWND parent, WORD language)
 {
     InitControls();
-    hwnd_ = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), parent,
-                               TrivialDialogProc, 0);
+    const std::vector<std::uint8_t> bytes = ResourceBytes(RT_DIALOG, id, language);
+    if (!bytes.empty()) {
+        hwnd_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                           reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), parent,
+                                           TrivialDialogProc, 0);
+    }
 }
 
 ScopedDialog::~ScopedDialog()

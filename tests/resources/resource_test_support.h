@@ -11,8 +11,16 @@
 
 namespace qx::test {
 
-// Bytes of resource (type, id) of the test program; empty when it is missing.
-std::vector<std::uint8_t> ResourceBytes(const wchar_t* type, int id);
+// The two languages of the resource script. Resources are always looked up in one of them: which
+// one a plain lookup takes depends on the system (Wine takes the thread locale's).
+constexpr WORD kJapanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+constexpr WORD kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
+// Bytes of resource (type, id) of the test program in language; empty when it is missing.
+std::vector<std::uint8_t> ResourceBytes(const wchar_t* type, int id, WORD language = kJapanese);
+
+// String id of the string table in language as stored; empty when it is missing.
+std::wstring StoredString(int id, WORD language = kJapanese);
 
 struct TemplateItem {
     std::uint32_t style = 0;
@@ -42,7 +50,7 @@ void InitControls();
 // end. Pages (child templates) need a parent window.
 class ScopedDialog {
 public:
-    explicit ScopedDialog(int id, HWND parent = nullptr);
+    explicit ScopedDialog(int id, HWND parent = nullptr, WORD language = kJapanese);
     ~ScopedDialog();
     ScopedDialog(const ScopedDialog&) = delete;
     ScopedDialog& operator=(const ScopedDialog&) = delete;

@@ -2,11 +2,14 @@
 // expected texts are written out here by hand as wide literals, so a
 // mistake in the resource script's encoding or escapes shows up as a difference.
 #include "tests/resources/resource_test_support.h"
+#include "util/localized_resource_win.h"
+#include "util/ui_language.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -73,30 +76,69 @@ const ExpectedString kStrings[] = {
 };
 // clang-format on
 
-// The string as stored: LoadStringW with a zero buffer size gives a pointer into the resource
-// and its length, so nothing is cut at a buffer size.
-std::wstring StoredString(int id)
-{
-    const wchar_t* text = nullptr;
-    int length = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(id),
-                             reinterpret_cast<LPWSTR>(&text), 0);
-    return length > 0 && text != nullptr ? std::wstring(text, static_cast<std::size_t>(length))
-                                         : std::wstring();
-}
+using qx::test::kEnglish;
+using qx::test::StoredString;
 
 TEST(StringTable, EveryStringLoadsExactly)
 {
+    SetCurrentUiLanguage(UiLanguage::kJapanese);
     for (const ExpectedString& expected : kStrings) {
         SCOPED_TRACE(expected.id);
         EXPECT_EQ(StoredString(expected.id), expected.text);
 
-        // The copying form, with the 1000-character buffer the tooltip code uses.
-        wchar_t buffer[1000] = {};
-        int copied = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(expected.id),
-                                 buffer, 1000);
-        EXPECT_EQ(std::wstring(buffer, copied > 0 ? static_cast<std::size_t>(copied) : 0),
+        // As the programs load it, with the 1000-character buffer the tooltip code uses.
+        EXPECT_EQ(LoadLocalizedString(GetModuleHandleW(nullptr), static_cast<UINT>(expected.id), 1000),
                   expected.text);
     }
+}
+
+bool IsAscii(const std::wstring& text)
+{
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; });
+}
+
+std::size_t CountOf(const std::wstring& text, const std::wstring& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Every string has an English twin of the same number: plain ASCII, with as many line breaks
+// and the same registry key, and the very same text where the Japanese one is English already.
+TEST(StringTable, EveryStringHasAnEnglishTwin)
+{
+    for (const ExpectedString& expected : kStrings) {
+        SCOPED_TRACE(expected.id);
+        const std::wstring english = StoredString(expected.id, kEnglish);
+        ASSERT_FALSE(english.empty());
+        EXPECT_TRUE(IsAscii(english)) << "not translated";
+        EXPECT_EQ(CountOf(english, L"\n"), CountOf(expected.text, L"\n"));
+        const std::wstring japanese = expected.text;
+        const std::size_t key = japanese.find(L"HKEY_LOCAL_MACHINE");
+        if (key != std::wstring::npos) {
+            const std::wstring path = japanese.substr(key, japanese.find(L'\n', key) - key);
+            EXPECT_NE(english.find(path), std::wstring::npos) << "registry key differs";
+        }
+        if (IsAscii(expected.text)) {
+            EXPECT_EQ(english, expected.text);
+        }
+    }
+    EXPECT_EQ(StoredString(40051, kEnglish), L"");
+}
+
+// The language the process chose picks the table; a string cut as LoadStringW cuts it.
+TEST(StringTable, LoadsInTheChosenLanguage)
+{
+    const HINSTANCE module = GetModuleHandleW(nullptr);
+    SetCurrentUiLanguage(UiLanguage::kEnglish);
+    EXPECT_EQ(LoadLocalizedString(module, 40012, 1000), L"Serial Number: the product's serial number.");
+    EXPECT_EQ(LoadLocalizedString(module, 40012, 7), L"Serial");
+    EXPECT_EQ(LoadLocalizedString(module, 40051, 1000), L"");
+    SetCurrentUiLanguage(UiLanguage::kJapanese);
+    EXPECT_EQ(LoadLocalizedString(module, 40012, 1000), L"Serial Number: 製品のシリアルナンバーです。");
 }
 
 TEST(StringTable, CoversTheWholeRangeAndNothingBeside)

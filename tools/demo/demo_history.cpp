@@ -19,7 +19,8 @@ constexpr int kRows = 360;
 constexpr int kHoursApart = 12;
 
 // The drive at fraction part (0 to 1) of its half year in use, the counters rising with it and
-// the erase counts a little faster at first, as a new drive's do.
+// the erase counts a little faster at first, as a new drive's do. It is a busy drive: about 6.5
+// erases a day at the end, so the fitted line reaches the rated 10000 a few years from now.
 CIDXStatus BarefootAt(const boost::posix_time::ptime& time, double part)
 {
     const double wear = part * (1.15 - 0.15 * part);
@@ -28,19 +29,20 @@ CIDXStatus BarefootAt(const boost::posix_time::ptime& time, double part)
     status.SetModel(kModel);
     status.SetSerialNumber(kSerial);
     status.SetTimeOfReading(time);
-    status.SetAverageEraseCount(static_cast<std::uint32_t>(31 * wear));
-    status.SetMaximumEraseCount(static_cast<std::uint32_t>(61 * wear));
-    status.SetMinimumEraseCount(static_cast<std::uint32_t>(12 * wear));
+    status.SetAverageEraseCount(static_cast<std::uint32_t>(1400 * wear));
+    status.SetMaximumEraseCount(static_cast<std::uint32_t>(2710 * wear));
+    status.SetMinimumEraseCount(static_cast<std::uint32_t>(610 * wear));
     status.SetPowerOnHours(static_cast<std::uint64_t>(1824 * part));
     status.SetPowerCycleCount(static_cast<std::uint64_t>(613 * part));
     status.SetInitialBadBlockCount(97);
     status.SetTotalErrorBitsCount(static_cast<std::uint64_t>(13 * part));
     status.SetCorrectableBitErrorSectors(static_cast<std::uint64_t>(13 * part));
     status.SetMaximumPECountSpecification(10000);
-    status.SetTotalSectorsRead(static_cast<std::uint64_t>(412345678 * part));
-    status.SetTotalReadCommands(static_cast<std::uint64_t>(8123456 * part));
-    status.SetTotalSectorsWritten(static_cast<std::uint64_t>(398765432 * part));
-    status.SetTotalWriteCommands(static_cast<std::uint64_t>(9876543 * part));
+    status.SetRemainingLife(static_cast<std::uint32_t>(100.5 - 14 * wear));
+    status.SetTotalSectorsRead(static_cast<std::uint64_t>(21234567890.0 * part));
+    status.SetTotalReadCommands(static_cast<std::uint64_t>(181234567 * part));
+    status.SetTotalSectorsWritten(static_cast<std::uint64_t>(16398765432.0 * part));
+    status.SetTotalWriteCommands(static_cast<std::uint64_t>(139876543 * part));
     return status;
 }
 

@@ -1,0 +1,40 @@
+#include "core/error_box.h"
+
+#include "util/debug_log.h"
+#include "util/text_convert.h"
+
+namespace {
+
+// Only the user-interface thread shows these boxes: a plain flag does.
+bool boxOpen = false;
+
+class OpenBox {
+public:
+    OpenBox() { boxOpen = true; }
+    ~OpenBox() { boxOpen = false; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+};
+
+// The exception texts may end with their own line end; the trace line has one already.
+std::string OneLine(const std::wstring& text)
+{
+    std::string line = ToNarrow(text);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    return line;
+}
+
+}  // namespace
+
+bool ShowErrorBox(OwnerWindow owner, const std::wstring& text, const std::wstring& caption)
+{
+    if (boxOpen) {
+        DebugLine(OneLine(caption) + " not shown while another error box is open: " + OneLine(text));
+        return false;
+    }
+    const OpenBox open;
+    ShowSystemModalMessage(owner, text, caption);
+    return true;
+}

@@ -1,0 +1,41 @@
+#include "optimizer/optimizer_texts.h"
+
+namespace {
+
+const OptimizerMessages kJapanese = {
+    L"設定に成功しました。変更を反映するためには、再起動が必要です。",
+    L"以上の設定に失敗しました。バグ報告をお願いします。",
+    L"最大値には初期値以上の値を設定してください",
+    L"ページングファイルのサイズは1以上の整数で指定してください",
+    L"フォルダを選択して下さい",
+    L"このプログラムはレジストリを操作します。実行前にかならずレジストリのバックアップを取るか、"
+    L"復元ポイントを作成してください。\n(このメッセージを今後表示させないようにするには、「はい」を押してください。)",
+    L"この機能はレジストリを操作します。実行前にかならずレジストリのバックアップを取るか、"
+    L"復元ポイントを作成してください。\n(このメッセージを今後表示させないようにするには、「はい」を押してください。)",
+    {L"自動", L"手動", L"無効"},
+};
+
+const OptimizerMessages kEnglish = {
+    L"The settings were applied. Restart Windows for the changes to take effect.",
+    L"The settings above could not be applied. Please report this as a bug.",
+    L"Set a maximum size no smaller than the initial size",
+    L"Give the paging file sizes as whole numbers of 1 or more",
+    L"Select a folder",
+    L"This program changes the registry. Before you go on, back up the registry or create a "
+    L"restore point.\n(Press \"Yes\" if this message should not be shown again.)",
+    L"This function changes the registry. Before you go on, back up the registry or create a "
+    L"restore point.\n(Press \"Yes\" if this message should not be shown again.)",
+    {L"Auto", L"Manual", L"Disabled"},
+};
+
+}  // namespace
+
+const OptimizerMessages& OptimizerMessagesIn(UiLanguage language)
+{
+    return language == UiLanguage::kEnglish ? kEnglish : kJapanese;
+}
+
+const OptimizerMessages& CurrentOptimizerMessages()
+{
+    return OptimizerMessagesIn(CurrentUiLanguage());
+}

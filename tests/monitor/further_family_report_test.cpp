@@ -65,7 +65,7 @@ TEST_F(FurtherFamilyReport, TheDateOfOneHundredPercentAndItsBasis)
     Log(90);  // 90, 92, 94, 96: 0.2 percent a day, 100 percent on 2009-02-20
     EXPECT_EQ(Lines(), "Expected T.E.C.:             2009/02/20\r\n"
                        "T.E.C. Calculated using:     Life Used (Last 100 Data)\r\n");
-    std::ifstream log{folder_.Path() / "SIMDRIVE NV 512GB_SIMNV0001.csv"};
+    std::ifstream log{folder_.Path() / "SIMDRIVE NV 512GB_SIMNV0001.csv", std::ios::binary};
     std::string title;
     std::getline(log, title);
     EXPECT_EQ(title, "NVMe QXMonitor Log v1.0\r");

@@ -2,7 +2,8 @@
 // goes on, and none left once the alert is gone.
 #include "analysis/alert_display.h"
 #include "analysis/qx_alert.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "tools/automation/window_messages.h"
 #include "util/text_convert.h"
 

@@ -1,7 +1,8 @@
 // Natively the balloons and boxes are recorded, so each request can be read back.
 #include "analysis/alert_display_record.h"
 #include "analysis/qx_alert.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "util/debug_capture.h"
 #include "util/text_convert.h"
 

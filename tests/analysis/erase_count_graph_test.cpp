@@ -2,7 +2,8 @@
 #include "analysis/erase_count_graph.h"
 #include "core/qx_logger.h"
 #include "tests/analysis/graph_test_support.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "util/clock.h"
 #include "util/day_number.h"
 

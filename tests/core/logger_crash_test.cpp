@@ -3,7 +3,8 @@
 #include "core/history_file.h"
 #include "core/qx_logger.h"
 #include "tests/core/child_process.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "util/debug_capture.h"
 #include "util/exe_directory.h"
 

@@ -2,7 +2,8 @@
 // Each start reads the history back first and carries on after its last row.
 //   logger_crash_writer FOLDER
 #include "core/qx_logger.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "util/text_convert.h"
 
 namespace {

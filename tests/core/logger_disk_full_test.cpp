@@ -2,7 +2,8 @@
 // may write (FILE_SIZE_LIMIT in CMakeLists.txt), past which a write takes only what fits and then
 // fails, as on a full disk.
 #include "core/qx_logger.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

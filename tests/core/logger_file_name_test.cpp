@@ -2,7 +2,8 @@
 
 #include "core/history_file.h"
 #include "core/qx_logger.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "util/program_locale.h"
 #include "util/text_convert.h"
 

@@ -1,6 +1,7 @@
 #include "status/qx_jmf_status.h"
 
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "util/debug_capture.h"
 
 #include <gmock/gmock.h>

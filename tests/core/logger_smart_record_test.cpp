@@ -1,8 +1,9 @@
 // Natively the subject's error box is recorded: the clock check's text reaches it.
 #include "core/message_box_record.h"
 #include "core/qx_logger.h"
-#include "tests/core/logger_samples.h"
 #include "tests/core/qx_smart_fixture.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

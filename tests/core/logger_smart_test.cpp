@@ -1,7 +1,8 @@
 // The history log as the monitored drives' observer, over simulated drives.
 #include "core/qx_logger.h"
-#include "tests/core/logger_samples.h"
 #include "tests/core/qx_smart_fixture.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,8 @@
 #include "core/qx_logger.h"
 
 #include "status/csv_row.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 #include "util/day_number.h"
 #include "util/debug_capture.h"
 

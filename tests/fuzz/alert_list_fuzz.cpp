@@ -3,7 +3,8 @@
 // both drive families without a fault.
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_dialog_rules.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,7 +5,8 @@
 #include "core/qx_logger.h"
 #include "status/qx_nvme_status.h"
 #include "status/qx_sata_wear_status.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,8 @@
 // Lines of an old JMicron text log of any content, one after the other into one status, as the
 // conversion reads them. A line that counts as a change must give a row that reads back.
 #include "status/qx_jmf_status.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 
 #include <cstdint>
 #include <cstdlib>

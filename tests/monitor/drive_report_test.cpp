@@ -3,7 +3,8 @@
 #include "core/qx_logger.h"
 #include "monitor/drive_list_text.h"
 #include "monitor/drive_report.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/sample_statuses.h"
+#include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

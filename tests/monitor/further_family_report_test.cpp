@@ -4,7 +4,7 @@
 #include "core/qx_logger.h"
 #include "monitor/drive_report.h"
 #include "status/qx_nvme_status.h"
-#include "tests/core/logger_samples.h"
+#include "tests/support/temp_folder.h"
 #include "util/clock.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>

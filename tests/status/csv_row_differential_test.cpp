@@ -6,7 +6,7 @@
 #include "status/csv_row_reference.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
-#include "tests/status/snapshot_samples.h"
+#include "tests/support/sample_statuses.h"
 #include "util/date_time_text.h"
 #include "util/debug_capture.h"
 

@@ -2,7 +2,7 @@
 
 #include "status/estimation_settings.h"
 #include "status/qx_jmf_status.h"
-#include "tests/status/snapshot_samples.h"
+#include "tests/support/sample_statuses.h"
 #include "util/debug_capture.h"
 
 #include <gtest/gtest.h>

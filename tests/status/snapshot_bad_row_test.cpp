@@ -2,7 +2,7 @@
 // and nothing escapes ReadFromCSV.
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
-#include "tests/status/snapshot_samples.h"
+#include "tests/support/sample_statuses.h"
 #include "util/debug_capture.h"
 #include "util/program_locale.h"
 

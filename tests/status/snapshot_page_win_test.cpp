@@ -4,7 +4,7 @@
 #include "status/dialog_item_number_win.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
-#include "tests/status/snapshot_samples.h"
+#include "tests/support/sample_statuses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,82 +1,13 @@
 #pragma once
-// Snapshots, folders and files for the history log tests.
-#include "status/idx_status.h"
-#include "status/jmf_status.h"
-#include "status/qx_idx_status.h"
-#include "status/qx_jmf_status.h"
-
-#include <boost/date_time/posix_time/posix_time.hpp>
-#include <boost/make_shared.hpp>
-
+// Files for the tests: a folder of their own, and a file's bytes read and written whole.
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <system_error>
-
-inline boost::posix_time::ptime Time(const char* text)
-{
-    return boost::posix_time::time_from_string(text);
-}
-
-inline CIDXStatus BarefootRaw(const char* time, std::uint32_t averageEraseCount, const char* model = "IDX SSD 64GB",
-                              const char* serial = "SN0123456789")
-{
-    CIDXStatus s;
-    s.SetDriveNumber(1);
-    s.SetModel(model);
-    s.SetSerialNumber(serial);
-    s.SetCapacity(64023257088ull);
-    s.SetTimeOfReading(Time(time));
-    s.SetAverageEraseCount(averageEraseCount);
-    s.SetMaximumEraseCount(averageEraseCount + 50);
-    s.SetMinimumEraseCount(averageEraseCount / 2);
-    s.SetPowerOnHours(1000);
-    s.SetTotalSectorsWritten(123456789);
-    s.SetMaximumPECountSpecification(10000);
-    return s;
-}
-
-inline QXStatusPtr Barefoot(const char* time, std::uint32_t averageEraseCount, const char* model = "IDX SSD 64GB",
-                            const char* serial = "SN0123456789")
-{
-    return boost::make_shared<CQXIDXStatus>(BarefootRaw(time, averageEraseCount, model, serial));
-}
-
-inline QXStatusPtr Snapshot(const CIDXStatus& raw)
-{
-    return boost::make_shared<CQXIDXStatus>(raw);
-}
-
-inline CJMFStatus JmfRaw(const char* time, std::uint32_t averageEraseCount)
-{
-    CJMFStatus s;
-    s.SetDriveNumber(2);
-    s.SetModel("JMF SSD 64GB");
-    s.SetSerialNumber("JM0001");
-    s.SetCapacity(64000000000ull);
-    s.SetTimeOfReading(Time(time));
-    s.SetFlashType(kFlashTypeMLC);
-    s.SetPowerCycleCount(33);
-    s.SetAverageEraseCount(averageEraseCount);
-    s.SetMaximumEraseCount(averageEraseCount * 2);
-    s.SetGoodBlockCount(16000);
-    s.SetSystemBlockCount(256);
-    s.SetEccFailCount(258);
-    s.SetLastEccFailChannel(3);
-    s.SetLastEccFailBank(5);
-    s.SetLastEccFailAddress({10, 0, 255});
-    return s;
-}
-
-inline QXStatusPtr Jmf(const char* time, std::uint32_t averageEraseCount)
-{
-    return boost::make_shared<CQXJMFStatus>(JmfRaw(time, averageEraseCount));
-}
 
 // The snapshots separate the header lines with "\n"; files end every line with "\r\n".
 inline std::string FileLines(const std::string& text)

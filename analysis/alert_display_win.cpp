@@ -1,5 +1,7 @@
 #include "analysis/alert_display.h"
 
+#include "analysis/warning_box_placement.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
@@ -39,7 +41,7 @@ DWORD WINAPI RunWarningBox(LPVOID parameter)
     const std::unique_ptr<BoxStart> start(static_cast<BoxStart*>(parameter));
     WarningBoxRequest request = std::move(start->request);
     for (;;) {
-        MessageBoxW(nullptr, request.text.c_str(), request.caption.c_str(), request.style);
+        ShowCascadedWarningBox(request.text, request.caption, request.style);
         const std::lock_guard<std::mutex> held(start->slot->lock);
         if (!start->slot->waiting) {
             start->slot->done = true;

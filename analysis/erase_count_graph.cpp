@@ -43,32 +43,34 @@ int SmallestStep(double unitPixels, double spacing)
 
 CEraseCountGraph::~CEraseCountGraph() = default;
 
-GraphRect PlotRectangle(const GraphRect& client)
+GraphRect PlotRectangle(const GraphRect& client, const GraphScale& scale)
 {
-    const int left = client.left + kPlotLeft;
-    const int top = client.top + kPlotTop;
-    return GraphRect{left, top, left + client.Width() - kPlotWidthLoss, top + client.Height() - kPlotHeightLoss};
+    const int left = client.left + scale.Of(kPlotLeft);
+    const int top = client.top + scale.Of(kPlotTop);
+    return GraphRect{left, top, left + client.Width() - scale.Of(kPlotWidthLoss),
+                     top + client.Height() - scale.Of(kPlotHeightLoss)};
 }
 
-int DayStep(double pixelsPerDay)
+int DayStep(double pixelsPerDay, const GraphScale& scale)
 {
-    return SmallestStep(pixelsPerDay, kDayLineSpacing);
+    return SmallestStep(pixelsPerDay, scale.Of(kDayLineSpacing));
 }
 
-int HundredsStep(double pixelsPerHundred)
+int HundredsStep(double pixelsPerHundred, const GraphScale& scale)
 {
-    return SmallestStep(pixelsPerHundred, kValueLineSpacing);
+    return SmallestStep(pixelsPerHundred, scale.Of(kValueLineSpacing));
 }
 
 void CEraseCountGraph::LayOut(const GraphRect& client)
 {
-    plot_ = PlotRectangle(client);
+    plot_ = PlotRectangle(client, scale_);
 }
 
 void CEraseCountGraph::Fit(const EraseCountGraphInput& input)
 {
     const double first = input.days.front();
-    const double margin = std::max((input.now - first) / plot_.Width() * kMarginPixels, kMinimumMarginDays);
+    const double margin =
+        std::max((input.now - first) / plot_.Width() * scale_.Of(kMarginPixels), kMinimumMarginDays);
     view_.xOrigin = std::floor(first - margin);
     view_.xSpan = std::ceil(input.now + margin) - view_.xOrigin;
     const double firstAverage = input.averages.front();

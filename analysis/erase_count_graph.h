@@ -6,6 +6,7 @@
 // drawing operations.
 #include "analysis/erase_count_graph_input.h"
 #include "analysis/graph_operations.h"
+#include "analysis/graph_scale.h"
 
 // The part of the value and time axes the plot shows.
 struct GraphView {
@@ -36,7 +37,7 @@ public:
     virtual ~CEraseCountGraph();
 
     // Lays the plot out in the control's client rectangle, fits the view when the drive or its
-    // number of history points changed, and returns what to draw.
+    // number of history points changed, and returns what to draw, at the DPI of the last SetDpi.
     GraphOperations Paint(const EraseCountGraphInput& input, const GraphRect& client,
                           const GraphTextMeasure& measure);
 
@@ -52,6 +53,10 @@ public:
     bool Drag(int x, int y, GraphDragMode mode);
     // The next paint fits the view to the data again.
     void ResetView();
+
+    // The control's DPI: margins, fonts, markers and pens grow with it.
+    void SetDpi(int dpi) { scale_ = GraphScale(dpi); }
+    int Dpi() const { return scale_.Dpi(); }
 
     const GraphView& View() const { return view_; }
     void SetView(const GraphView& view) { view_ = view; }
@@ -70,18 +75,21 @@ private:
 
     GraphView view_;
     GraphRect plot_;
+    GraphScale scale_;
     int lastDrive_ = -1;
     std::size_t lastPointCount_ = 0;
     bool dragging_ = false;
     GraphPoint lastMouse_;
 };
 
-// The plot's rectangle in a client rectangle of the control.
-GraphRect PlotRectangle(const GraphRect& client);
+// The plot's rectangle in a client rectangle of the control, before the value labels widen its
+// left margin.
+GraphRect PlotRectangle(const GraphRect& client, const GraphScale& scale = GraphScale());
 
-// The smallest whole number of days between vertical grid lines that keeps them 35 pixels apart;
-// 0 when there is none (a view of no width, or one so wide that a billion days take less).
-int DayStep(double pixelsPerDay);
+// The smallest whole number of days between vertical grid lines that keeps them 35 pixels (at
+// 96 DPI) apart; 0 when there is none (a view of no width, or one so wide that a billion days
+// take less).
+int DayStep(double pixelsPerDay, const GraphScale& scale = GraphScale());
 // The smallest whole number of hundreds of erase counts between horizontal grid lines that keeps
-// them 20 pixels apart; 0 when there is none.
-int HundredsStep(double pixelsPerHundred);
+// them 20 pixels (at 96 DPI) apart; 0 when there is none.
+int HundredsStep(double pixelsPerHundred, const GraphScale& scale = GraphScale());

@@ -1,5 +1,6 @@
 // The drawing of the erase count graph: what goes where, in which colour and font.
 #include "analysis/erase_count_graph.h"
+#include "analysis/graph_label_layout.h"
 #include "analysis/tec_date_text.h"
 #include "util/day_number.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -26,17 +28,21 @@ constexpr GraphColour kMaximumLine = Rgb(255, 128, 128);
 constexpr GraphColour kPresent = Rgb(103, 186, 195);
 constexpr GraphColour kPresentText = Rgb(0, 129, 184);
 
+// Lengths in pixels at 96 DPI, scaled to the control's DPI where they are used.
 constexpr int kUsedMarkerSize = 7;
 constexpr int kOtherMarkerSize = 5;
 constexpr int kLegendMarkerSize = 5;
 constexpr int kLegendOffset = 5;
 constexpr int kLegendWidth = 124;
 constexpr int kLegendHeight = 28;
-// The "now" label needs this much room to the plot's right edge.
-constexpr int kPresentLabelRoom = 30;
+constexpr int kLegendMarkerInset = 6;
+constexpr int kLegendTextOffset = 10;
+constexpr int kLegendRow = 12;
 constexpr int kPresentArrow = 10;
 constexpr int kPresentLabelRise = 15;
+constexpr int kPresentBoxPadding = 2;
 constexpr int kValueLabelDrop = 6;
+constexpr int kValueLabelGap = 2;
 constexpr int kDateLabelShift = 4;
 constexpr int kTecFrameMargin = 10;
 constexpr int kRateRise = 2;
@@ -95,24 +101,35 @@ std::string RateText(const EraseCountGraphInput& input, const GraphSeries& serie
     return text.str();
 }
 
+// A horizontal grid line and its value's label.
+struct ValueRow {
+    int row;
+    std::string label;
+};
+
 // One paint's operations over the plot and view of the graph.
 class GraphDrawing {
 public:
     GraphDrawing(GraphOperations& operations, const GraphRect& plot, const GraphView& view,
-                 const GraphTextMeasure& measure)
-        : ops_(operations), plot_(plot), view_(view), measure_(measure)
+                 const GraphTextMeasure& measure, const GraphScale& scale)
+        : ops_(operations), plot_(plot), view_(view), measure_(measure), scale_(scale)
     {
     }
 
     void Background(const GraphRect& client)
     {
         ops_.push_back(FillOperation{client, kButtonFace});
-        ops_.push_back(RectangleOperation{plot_, kWhite, true, kWhite});
+        ops_.push_back(RectangleOperation{plot_, kWhite, true, kWhite, scale_.LineWidth()});
     }
 
-    void HorizontalGrid(bool lifeUsed);
+    // lifeUsed: the values are hundredths of a percent, labelled in percent.
+    std::vector<ValueRow> ValueRows(bool lifeUsed) const;
+    // The room the widest value label needs left of the plot.
+    int ValueLabelRoom(const std::vector<ValueRow>& rows) const;
+    void HorizontalGrid(const std::vector<ValueRow>& rows);
     void VerticalGrid();
     void PresentTime(double now);
+    void DateLabels(const GraphRect& client);
     void EstimateLine(const EstimationResult& estimation, GraphColour colour);
     void Points(const EraseCountGraphInput& input);
     void Legend(bool lifeUsed);
@@ -128,7 +145,11 @@ private:
 
     void Line(GraphPoint from, GraphPoint to, GraphColour colour, GraphPenStyle style = GraphPenStyle::Solid)
     {
-        ops_.push_back(LineOperation{from, to, colour, style});
+        ops_.push_back(LineOperation{from, to, colour, style, scale_.LineWidth()});
+    }
+    void Box(const GraphRect& rect, GraphColour outline, bool filled, GraphColour fill = kWhite)
+    {
+        ops_.push_back(RectangleOperation{rect, outline, filled, fill, scale_.LineWidth()});
     }
     void Text(GraphPoint at, std::string text, GraphFont font, GraphTextAlign align, GraphColour colour = kBlack)
     {
@@ -141,24 +162,46 @@ private:
     const GraphRect& plot_;
     const GraphView& view_;
     const GraphTextMeasure& measure_;
+    const GraphScale& scale_;
+    // The date labels the vertical grid asks for, drawn once the present time's box is known.
+    std::vector<TextOperation> dates_;
+    std::optional<GraphRect> presentBox_;
 };
 
-// From the bottom up, every value step, each labelled to the left of the plot.
-void GraphDrawing::HorizontalGrid(bool lifeUsed)
+// From the bottom up, every value step.
+std::vector<ValueRow> GraphDrawing::ValueRows(bool lifeUsed) const
 {
+    std::vector<ValueRow> rows;
     const double height = plot_.Height();
     const double pixelsPerHundred = 100 / view_.ySpan * height;
-    const int hundreds = HundredsStep(pixelsPerHundred);
+    const int hundreds = HundredsStep(pixelsPerHundred, scale_);
     const double step = 100.0 * hundreds;
     if (hundreds == 0) {
-        return;
+        return rows;
     }
     double value = std::ceil(view_.yOrigin / step) * step;
     for (double d = height - (value - view_.yOrigin) / view_.ySpan * height; d >= 0;
          d -= hundreds * pixelsPerHundred, value += step) {
-        const int row = plot_.top + RoundPixel(d);
-        Line({plot_.left, row}, {plot_.right, row}, kGrid, GraphPenStyle::Dotted);
-        Text({plot_.left, row + kValueLabelDrop}, ValueLabel(value, lifeUsed), GraphFont::Label,
+        rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
+    }
+    return rows;
+}
+
+int GraphDrawing::ValueLabelRoom(const std::vector<ValueRow>& rows) const
+{
+    int widest = 0;
+    for (const ValueRow& row : rows) {
+        widest = std::max(widest, measure_.Measure(GraphFont::Label, row.label).width);
+    }
+    return widest + scale_.Of(kValueLabelGap);
+}
+
+// Each row labelled to the left of the plot.
+void GraphDrawing::HorizontalGrid(const std::vector<ValueRow>& rows)
+{
+    for (const ValueRow& row : rows) {
+        Line({plot_.left, row.row}, {plot_.right, row.row}, kGrid, GraphPenStyle::Dotted);
+        Text({plot_.left, row.row + scale_.Of(kValueLabelDrop)}, row.label, GraphFont::Label,
              GraphTextAlign::RightBaseline);
     }
 }
@@ -168,7 +211,7 @@ void GraphDrawing::VerticalGrid()
 {
     const double width = plot_.Width();
     const double pixelsPerDay = width / view_.xSpan;
-    const int days = DayStep(pixelsPerDay);
+    const int days = DayStep(pixelsPerDay, scale_);
     if (days == 0) {
         return;
     }
@@ -178,10 +221,31 @@ void GraphDrawing::VerticalGrid()
          f += days * pixelsPerDay, day += days) {
         const int column = plot_.left + RoundPixel(f);
         Line({column, plot_.top}, {column, plot_.bottom}, kGrid, GraphPenStyle::Dotted);
-        Text({column - kDateLabelShift, plot_.bottom}, DateLabel(day), GraphFont::Date, GraphTextAlign::RightTop);
+        dates_.push_back(TextOperation{{column - scale_.Of(kDateLabelShift), plot_.bottom}, DateLabel(day),
+                                       GraphFont::Date, GraphTextAlign::RightTop, kBlack});
     }
 }
 
+// A slanted date that would leave the control, or cover the present time's box or the date
+// drawn before it, is left out: the grid line still shows the step.
+void GraphDrawing::DateLabels(const GraphRect& client)
+{
+    const int escapement = FontSpecOf(GraphFont::Date, scale_.Dpi()).escapement;
+    std::optional<GraphQuad> previous;
+    for (TextOperation& date : dates_) {
+        const GraphQuad outline = RightTopTextQuad(date.at, measure_.Measure(GraphFont::Date, date.text), escapement);
+        if (!Inside(outline, client) || (presentBox_ && Overlap(outline, QuadOf(*presentBox_))) ||
+            (previous && Overlap(outline, *previous))) {
+            continue;
+        }
+        previous = outline;
+        ops_.push_back(std::move(date));
+    }
+    dates_.clear();
+}
+
+// The line, and its label in a box at the end of a short arrow: right of the line where the box
+// fits into the plot, else left of it, else none.
 void GraphDrawing::PresentTime(double now)
 {
     const int x = X(now);
@@ -189,16 +253,22 @@ void GraphDrawing::PresentTime(double now)
         return;
     }
     Line({x, plot_.top}, {x, plot_.bottom}, kPresent, GraphPenStyle::Dotted);
-    if (x >= plot_.right - kPresentLabelRoom) {
-        return;
-    }
-    const int labelX = x + kPresentArrow;
-    const int labelY = plot_.bottom - kPresentLabelRise;
-    Line({x, plot_.bottom}, {labelX, plot_.bottom - kPresentArrow}, kPresent);
     const std::string label = "now";
     const GraphSize size = measure_.Measure(GraphFont::Label, label);
-    ops_.push_back(RectangleOperation{{labelX - 2, labelY, labelX + size.width + 2, labelY + size.height},
-                                      kPresent, true, kWhite});
+    const int arrow = scale_.Of(kPresentArrow);
+    const int padding = scale_.Of(kPresentBoxPadding);
+    const int labelY = plot_.bottom - scale_.Of(kPresentLabelRise);
+    int labelX = x + arrow;
+    if (labelX + size.width + padding > plot_.right) {
+        labelX = x - arrow - size.width;
+        if (labelX - padding < plot_.left) {
+            return;
+        }
+    }
+    const int arrowEnd = labelX > x ? labelX : labelX + size.width;
+    Line({x, plot_.bottom}, {arrowEnd, plot_.bottom - arrow}, kPresent);
+    presentBox_ = GraphRect{labelX - padding, labelY, labelX + size.width + padding, labelY + size.height};
+    Box(*presentBox_, kPresent, true);
     Text({labelX, labelY}, label, GraphFont::Label, GraphTextAlign::LeftTop, kPresentText);
 }
 
@@ -241,7 +311,7 @@ void GraphDrawing::Marker(GraphPoint at, int size, GraphColour colour)
     if (!(plot_.left < at.x && at.x < plot_.right && plot_.top < at.y && at.y <= plot_.bottom)) {
         return;
     }
-    const int h = (size - 1) / 2;
+    const int h = scale_.Of((size - 1) / 2);
     Line({std::max(at.x - h, plot_.left), at.y}, {std::min(at.x + h + 1, plot_.right), at.y}, colour);
     Line({at.x, std::max(at.y - h, plot_.top)}, {at.x, std::min(at.y + h + 1, plot_.bottom)}, colour);
 }
@@ -267,18 +337,25 @@ void GraphDrawing::Points(const EraseCountGraphInput& input)
     }
 }
 
-// The two further families have one series: maximum and average are both the life used.
+// Wide enough for its texts in the font the system gives. The two further families have one
+// series: maximum and average are both the life used.
 void GraphDrawing::Legend(bool lifeUsed)
 {
-    const int l = plot_.left + kLegendOffset;
-    const int t = plot_.top + kLegendOffset;
-    ops_.push_back(RectangleOperation{{l, t, l + kLegendWidth, t + kLegendHeight}, kGrey, true, kWhite});
-    Marker({l + 6, t + 6}, kLegendMarkerSize, kMaximumUsed);
-    Marker({l + 6, t + 18}, kLegendMarkerSize, kAverageUsed);
-    Text({l + 10, t}, lifeUsed ? ":Life Used [%]" : ":Maximum Erase Count", GraphFont::Label,
-         GraphTextAlign::LeftTop);
-    Text({l + 10, t + 12}, lifeUsed ? ":Life Used [%]" : ":Average Erase Count", GraphFont::Label,
-         GraphTextAlign::LeftTop);
+    const char* const maximum = lifeUsed ? ":Life Used [%]" : ":Maximum Erase Count";
+    const char* const average = lifeUsed ? ":Life Used [%]" : ":Average Erase Count";
+    const int l = plot_.left + scale_.Of(kLegendOffset);
+    const int t = plot_.top + scale_.Of(kLegendOffset);
+    const int textLeft = l + scale_.Of(kLegendTextOffset);
+    const int row = scale_.Of(kLegendRow);
+    const int textWidth = std::max(measure_.Measure(GraphFont::Label, maximum).width,
+                                   measure_.Measure(GraphFont::Label, average).width);
+    const int right = std::max(l + scale_.Of(kLegendWidth), textLeft + textWidth + scale_.LineWidth());
+    Box({l, t, right, t + scale_.Of(kLegendHeight)}, kGrey, true);
+    const int inset = scale_.Of(kLegendMarkerInset);
+    Marker({l + inset, t + inset}, kLegendMarkerSize, kMaximumUsed);
+    Marker({l + inset, t + inset + row}, kLegendMarkerSize, kAverageUsed);
+    Text({textLeft, t}, maximum, GraphFont::Label, GraphTextAlign::LeftTop);
+    Text({textLeft, t + row}, average, GraphFont::Label, GraphTextAlign::LeftTop);
 }
 
 // Centred above the plot: the date in large type, the write volume beside it a little higher,
@@ -290,13 +367,14 @@ void GraphDrawing::TecText(const EraseCountGraphInput& input, const GraphRect& c
     const std::string second = RateText(input, series);
     const GraphSize one = measure_.Measure(GraphFont::TEC, first);
     const GraphSize two = measure_.Measure(GraphFont::Rate, second);
-    const int s = client.left + (client.Width() - one.width - two.width) / 2;
+    const int frameMargin = scale_.Of(kTecFrameMargin);
+    // A control too narrow for the text shows its beginning, with the frame's left edge.
+    const int s = std::max(client.left + (client.Width() - one.width - two.width) / 2, client.left + frameMargin);
     const int top = client.top;
     Text({s, top}, first, GraphFont::TEC, GraphTextAlign::LeftTop);
-    Text({s + one.width, top + one.height - two.height - kRateRise}, second, GraphFont::Rate,
+    Text({s + one.width, top + one.height - two.height - scale_.Of(kRateRise)}, second, GraphFont::Rate,
          GraphTextAlign::LeftTop);
-    ops_.push_back(RectangleOperation{
-        {s - kTecFrameMargin, top, s + one.width + two.width + kTecFrameMargin, top + one.height}, kGrey, false, {}});
+    Box({s - frameMargin, top, s + one.width + two.width + frameMargin, top + one.height}, kGrey, false, {});
 }
 
 bool HasScale(const GraphView& view, const GraphRect& plot)
@@ -308,7 +386,9 @@ bool HasScale(const GraphView& view, const GraphRect& plot)
 
 }  // namespace
 
-GraphFontSpec FontSpecOf(GraphFont font)
+namespace {
+
+GraphFontSpec FontSpecAt96Dpi(GraphFont font)
 {
     switch (font) {
     case GraphFont::Label:
@@ -323,20 +403,36 @@ GraphFontSpec FontSpecOf(GraphFont font)
     }
 }
 
+}  // namespace
+
+GraphFontSpec FontSpecOf(GraphFont font, int dpi)
+{
+    GraphFontSpec spec = FontSpecAt96Dpi(font);
+    spec.height = GraphScale(dpi).Of(spec.height);
+    return spec;
+}
+
 // Before any drive has been fitted there is no scale: only the empty plot, the legend and the
-// TEC text are drawn.
+// TEC text are drawn. Lengths follow the DPI of the last SetDpi.
 GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const GraphRect& client,
                                         const GraphTextMeasure& measure)
 {
     LayOut(client);
     FitWhenChanged(input);
     GraphOperations operations;
-    GraphDrawing drawing(operations, plot_, view_, measure);
+    GraphDrawing drawing(operations, plot_, view_, measure, scale_);
+    std::vector<ValueRow> rows;
+    if (HasScale(view_, plot_)) {
+        // Long values widen the left margin rather than run out of the control.
+        rows = drawing.ValueRows(input.lifeUsed);
+        plot_.left = std::max(plot_.left, client.left + drawing.ValueLabelRoom(rows));
+    }
     drawing.Background(client);
     if (HasScale(view_, plot_)) {
-        drawing.HorizontalGrid(input.lifeUsed);
+        drawing.HorizontalGrid(rows);
         drawing.VerticalGrid();
         drawing.PresentTime(input.now);
+        drawing.DateLabels(client);
         drawing.EstimateLine(input.maximum.estimation, kMaximumLine);
         drawing.EstimateLine(input.average.estimation, kAverageLine);
         drawing.Points(input);

@@ -64,7 +64,8 @@ struct GraphFontSpec {
     const char* face;
 };
 
-GraphFontSpec FontSpecOf(GraphFont font);
+// The font at the given DPI (analysis/graph_scale.h): its height grows with it.
+GraphFontSpec FontSpecOf(GraphFont font, int dpi = 96);
 
 enum class GraphPenStyle { Solid, Dotted };
 
@@ -77,20 +78,22 @@ struct FillOperation {
     GraphColour colour;
 };
 
-// A rectangle outlined with a solid 1-pixel pen, filled or hollow.
+// A rectangle outlined with a solid pen (width pixels, inside the rectangle), filled or hollow.
 struct RectangleOperation {
     GraphRect rect;
     GraphColour outline;
     bool filled = false;
     GraphColour fill;
+    int width = 1;
 };
 
-// A 1-pixel line; the end point itself is not drawn.
+// A line width pixels thick; the end point itself is not drawn.
 struct LineOperation {
     GraphPoint from;
     GraphPoint to;
     GraphColour colour;
     GraphPenStyle style = GraphPenStyle::Solid;
+    int width = 1;
 };
 
 // One line of text.

@@ -3,6 +3,7 @@
 #include "resources/resource.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
+#include "util/window_dpi_win.h"
 
 #include <commctrl.h>
 
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr int kTooltipTextCapacity = 1000;
-constexpr LPARAM kTooltipMaxWidth = 200;
+constexpr int kTooltipMaxWidth = 200;  // pixels at 96 DPI
 // The tooltip control keeps only the low 16 bits of a delay: the second value is what stays.
 constexpr LPARAM kFirstAutoPopDelay = 120000;
 constexpr LPARAM kAutoPopDelay = 1200000;
@@ -47,7 +48,7 @@ HWND CreatePageTooltip(HINSTANCE instance, HWND page, const std::vector<PageTool
         DebugLog() << "tooltip window failed " << GetLastError() << std::endl;
         return nullptr;
     }
-    SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, kTooltipMaxWidth);
+    SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, MulDiv(kTooltipMaxWidth, WindowDpi(page), kPixelsPerInchAt100));
     UINT_PTR id = 0;
     for (const PageTooltip& entry : table) {
         std::wstring text = LoadLocalizedString(instance, static_cast<UINT>(entry.text), kTooltipTextCapacity);

@@ -11,6 +11,7 @@
 #include "monitor/drive_window_settings_win.h"
 #include "monitor/drive_window_tooltips_win.h"
 #include "monitor/erase_count_graph_win.h"
+#include "util/window_dpi_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "status/ssd_status.h"
@@ -21,14 +22,18 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The pages sit where control 1002 marks their place, a little higher, 4 pixels from the left.
+// The pages sit where control 1002 marks their place, a little higher, 4 pixels from the left
+// (at 96 DPI; in proportion at others).
 constexpr int kPageLeft = 4;
 constexpr int kPageRaise = 5;
+// Posted to the window after the system has scaled it to a new DPI, to place the pages again.
+constexpr UINT kPlacePagesMessage = WM_APP + 1;
 constexpr int kStringCapacity = 1000;
 
 // The window's state; one window per run, on the user-interface thread.
@@ -99,6 +104,19 @@ HWND CreatePage(HWND window, int page)
     return made;
 }
 
+void PlacePages(HWND window, UINT flags)
+{
+    RECT area{};
+    GetWindowRect(GetDlgItem(window, IDC_DRIVE_PAGE_AREA), &area);
+    POINT corner{area.left, area.top};
+    ScreenToClient(window, &corner);
+    const int dpi = WindowDpi(window);
+    for (const PageWindow page : g_state.pages) {
+        SetWindowPos(static_cast<HWND>(page), nullptr, MulDiv(kPageLeft, dpi, kPixelsPerInchAt100),
+                     corner.y - MulDiv(kPageRaise, dpi, kPixelsPerInchAt100), 0, 0, SWP_NOSIZE | SWP_NOZORDER | flags);
+    }
+}
+
 // The pages of the two further families are made only when their drives are monitored.
 void CreatePages(HWND window)
 {
@@ -107,16 +125,8 @@ void CreatePages(HWND window)
         pages.push_back(CreatePage(window, IDD_WEAR_PAGE));
         pages.push_back(CreatePage(window, IDD_NVME_PAGE));
     }
-    RECT area{};
-    GetWindowRect(GetDlgItem(window, IDC_DRIVE_PAGE_AREA), &area);
-    POINT corner{area.left, area.top};
-    ScreenToClient(window, &corner);
-    g_state.pages.clear();
-    for (const HWND page : pages) {
-        SetWindowPos(page, nullptr, kPageLeft, corner.y - kPageRaise, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-        g_state.pages.push_back(page);
-    }
+    g_state.pages.assign(pages.begin(), pages.end());
+    PlacePages(window, SWP_SHOWWINDOW);
     for (const HWND page : pages) {
         ShowWindow(page, SW_SHOWNORMAL);
     }
@@ -199,6 +209,13 @@ bool HandleMessage(HWND window, UINT message, WPARAM wParam)
     }
     case WM_COMMAND:
         return OnCommand(window, LOWORD(wParam), HIWORD(wParam));
+    case kDpiChanged:
+        // The system scales the dialog and its controls once this returns.
+        PostMessageW(window, kPlacePagesMessage, 0, 0);
+        return false;
+    case kPlacePagesMessage:
+        PlacePages(window, SWP_NOACTIVATE);
+        return true;
     default:
         return false;
     }
@@ -236,6 +253,11 @@ void ShowDriveWindow()
     }
     ShowWindow(g_state.window, SW_SHOW);
     SetForegroundWindow(g_state.window);
+}
+
+bool HandleDriveWindowMessage(MSG& message)
+{
+    return g_state.window != nullptr && IsDialogMessageW(g_state.window, &message) != FALSE;
 }
 
 void UpdateDriveWindow(HWND window)

@@ -14,6 +14,10 @@ HWND CreateDriveWindow(HINSTANCE instance, HWND owner);
 // Shows the window made by CreateDriveWindow and brings it to the foreground; no effect before.
 void ShowDriveWindow();
 
+// Gives the window's keys (Tab, Shift+Tab, Enter, Esc) their dialog meaning; true when message
+// was the window's and has been handled, so the message loop must not dispatch it again.
+bool HandleDriveWindowMessage(MSG& message);
+
 // Refreshes the drives (a poll, with the observers told), shows the selected drive's page and
 // repaints the window and its graph.
 void UpdateDriveWindow(HWND window);

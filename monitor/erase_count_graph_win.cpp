@@ -1,6 +1,7 @@
 #include "monitor/erase_count_graph_win.h"
 
 #include "monitor/gdi_objects_win.h"
+#include "util/window_dpi_win.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 
@@ -12,16 +13,18 @@
 
 namespace {
 
-// The four fonts, made once with the graph and deleted at program exit.
+// The four fonts at one DPI, made again when the control's DPI changes and deleted at program
+// exit.
 class GraphFonts {
 public:
-    GraphFonts()
+    explicit GraphFonts(int dpi) : dpi_(dpi)
     {
         for (const GraphFont font : {GraphFont::Label, GraphFont::Date, GraphFont::TEC, GraphFont::Rate}) {
-            fonts_[static_cast<int>(font)].reset(Create(FontSpecOf(font)));
+            fonts_[static_cast<int>(font)].reset(Create(FontSpecOf(font, dpi)));
         }
     }
     HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].get(); }
+    int Dpi() const { return dpi_; }
 
 private:
     static HFONT Create(const GraphFontSpec& font)
@@ -32,12 +35,14 @@ private:
                            DEFAULT_PITCH | FF_DONTCARE, ToWide(font.face).c_str());
     }
 
+    int dpi_;
     GdiObject<HFONT> fonts_[4];
 };
 
 struct GraphControl {
     std::unique_ptr<CEraseCountGraph> graph;
     std::unique_ptr<GraphFonts> fonts;
+    int dpi = kBaseDpi;  // of the fonts the painter and the measure use
     WNDPROC previous = nullptr;
     GraphInputSource source;
 };
@@ -46,8 +51,8 @@ GraphControl g_control;
 
 const GraphFonts& Fonts()
 {
-    if (!g_control.fonts) {
-        g_control.fonts = std::make_unique<GraphFonts>();
+    if (!g_control.fonts || g_control.fonts->Dpi() != g_control.dpi) {
+        g_control.fonts = std::make_unique<GraphFonts>(g_control.dpi);
     }
     return *g_control.fonts;
 }
@@ -91,7 +96,7 @@ struct OperationPainter {
 
     void operator()(const RectangleOperation& op) const
     {
-        const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, ColourOf(op.outline)));
+        const GdiObject<HPEN> pen(CreatePen(op.width > 1 ? PS_INSIDEFRAME : PS_SOLID, op.width, ColourOf(op.outline)));
         const GdiObject<HBRUSH> brush(op.filled ? CreateSolidBrush(ColourOf(op.fill)) : nullptr);
         const ScopedSelection penSelection(dc, pen.get());
         const ScopedSelection brushSelection(dc, op.filled ? static_cast<HGDIOBJ>(brush.get())
@@ -99,10 +104,22 @@ struct OperationPainter {
         Rectangle(dc, op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
     }
 
+    // A cosmetic pen dots only when 1 pixel thick; a thicker one is geometric, with flat ends
+    // that stop where the line does.
+    static HPEN CreateLinePen(const LineOperation& op)
+    {
+        const DWORD style = op.style == GraphPenStyle::Dotted ? PS_DOT : PS_SOLID;
+        if (op.width <= 1) {
+            return CreatePen(static_cast<int>(style), 1, ColourOf(op.colour));
+        }
+        const LOGBRUSH brush{BS_SOLID, ColourOf(op.colour), 0};
+        return ExtCreatePen(PS_GEOMETRIC | style | PS_ENDCAP_FLAT | PS_JOIN_MITER, static_cast<DWORD>(op.width),
+                            &brush, 0, nullptr);
+    }
+
     void operator()(const LineOperation& op) const
     {
-        const int style = op.style == GraphPenStyle::Dotted ? PS_DOT : PS_SOLID;
-        const GdiObject<HPEN> pen(CreatePen(style, 1, ColourOf(op.colour)));
+        const GdiObject<HPEN> pen(CreateLinePen(op));
         const ScopedSelection selection(dc, pen.get());
         MoveToEx(dc, op.from.x, op.from.y, nullptr);
         LineTo(dc, op.to.x, op.to.y);
@@ -150,6 +167,9 @@ void PaintControl(HWND control)
     RECT client{};
     GetClientRect(control, &client);
     const EraseCountGraphInput input = g_control.source ? g_control.source() : EraseCountGraphInput();
+    // Read at every paint, so that the graph follows its window to a monitor of another DPI.
+    g_control.graph->SetDpi(WindowDpi(control));
+    g_control.dpi = g_control.graph->Dpi();
     const GdiTextMeasure measure(dc);
     PaintGraphOperations(dc, g_control.graph->Paint(input, {client.left, client.top, client.right, client.bottom},
                                                     measure));
@@ -192,6 +212,9 @@ LRESULT CALLBACK GraphProcedure(HWND control, UINT message, WPARAM wParam, LPARA
         if (message == WM_PAINT) {
             PaintControl(control);
             return 0;
+        }
+        if (message == kDpiChangedAfterParent) {
+            InvalidateRect(control, nullptr, TRUE);
         }
         HandleMouse(control, message, wParam, lParam);
     } catch (const std::exception& error) {

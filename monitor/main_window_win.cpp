@@ -99,6 +99,10 @@ LRESULT CALLBACK CMainWindow::Procedure(HWND window, UINT message, WPARAM wParam
 
 LRESULT CMainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (shellRestartMessage_ != 0 && message == shellRestartMessage_) {
+        OnShellRestart();
+        return 0;
+    }
     switch (message) {
     case WM_CREATE:
         return OnCreate();
@@ -143,6 +147,7 @@ void CMainWindow::SetUp()
     CQXSmart& smart = CQXSmart::Instance();
     smart.SetOwnerWindow(window_);
     icon_.Add(instance_, window_, IDI_LARGE, kNotificationTip);
+    shellRestartMessage_ = CNotificationIcon::ShellRestartMessage(window_);
     SettingsOwners owners = Owners(pollingInterval_);
     LoadSettings(file_, owners, window_, [&smart](CObserver<CQXSmart>& observer) { smart.Attach(&observer); });
     // The first notifying refresh: the alerts record it, the history log reads the histories.
@@ -167,6 +172,14 @@ void CMainWindow::OnNotifyIcon(LPARAM mouseMessage)
         break;
     default:
         break;
+    }
+}
+
+// A restarted shell has forgotten the icon; without it the monitor could not be reached.
+void CMainWindow::OnShellRestart()
+{
+    if (!icon_.AddAgain()) {
+        DebugLog() << "Notification icon not added again after the shell restarted" << std::endl;
     }
 }
 

@@ -28,6 +28,7 @@ private:
     LRESULT OnCreate();
     void SetUp();
     void OnNotifyIcon(LPARAM mouseMessage);
+    void OnShellRestart();
     void OnTimer();
     bool OnCommand(UINT command);
     void OnPaint();
@@ -46,6 +47,7 @@ private:
     HWND window_ = nullptr;
     std::uint32_t pollingInterval_;
     CNotificationIcon icon_;
+    UINT shellRestartMessage_ = 0;
     CNotificationMenu menu_;
     COpenDialogFlag settingsOpen_;
     COpenDialogFlag optimizerOpen_;

@@ -1,6 +1,7 @@
 // Entry of QXMonitor.
 #include "core/qx_smart.h"
 #include "drive/simulation/simulation_folder.h"
+#include "monitor/drive_window_win.h"
 #include "monitor/main_window_win.h"
 #include "monitor/resource_text_win.h"
 #include "monitor/private_profile_file.h"
@@ -30,7 +31,8 @@ int RunMessageLoop(HINSTANCE instance, HWND window)
     const HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (!TranslateAcceleratorW(window, accelerators, &message)) {
+        // The drive window is modeless: its keys reach it only through its dialog manager.
+        if (!TranslateAcceleratorW(window, accelerators, &message) && !HandleDriveWindowMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

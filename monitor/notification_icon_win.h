@@ -1,7 +1,10 @@
 #pragma once
 // The monitor's icon in the notification area: added under identifier 0 of the main window,
-// where the alerts' balloons find it, and removed at the end.
+// where the alerts' balloons find it, added again when the shell restarts, and removed at the
+// end.
 #include <windows.h>
+
+#include <string>
 
 class CNotificationIcon {
 public:
@@ -20,6 +23,17 @@ public:
     // Removes the icon if it was added; later calls do nothing.
     void Remove();
 
+    // The message a restarted shell broadcasts ("TaskbarCreated"), let through to window even
+    // from the shell's lower integrity level; 0 when the system has none.
+    static UINT ShellRestartMessage(HWND window);
+    // Adds the icon of the last Add again, under the same window and identifier, so the balloons
+    // still find it; false when there is none to add or the shell refused it.
+    bool AddAgain();
+
 private:
     HWND window_ = nullptr;
+    HINSTANCE instance_ = nullptr;
+    HWND addedTo_ = nullptr;
+    int iconResource_ = 0;
+    std::wstring tip_;
 };

@@ -3,6 +3,7 @@
 #include "optimizer/optimizer_texts.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
+#include "util/window_dpi_win.h"
 
 #include <commctrl.h>
 #include <shlobj.h>
@@ -121,7 +122,7 @@ void Win32OptimizerDialog::SetUpTooltips(const std::vector<TooltipTool>& tools)
         DebugLog() << "tooltip window failed " << GetLastError() << std::endl;
         return;
     }
-    SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, kTooltipMaxWidth);
+    SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, MulDiv(kTooltipMaxWidth, WindowDpi(dialog_), kPixelsPerInchAt100));
     for (const TooltipTool& tool : tools) {
         AddTool(tooltip, tool);
     }

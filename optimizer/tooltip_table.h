@@ -12,6 +12,6 @@ struct TooltipTool {
 
 const std::vector<TooltipTool>& OptimizerTooltipTools();
 
-constexpr int kTooltipMaxWidth = 400;         // pixels: long texts wrap, "\n" breaks lines
+constexpr int kTooltipMaxWidth = 400;         // pixels at 96 DPI: long texts wrap, "\n" breaks lines
 constexpr int kTooltipAutoPopDelay = 1200000;  // milliseconds a tip stays visible
 constexpr int kTooltipTextCapacity = 1000;     // characters of a tip text loaded

@@ -102,6 +102,40 @@ TEST(AlertBoxes, OpenOnThreadsOfTheirOwnAndCloseWithTheAlert)
     EXPECT_TRUE(AlertBoxes().empty()) << "no box outlives the alert";
 }
 
+RECT WindowRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// Boxes opened together do not hide each other: each steps on from the last by the caption.
+TEST(AlertBoxes, EachNewBoxCascadesFromTheLastOpenOne)
+{
+    auto boxes = std::make_unique<CWarningBoxes>();
+    const WarningBoxRequest request{L"first", kAlertTitle};
+    boxes->Open(0, request);
+    ASSERT_EQ(WaitForAlertBoxes(1).size(), 1u);
+    const HWND first = AlertBoxes()[0];
+    boxes->Open(1, WarningBoxRequest{L"second", kAlertTitle});
+    const std::vector<HWND> both = WaitForAlertBoxes(2);
+    ASSERT_EQ(both.size(), 2u);
+    const HWND second = both[0] == first ? both[1] : both[0];
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    EXPECT_EQ(WindowRect(second).left - WindowRect(first).left, caption);
+    EXPECT_EQ(WindowRect(second).top - WindowRect(first).top, caption);
+
+    ASSERT_TRUE(PressButton(second, IDOK));
+    ASSERT_TRUE(WaitUntil([&] { return boxes->OpenCount() == 1; }));
+    boxes->Open(2, WarningBoxRequest{L"third", kAlertTitle});
+    const std::vector<HWND> again = WaitForAlertBoxes(2);
+    ASSERT_EQ(again.size(), 2u);
+    const HWND third = again[0] == first ? again[1] : again[0];
+    EXPECT_EQ(WindowRect(third).left - WindowRect(first).left, caption) << "from the last one still open";
+    boxes.reset();
+    EXPECT_TRUE(AlertBoxes().empty());
+}
+
 std::size_t ThreadsOfThisProcess()
 {
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);

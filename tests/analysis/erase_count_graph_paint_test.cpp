@@ -147,9 +147,10 @@ TEST_F(GraphPaint, GridFromAnOriginBetweenSteps)
             dates.push_back(text.text);
         }
     }
-    // 40 pixels a day: every day, from day 1 (2008-01-02) at 20 pixels.
-    EXPECT_EQ(dates.front(), "2008-01-02");
-    EXPECT_EQ(dates.size(), 10u);
+    // 40 pixels a day: every day from day 1 (2008-01-02) at 20 pixels, whose slanted label would
+    // reach 4 pixels beyond the control's left edge and is left out.
+    EXPECT_EQ(dates.front(), "2008-01-03");
+    EXPECT_EQ(dates.size(), 9u);
 }
 
 EraseCountGraphInput Now(double now)
@@ -173,30 +174,49 @@ TEST_F(GraphPaint, PresentTimeWithItsLabel)
                            {246, 312}, "now", GraphFont::Label, GraphTextAlign::LeftTop, Rgb(0, 129, 184)}));
 }
 
+// The label's box stays inside the plot: right of the line while it fits there, then left of
+// it, the arrow pointing to the box.
 TEST_F(GraphPaint, PresentTimeNearTheRightEdgeOrOutside)
 {
     struct NowCase {
         double now;
         std::size_t lines;
-        bool label;
+        int labelX;  // 0: no label
     };
     const NowCase cases[] = {
-        {1000, 2, true},    // on the left edge
-        {1093, 1, false},   // column 408: within 30 pixels of the right edge
-        {1093.9, 1, false}, {1099.8, 1, false},
-        {1100, 0, false},   // on the right edge: outside
-        {999.8, 0, false},  {1e300, 0, false},
-        {-1e300, 0, false}, {std::numeric_limits<double>::quiet_NaN(), 0, false},
+        {1000, 2, 46},      // on the left edge
+        {1093, 2, 377},     // column 408: the box would end at 441, beyond the edge at 436
+        {1091.75, 2, 413},  // column 403: the box ends on the edge
+        {1092, 2, 373},     // column 404: one pixel more
+        {1099.8, 2, 404},
+        {1100, 0, 0},       // on the right edge: outside
+        {999.8, 0, 0},  {1e300, 0, 0},
+        {-1e300, 0, 0}, {std::numeric_limits<double>::quiet_NaN(), 0, 0},
     };
     for (const NowCase& c : cases) {
         const GraphOperations ops = PaintWith({1000, 100, 0, 3000}, Now(c.now));
-        EXPECT_EQ(LinesOf(ops, kPresent).size(), c.lines) << c.now;
-        bool label = false;
+        const std::vector<LineOperation> lines = LinesOf(ops, kPresent);
+        EXPECT_EQ(lines.size(), c.lines) << c.now;
+        int labelX = 0;
         for (const TextOperation& text : OfKind<TextOperation>(ops)) {
-            label = label || text.text == "now";
+            labelX = text.text == "now" ? text.at.x : labelX;
         }
-        EXPECT_EQ(label, c.label) << c.now;
+        EXPECT_EQ(labelX, c.labelX) << c.now;
+        if (labelX != 0) {
+            EXPECT_THAT(OfKind<RectangleOperation>(ops),
+                        testing::Contains(RectangleOperation{{labelX - 2, 312, labelX + 23, 326}, kPresent, true, kWhite}))
+                << c.now;
+            EXPECT_LE(labelX + 23, 436) << c.now;
+            const int column = lines[0].from.x;
+            EXPECT_EQ(lines[1].to, (GraphPoint{labelX > column ? labelX : labelX + 21, 317})) << c.now;
+        }
     }
+}
+
+TEST_F(GraphPaint, NoRoomForThePresentLabelOnEitherSide)
+{
+    const GraphOperations ops = PaintWith({0, 10, 0, 1000}, Now(5), GraphRect{0, 0, 90, 362});
+    EXPECT_EQ(LinesOf(ops, kPresent).size(), 1u) << "a plot of 50 pixels has no room for 2 x 33";
 }
 
 struct LineCase {
@@ -288,7 +308,8 @@ TEST_F(GraphPaint, LegendInTheTopLeftCorner)
 {
     const GraphOperations ops = PaintWith({0, 100, 0, 1000}, EraseCountGraphInput());
     EXPECT_THAT(OfKind<RectangleOperation>(ops),
-                testing::Contains(RectangleOperation{{41, 32, 165, 60}, kGrey, true, kWhite}));
+                testing::Contains(RectangleOperation{{41, 32, 192, 60}, kGrey, true, kWhite}))
+        << "the 140 pixels of its longer text and a pixel for the frame";
     EXPECT_THAT(LinesOf(ops, Rgb(255, 0, 0)),
                 ElementsAre(LineOperation{{45, 38}, {50, 38}, Rgb(255, 0, 0)},
                             LineOperation{{47, 36}, {47, 41}, Rgb(255, 0, 0)}));

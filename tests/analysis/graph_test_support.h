@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-// Every character of a font is as wide as this; a line is as high as the font.
+// Every character of a font is as wide as this (at 96 DPI, and in proportion at others); a line
+// is as high as the font.
 class FixedTextMeasure : public GraphTextMeasure {
 public:
+    explicit FixedTextMeasure(int dpi = kBaseDpi) : dpi_(dpi) {}
+
     static int CharacterWidth(GraphFont font)
     {
         switch (font) {
@@ -26,8 +29,12 @@ public:
     }
     GraphSize Measure(GraphFont font, const std::string& text) const override
     {
-        return GraphSize{CharacterWidth(font) * static_cast<int>(text.size()), FontSpecOf(font).height};
+        return GraphSize{GraphScale(dpi_).Of(CharacterWidth(font)) * static_cast<int>(text.size()),
+                         FontSpecOf(font, dpi_).height};
     }
+
+private:
+    int dpi_;
 };
 
 template <class Operation>
@@ -60,15 +67,20 @@ inline std::ostream& operator<<(std::ostream& out, const GraphColour& c)
     return out << "rgb(" << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << ")";
 }
 
+inline std::ostream& operator<<(std::ostream& out, const FillOperation& f)
+{
+    return out << "fill " << f.rect << " " << f.colour;
+}
+
 inline bool operator==(const LineOperation& a, const LineOperation& b)
 {
-    return a.from == b.from && a.to == b.to && a.colour == b.colour && a.style == b.style;
+    return a.from == b.from && a.to == b.to && a.colour == b.colour && a.style == b.style && a.width == b.width;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const LineOperation& l)
 {
     return out << "line " << l.from << "-" << l.to << " " << l.colour
-               << (l.style == GraphPenStyle::Dotted ? " dotted" : " solid");
+               << (l.style == GraphPenStyle::Dotted ? " dotted" : " solid") << " width " << l.width;
 }
 
 inline bool operator==(const TextOperation& a, const TextOperation& b)
@@ -84,12 +96,13 @@ inline std::ostream& operator<<(std::ostream& out, const TextOperation& t)
 
 inline bool operator==(const RectangleOperation& a, const RectangleOperation& b)
 {
-    return a.rect == b.rect && a.outline == b.outline && a.filled == b.filled && (!a.filled || a.fill == b.fill);
+    return a.rect == b.rect && a.outline == b.outline && a.filled == b.filled && (!a.filled || a.fill == b.fill) &&
+           a.width == b.width;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const RectangleOperation& r)
 {
-    out << "rectangle " << r.rect << " outline " << r.outline;
+    out << "rectangle " << r.rect << " outline " << r.outline << " width " << r.width;
     if (r.filled) {
         out << " fill " << r.fill;
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,6 +54,81 @@ TEST(DriveWindowProgram, ShowCopyHideSerialOk)
     EXPECT_TRUE(WaitUntil([drive] { return !IsWindowVisible(drive); }));
     EXPECT_EQ(monitor.IniText(L"GeneralSetting", L"HideSerial"), L"1");
     EXPECT_EQ(monitor.IniText(L"GeneralSetting", L"DisableTooltips"), L"0");
+    EXPECT_EQ(monitor.Exit(), 0u);
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// Keys as the keyboard gives them, to the foreground window; shift is held around the key.
+void PressKey(WORD key, bool shift = false)
+{
+    std::vector<INPUT> inputs;
+    const auto add = [&inputs](WORD virtualKey, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (shift) {
+        add(VK_SHIFT, 0);
+    }
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (shift) {
+        add(VK_SHIFT, KEYEVENTF_KEYUP);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+HWND ShowDriveWindow(MonitorProgram& monitor)
+{
+    if (!PostNotifyIconCallback(monitor.MainWindow(), WM_LBUTTONDOWN)) {
+        return nullptr;
+    }
+    const HWND drive = WaitForVisibleDialog(monitor.Running(), L"QXMonitor");
+    if (drive != nullptr) {
+        WaitUntil([drive] { return GetForegroundWindow() == drive && FocusOf(drive) != nullptr; });
+    }
+    return drive;
+}
+
+// Tab and Shift+Tab walk the controls; Enter and Esc each close the window as OK does, storing
+// the switches.
+TEST(DriveWindowProgram, KeyboardMovesFocusAndCloses)
+{
+    MonitorProgram monitor(FreshTestFolder());
+    ASSERT_TRUE(monitor.Start());
+    HWND drive = ShowDriveWindow(monitor);
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(GetForegroundWindow(), drive);
+    const HWND first = FocusOf(drive);
+    ASSERT_NE(first, nullptr);
+    PressKey(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(drive) != first; }, 3000));
+    const HWND second = FocusOf(drive);
+    EXPECT_EQ(GetParent(second), drive);
+    PressKey(VK_TAB, true);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(drive) == first; }, 3000));
+
+    for (const WORD key : {VK_RETURN, VK_ESCAPE}) {
+        SCOPED_TRACE(key);
+        drive = ShowDriveWindow(monitor);
+        ASSERT_NE(drive, nullptr);
+        ASSERT_TRUE(PressButton(drive, IDC_DRIVE_HIDE_SERIAL));
+        const bool hidden = IsDlgButtonChecked(drive, IDC_DRIVE_HIDE_SERIAL) == BST_CHECKED;
+        SendMessageW(drive, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(drive, IDC_DRIVE_LIST)), TRUE);
+        PressKey(key);
+        EXPECT_TRUE(WaitUntil([drive] { return !IsWindowVisible(drive); }, 3000));
+        // The switches are stored just after the window hides.
+        EXPECT_TRUE(WaitUntil([&] { return monitor.IniText(L"GeneralSetting", L"HideSerial") == (hidden ? L"1" : L"0"); },
+                              3000));
+    }
     EXPECT_EQ(monitor.Exit(), 0u);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <shellapi.h>
+
 #include <fstream>
 #include <string>
 
@@ -32,6 +34,35 @@ TEST_F(MonitorFrame, StartsHiddenWithItsIconAndOnExitRemovesItAndEndsWithCode0)
     EXPECT_TRUE(WaitUntil([tray] { return CountColours(CaptureWindow(tray)) > 1; })) << "the icon is not drawn";
     EXPECT_EQ(monitor.Exit(), 0u);
     EXPECT_FALSE(IsWindow(monitor.MainWindow()));
+    EXPECT_TRUE(WaitUntil([] { return !IsTrayShown(); })) << "the icon stays";
+}
+
+// What the shell does to the icon of another process: the monitor's icon is identifier 0 of its
+// main window, and the balloons are modifications of it.
+bool ShellIcon(DWORD message, HWND owner, DWORD flags = 0)
+{
+    NOTIFYICONDATAW data{};
+    data.cbSize = NOTIFYICONDATAW_V2_SIZE;
+    data.hWnd = owner;
+    data.uID = 0;
+    data.uFlags = flags;
+    lstrcpynW(data.szInfo, L"balloon after the restart", ARRAYSIZE(data.szInfo));
+    lstrcpynW(data.szInfoTitle, L"QXMonitor", ARRAYSIZE(data.szInfoTitle));
+    return Shell_NotifyIconW(message, &data) != FALSE;
+}
+
+// A restarted shell has lost every icon and says so with "TaskbarCreated" to all windows.
+TEST_F(MonitorFrame, AShellRestartAddsTheIconAgainAndBalloonsStillFindIt)
+{
+    ASSERT_TRUE(monitor.Start());
+    ASSERT_TRUE(WaitUntil(IsTrayShown)) << "no notification icon";
+    ASSERT_TRUE(ShellIcon(NIM_DELETE, monitor.MainWindow()));
+    ASSERT_TRUE(WaitUntil([] { return !IsTrayShown(); }));
+    EXPECT_FALSE(ShellIcon(NIM_MODIFY, monitor.MainWindow()));
+    PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(WaitUntil(IsTrayShown)) << "the icon is not back";
+    EXPECT_TRUE(ShellIcon(NIM_MODIFY, monitor.MainWindow(), NIF_INFO));
+    EXPECT_EQ(monitor.Exit(), 0u);
     EXPECT_TRUE(WaitUntil([] { return !IsTrayShown(); })) << "the icon stays";
 }
 

@@ -1,5 +1,5 @@
-// The standalone optimiser runs on Windows XP, XP x64, Vista and 7 only, under every version Wine
-// can report: elsewhere it refuses before its warning and its dialog.
+// The standalone optimiser runs on Windows XP, XP x64, Vista, 7 and later, under every version
+// Wine can report: before XP and on servers it refuses before its warning and its dialog.
 #include "tools/automation/automation.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@ struct VersionCase {
 const VersionCase kVersions[] = {
     {L"win2k", true},  {L"winxp", false}, {L"winxp64", false},
     {L"win2003", true}, {L"vista", false}, {L"win7", false},
+    // Declared in the manifest, so reported as themselves rather than as Windows 8 (6.2).
+    {L"win8", false},   {L"win81", false}, {L"win10", false},
 };
 
 void PrintTo(const VersionCase& c, std::ostream* out)

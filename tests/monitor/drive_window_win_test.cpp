@@ -63,6 +63,28 @@ TEST_F(DriveWindowTest, CreatedHiddenWithTheDrivesListedAndTheFirstShown)
     EXPECT_EQ(Reads(2), readsBeforeWindow_ + 2);
 }
 
+// After the system has scaled the window to another DPI, the pages go back to their marker.
+TEST_F(DriveWindowTest, ADpiChangePlacesThePagesAtTheirMarkerAgain)
+{
+    RECT marker{};
+    GetWindowRect(Item(IDC_DRIVE_PAGE_AREA), &marker);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&marker), 2);
+    for (const std::size_t page : {0u, 1u}) {
+        SetWindowPos(Page(page), nullptr, 40, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT window{};
+    GetWindowRect(window_, &window);
+    SendMessageW(window_, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&window));
+    PumpMessages(100);
+    for (const std::size_t page : {0u, 1u}) {
+        RECT placed{};
+        GetWindowRect(Page(page), &placed);
+        MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&placed), 2);
+        EXPECT_EQ(placed.left, 4) << page;
+        EXPECT_EQ(placed.top, marker.top - 5) << page;
+    }
+}
+
 TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
 {
     const unsigned before = Reads(1);

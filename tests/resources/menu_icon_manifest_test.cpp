@@ -217,6 +217,34 @@ TEST(Manifest, AsksForAdministratorAndCommonControls6)
               std::string::npos);
 }
 
+TEST(Manifest, DeclaresPerMonitorDpiAndTheSupportedWindowsVersions)
+{
+    std::vector<std::uint8_t> bytes = ResourceBytes(RT_MANIFEST, 1);
+    const std::string manifest(bytes.begin(), bytes.end());
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+    for (const char* id : {"e2011457-1546-43c5-a5fe-008deee3d3f0", "35138b9a-5d96-4fbd-8e2d-a2440225f93a",
+                           "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38", "1f676c76-80e1-4239-95bb-83d0f6d0da78",
+                           "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"}) {
+        EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"{") + id + "}\"/>"), std::string::npos) << id;
+    }
+}
+
+// The system takes the process as aware of each monitor's DPI (Wine knows the functions).
+TEST(Manifest, TheProcessIsPerMonitorDpiAware)
+{
+    using GetContext = void* WINAPI();
+    using GetAwareness = int WINAPI(void*);
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    auto* context = reinterpret_cast<GetContext*>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetThreadDpiAwarenessContext")));
+    auto* awareness = reinterpret_cast<GetAwareness*>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(awareness, nullptr);
+    EXPECT_EQ(awareness(context()), 2) << "DPI_AWARENESS_PER_MONITOR_AWARE";
+}
+
 // The manifest makes the loader take comctl32 from the side-by-side store, where version 6 lives
 // (Wine reports 5.81 from DllGetVersion for either copy, so the path is what tells them apart).
 TEST(Manifest, CommonControls6AreLoaded)

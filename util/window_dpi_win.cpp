@@ -1,0 +1,25 @@
+#include "util/window_dpi_win.h"
+
+#include "util/system_function_win.h"
+
+namespace {
+
+using GetDpiForWindowFunction = UINT WINAPI(HWND);
+
+}  // namespace
+
+int WindowDpi(HWND window)
+{
+    static auto* const dpiForWindow = SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
+    if (dpiForWindow != nullptr) {
+        if (const UINT dpi = dpiForWindow(window)) {
+            return static_cast<int>(dpi);
+        }
+    }
+    const HDC screen = GetDC(nullptr);
+    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen != nullptr) {
+        ReleaseDC(nullptr, screen);
+    }
+    return dpi;
+}

@@ -203,3 +203,56 @@ TEST(SATAWearStatus, InitTakesTheModelsRuleAndNeedsItsWearAttribute)
 }
 
 }  // namespace
+
+namespace {
+
+// Readings of real drive families as their makers document the attributes, decoded by the
+// shipped WearData.dat: the wear figure and the host writes in GB.
+TEST(StandardWear, RealDriveReadingsThroughTheShippedTable)
+{
+    WearTable table;
+    ASSERT_TRUE(LoadWearTable(DefaultWearTablePath(), table));
+    struct Reading {
+        std::uint8_t id;
+        std::uint8_t normalized;
+        std::uint32_t raw;
+    };
+    struct Case {
+        const char* model;
+        Reading wear;
+        Reading writes;
+        std::uint32_t lifeUsedHundredths;
+        std::uint64_t writtenGB;
+    };
+    const Case cases[] = {
+        // Media Wearout Indicator 98; 241 counts 32 MiB units: 10,000 of them are 335 GB.
+        {"INTEL SSDSC2CW120A3", {233, 98, 0}, {241, 100, 10000}, 200, 335},
+        // m4: 173 is the average block erase count (150 of the rated 3000); 246 counts sectors.
+        {"M4-CT128M4SSD2", {173, 100, 150}, {246, 100, 1953125000}, 500, 1000},
+        // Phison S11: 231 SSD life left 95; 241 lifetime writes in GiB.
+        {"KINGSTON SA400S37240G", {231, 95, 0}, {241, 100, 1500}, 500, 1610},
+        // Samsung: 177 wear leveling count 99 (12 cycles on average); 241 total LBAs written.
+        {"Samsung SSD 850 EVO 250GB", {177, 99, 12}, {241, 99, 19531250}, 100, 10},
+        // MX500: 202 percent lifetime remaining 91.
+        {"CT500MX500SSD1", {202, 91, 9}, {246, 100, 0}, 900, 0},
+    };
+    for (const Case& c : cases) {
+        const WearRule* rule = table.Find(c.model);
+        ASSERT_NE(rule, nullptr) << c.model;
+        SmartSectorBuilder sector;
+        Standard(sector, c.wear.id, c.wear.normalized, {static_cast<std::uint8_t>(c.wear.raw), 0, 0, 0, 0, 0});
+        const std::uint32_t w = c.writes.raw;
+        Standard(sector, c.writes.id, c.writes.normalized,
+                 {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w >> 16),
+                  static_cast<std::uint8_t>(w >> 24), 0, 0});
+        const StandardWearValues values = Decode(sector, *rule);
+        EXPECT_EQ(values.wear.id, c.wear.id) << c.model;
+        EXPECT_TRUE(values.lifeUsed.valid) << c.model;
+        EXPECT_EQ(values.lifeUsed.hundredths, c.lifeUsedHundredths) << c.model;
+        std::uint64_t gigabytes = 0;
+        ASSERT_TRUE(CounterGigabytes(values.hostWrites, rule->writes.unit, gigabytes)) << c.model;
+        EXPECT_EQ(gigabytes, c.writtenGB) << c.model;
+    }
+}
+
+}  // namespace

@@ -59,29 +59,27 @@ if [ "$action" = kill ]; then
     exit 0
 fi
 
-# One Xvfb per prefix: a free display number, found by trying.
+# One Xvfb per prefix, on a display number that Xvfb itself finds free and writes to fd 3: prefixes
+# started side by side (parallel builds) never pick the same number.
 start_xvfb() {
     if [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
         return
     fi
-    n=$(( ($$ % 400) + 100 ))
-    tries=0
-    while [ $tries -lt 50 ]; do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 9>&- &
-            pid=$!
-            i=0
-            while [ $i -lt 50 ] && [ ! -e "/tmp/.X11-unix/X$n" ]; do sleep 0.1; i=$((i + 1)); done
-            if kill -0 "$pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-                echo "$pid" > "$state/xvfb.pid"
-                echo ":$n" > "$state/display"
-                return
-            fi
-        fi
-        n=$((n + 1)); tries=$((tries + 1))
+    rm -f "$state/display.number"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display.number" \
+        </dev/null >/dev/null 2>&1 9>&- &
+    pid=$!
+    i=0
+    while [ $i -lt 100 ] && ! grep -q '[0-9]' "$state/display.number" 2>/dev/null; do
+        sleep 0.1; i=$((i + 1))
     done
-    echo "wine-run: no free display for Xvfb" >&2
-    exit 1
+    n="$(tr -cd '0-9' < "$state/display.number" 2>/dev/null || true)"
+    if [ -z "$n" ] || ! kill -0 "$pid" 2>/dev/null; then
+        echo "wine-run: Xvfb did not start" >&2
+        exit 1
+    fi
+    echo "$pid" > "$state/xvfb.pid"
+    echo ":$n" > "$state/display"
 }
 
 # Make and configure the prefix once; parallel callers wait on the lock. Whatever starts here

@@ -15,10 +15,12 @@ mkdir -p "$deep"
 trap 'rm -rf "$work/long_exe_path"' EXIT
 cp "$probe" "$deep/"
 
-# Wine shows the Unix root as drive Z:.
+# Wine shows the Unix root as drive Z:. The probe runs on the prefix's display like every other
+# test: a Wine process without one, when it starts the server session, leaves every window of the
+# tests beside it without a display.
 expected="Z:$(printf '%s' "$deep" | tr / '\\')"
 [ "${#expected}" -gt 260 ] || { echo "the folder is not longer than MAX_PATH" >&2; exit 1; }
-actual="$("$wine_run" --prefix "$prefix" -- "$deep/$(basename "$probe")")"
+actual="$("$wine_run" --prefix "$prefix" --xvfb -- "$deep/$(basename "$probe")")"
 if [ "$actual" != "$expected" ]; then
     printf 'expected %s\nactual   %s\n' "$expected" "$actual" >&2
     exit 1

@@ -1,6 +1,6 @@
 #include "monitor/about_dialog_win.h"
 
-#include "optimizer/modal_dialog_win.h"
+#include "util/modal_dialog_win.h"
 #include "resources/resource.h"
 
 namespace {

@@ -229,6 +229,9 @@ INT_PTR CALLBACK DriveWindowProcedure(HWND window, UINT message, WPARAM wParam, 
         // Nothing may unwind through the system's code.
         DebugLog() << "drive window: " << error.what() << std::endl;
         return TRUE;
+    } catch (...) {
+        DebugLog() << "drive window: message " << message << " failed" << std::endl;
+        return TRUE;
     }
 }
 

@@ -224,6 +224,11 @@ LRESULT CALLBACK GraphProcedure(HWND control, UINT message, WPARAM wParam, LPARA
         if (message == WM_PAINT) {
             return 0;
         }
+    } catch (...) {
+        DebugLog() << "erase count graph: message " << message << " failed" << std::endl;
+        if (message == WM_PAINT) {
+            return 0;
+        }
     }
     return CallWindowProcW(g_control.previous, control, message, wParam, lParam);
 }

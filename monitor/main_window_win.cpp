@@ -93,6 +93,8 @@ LRESULT CALLBACK CMainWindow::Procedure(HWND window, UINT message, WPARAM wParam
         return self->Dispatch(message, wParam, lParam);
     } catch (const std::exception& e) {
         DebugLog() << "Main window message " << message << " failed: " << e.what() << std::endl;
+    } catch (...) {
+        DebugLog() << "Main window message " << message << " failed" << std::endl;
     }
     return 0;
 }

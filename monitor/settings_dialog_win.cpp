@@ -2,7 +2,7 @@
 
 #include "monitor/settings_dialog_rules.h"
 #include "monitor/settings_value_text.h"
-#include "optimizer/modal_dialog_win.h"
+#include "util/modal_dialog_win.h"
 #include "resources/resource.h"
 
 #include <commctrl.h>

@@ -1,7 +1,7 @@
 #include "optimizer/optimizer_dialog_win.h"
 
 #include "optimizer/current_optimizer_engine.h"
-#include "optimizer/modal_dialog_win.h"
+#include "util/modal_dialog_win.h"
 #include "optimizer/optimizer_dialog_commands.h"
 #include "optimizer/optimizer_dialog_controls_win.h"
 #include "optimizer/optimizer_texts.h"

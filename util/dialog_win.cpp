@@ -1,0 +1,34 @@
+#include "util/dialog_win.h"
+
+#include "util/debug_log.h"
+
+#include <exception>
+
+// An exception that escapes a handler ends here with a trace line; one during the
+// initialisation closes the dialog, since it was never set up.
+INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        reinterpret_cast<Dialog*>(lParam)->window_ = window;
+    }
+    auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
+    if (dialog == nullptr) {
+        return FALSE;
+    }
+    try {
+        const INT_PTR result = dialog->HandleMessage(message, wParam, lParam);
+        if (message == WM_NCDESTROY) {
+            dialog->window_ = nullptr;
+        }
+        return result;
+    } catch (const std::exception& e) {
+        DebugLog() << "Dialog message " << message << " failed: " << e.what() << std::endl;
+    } catch (...) {
+        DebugLog() << "Dialog message " << message << " failed" << std::endl;
+    }
+    if (message == WM_INITDIALOG) {
+        dialog->CloseUnfinished();
+    }
+    return FALSE;
+}

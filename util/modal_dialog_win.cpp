@@ -1,0 +1,20 @@
+#include "util/modal_dialog_win.h"
+
+#include "util/localized_resource_win.h"
+
+INT_PTR CModalDialog::Run(HINSTANCE instance, int templateId, HWND owner)
+{
+    return LocalizedDialogBox(instance, static_cast<UINT>(templateId), owner, Procedure, reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CModalDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInit();
+    case WM_COMMAND:
+        return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+    default:
+        return FALSE;
+    }
+}

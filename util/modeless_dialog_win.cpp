@@ -1,0 +1,21 @@
+#include "util/modeless_dialog_win.h"
+
+#include "util/debug_log.h"
+#include "util/localized_resource_win.h"
+
+HWND ModelessDialog::Create(HINSTANCE instance, int templateId, HWND owner)
+{
+    const HWND made = CreateLocalizedDialog(instance, static_cast<UINT>(templateId), owner, Procedure,
+                                            reinterpret_cast<LPARAM>(this));
+    if (made == nullptr) {
+        DebugLog() << "Dialog " << templateId << " failed " << GetLastError() << std::endl;
+    }
+    return made;
+}
+
+void ModelessDialog::Destroy()
+{
+    if (Window() != nullptr) {
+        DestroyWindow(Window());  // the procedure forgets the window at WM_NCDESTROY
+    }
+}

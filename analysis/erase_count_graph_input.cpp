@@ -47,6 +47,19 @@ void CopyDrive(const CQXStatus& snapshot, EraseCountGraphInput& input)
 
 }  // namespace
 
+void RefreshGraphInput(const CQXSmart::StatusList& statuses, bool useMax, EraseCountGraphInput& input)
+{
+    input.useMax = useMax;
+    input.now = DayNumber(LocalNow());
+    input.capacity = 0;
+    input.hasRemainingLife = false;
+    input.remainingLife = 0;
+    const auto index = static_cast<std::size_t>(input.drive);
+    if (input.drive >= 0 && index < statuses.size() && statuses[index]) {
+        CopyDrive(*statuses[index], input);
+    }
+}
+
 EraseCountGraphInput GatherGraphInput(CQXLogger& logger, const CQXSmart::StatusList& statuses, int drive,
                                       bool useMax)
 {

@@ -5,9 +5,11 @@
 #include "core/qx_smart.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CQXLogger;
+class GraphMarkerIndex;
 
 // One estimated series: the fitted line and how it used every history point.
 struct GraphSeries {
@@ -30,6 +32,9 @@ struct EraseCountGraphInput {
     // The two further families: the values are life used in hundredths of a percent, shown in
     // percent.
     bool lifeUsed = false;
+    // The markers' index over days, counts and flags as they are here; without one a paint makes
+    // its own. Whoever changes those lists drops it.
+    std::shared_ptr<const GraphMarkerIndex> markers;
 
     std::size_t PointCount() const { return days.size(); }
 };
@@ -38,3 +43,7 @@ struct EraseCountGraphInput {
 // Asks the logger for the maximum estimation first, then the average one.
 EraseCountGraphInput GatherGraphInput(CQXLogger& logger, const CQXSmart::StatusList& statuses, int drive,
                                       bool useMax);
+
+// Sets what input takes from the settings, the clock and the snapshot of input.drive again,
+// leaving the history and the estimations as they are.
+void RefreshGraphInput(const CQXSmart::StatusList& statuses, bool useMax, EraseCountGraphInput& input);

@@ -1,14 +1,17 @@
 // The drawing of the erase count graph: what goes where, in which colour and font.
 #include "analysis/erase_count_graph.h"
+#include "analysis/erase_count_graph_markers.h"
 #include "analysis/graph_label_layout.h"
 #include "analysis/tec_date_text.h"
 #include "util/day_number.h"
+#include "util/double_precision.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -46,17 +49,6 @@ constexpr int kValueLabelGap = 2;
 constexpr int kDateLabelShift = 4;
 constexpr int kTecFrameMargin = 10;
 constexpr int kRateRise = 2;
-// Pixels beyond any screen: far-off coordinates are kept there instead of overflowing.
-constexpr double kFarPixels = 1 << 24;
-
-// floor(v + 0.5) as a pixel coordinate.
-int RoundPixel(double v)
-{
-    if (std::isnan(v)) {
-        return static_cast<int>(-kFarPixels);
-    }
-    return static_cast<int>(std::floor(std::clamp(v, -kFarPixels, kFarPixels) + 0.5));
-}
 
 std::string DateLabel(double day)
 {
@@ -136,11 +128,10 @@ public:
     void TecText(const EraseCountGraphInput& input, const GraphRect& client);
 
 private:
-    int X(double day) const { return RoundPixel((day - view_.xOrigin) / view_.xSpan * plot_.Width()) + plot_.left; }
-    int Y(double value) const
-    {
-        return plot_.bottom - RoundPixel((value - view_.yOrigin) / view_.ySpan * plot_.Height());
-    }
+    // The plot as it is now: its left edge moves once the value labels are measured.
+    GraphPixelMap Map() const { return GraphPixelMap{plot_, view_}; }
+    int X(double day) const { return Map().X(day); }
+    int Y(double value) const { return Map().Y(value); }
     GraphPoint At(double day, double value) const { return GraphPoint{X(day), Y(value)}; }
 
     void Line(GraphPoint from, GraphPoint to, GraphColour colour, GraphPenStyle style = GraphPenStyle::Solid)
@@ -156,7 +147,7 @@ private:
         ops_.push_back(TextOperation{at, std::move(text), font, align, colour});
     }
     void Marker(GraphPoint at, int size, GraphColour colour);
-    void PointMarker(double day, double value, std::int32_t flag, GraphColour used, GraphColour other);
+    void PointMarker(const VisibleMarker& marker);
 
     GraphOperations& ops_;
     const GraphRect& plot_;
@@ -168,7 +159,15 @@ private:
     std::optional<GraphRect> presentBox_;
 };
 
-// From the bottom up, every value step.
+// No more lines than the plot has pixels across the steps: an origin so far out that a step no
+// longer moves the line (or the value) must not go on drawing one line after another.
+bool IsBoundedStep(double start, double pixelStep, int lines, int pixels)
+{
+    return std::isfinite(start) && std::isfinite(pixelStep) && pixelStep > 0 && lines <= pixels;
+}
+
+// From the bottom up, every value step. Each position is stored before its test, so that the
+// i686 build finds the rows the native build finds.
 std::vector<ValueRow> GraphDrawing::ValueRows(bool lifeUsed) const
 {
     std::vector<ValueRow> rows;
@@ -179,9 +178,11 @@ std::vector<ValueRow> GraphDrawing::ValueRows(bool lifeUsed) const
     if (hundreds == 0) {
         return rows;
     }
+    const double pixelStep = InDoublePrecision(hundreds * pixelsPerHundred);
     double value = std::ceil(view_.yOrigin / step) * step;
-    for (double d = height - (value - view_.yOrigin) / view_.ySpan * height; d >= 0;
-         d -= hundreds * pixelsPerHundred, value += step) {
+    double d = InDoublePrecision(height - (value - view_.yOrigin) / view_.ySpan * height);
+    for (int lines = 0; d >= 0 && IsBoundedStep(d, pixelStep, lines, plot_.Height());
+         d = InDoublePrecision(d - pixelStep), value += step, ++lines) {
         rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
     }
     return rows;
@@ -206,7 +207,7 @@ void GraphDrawing::HorizontalGrid(const std::vector<ValueRow>& rows)
     }
 }
 
-// From left to right, every day step, each dated below the plot.
+// From left to right, every day step, each dated below the plot, stored like the value steps.
 void GraphDrawing::VerticalGrid()
 {
     const double width = plot_.Width();
@@ -215,10 +216,12 @@ void GraphDrawing::VerticalGrid()
     if (days == 0) {
         return;
     }
+    const double pixelStep = InDoublePrecision(days * pixelsPerDay);
     const double base = std::floor(view_.xOrigin / days) * days;
     double day = base + days;
-    for (double f = (base - view_.xOrigin) / view_.xSpan * width + days * pixelsPerDay; f <= width;
-         f += days * pixelsPerDay, day += days) {
+    double f = InDoublePrecision(InDoublePrecision((base - view_.xOrigin) / view_.xSpan * width) + pixelStep);
+    for (int lines = 0; f <= width && IsBoundedStep(f, pixelStep, lines, plot_.Width());
+         f = InDoublePrecision(f + pixelStep), day += days, ++lines) {
         const int column = plot_.left + RoundPixel(f);
         Line({column, plot_.top}, {column, plot_.bottom}, kGrid, GraphPenStyle::Dotted);
         dates_.push_back(TextOperation{{column - scale_.Of(kDateLabelShift), plot_.bottom}, DateLabel(day),
@@ -316,24 +319,29 @@ void GraphDrawing::Marker(GraphPoint at, int size, GraphColour colour)
     Line({at.x, std::max(at.y - h, plot_.top)}, {at.x, std::min(at.y + h + 1, plot_.bottom)}, colour);
 }
 
-void GraphDrawing::PointMarker(double day, double value, std::int32_t flag, GraphColour used, GraphColour other)
+void GraphDrawing::PointMarker(const VisibleMarker& marker)
 {
-    if (flag == kPointUsed) {
-        Marker(At(day, value), kUsedMarkerSize, used);
-    } else if (flag == kPointNotUsed) {
-        Marker(At(day, value), kOtherMarkerSize, other);
+    const bool average = marker.series == GraphSeriesId::Average;
+    if (marker.flag == kPointUsed) {
+        Marker(marker.at, kUsedMarkerSize, average ? kAverageUsed : kMaximumUsed);
+    } else {
+        Marker(marker.at, kOtherMarkerSize, average ? kAverageOther : kMaximumOther);
     }
 }
 
+// Per history point the average's marker, then the maximum's; of markers drawn again unchanged
+// later, only the later one (see GraphMarkerIndex). An input gathered without its index gets
+// one for this paint.
 void GraphDrawing::Points(const EraseCountGraphInput& input)
 {
-    const auto flagOf = [](const GraphSeries& series, std::size_t i) {
-        return i < series.flags.size() ? series.flags[i] : kPointUnchanged;
-    };
-    const std::size_t count = std::min({input.days.size(), input.averages.size(), input.maxima.size()});
-    for (std::size_t i = 0; i < count; ++i) {
-        PointMarker(input.days[i], input.averages[i], flagOf(input.average, i), kAverageUsed, kAverageOther);
-        PointMarker(input.days[i], input.maxima[i], flagOf(input.maximum, i), kMaximumUsed, kMaximumOther);
+    std::unique_ptr<GraphMarkerIndex> own;
+    const GraphMarkerIndex* index = input.markers.get();
+    if (index == nullptr) {
+        own = std::make_unique<GraphMarkerIndex>(input);
+        index = own.get();
+    }
+    for (const VisibleMarker& marker : index->Visible(input, Map())) {
+        PointMarker(marker);
     }
 }
 

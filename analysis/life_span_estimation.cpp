@@ -1,6 +1,7 @@
 #include "analysis/life_span_estimation.h"
 
 #include "util/clock.h"
+#include "util/double_precision.h"
 
 #include <cstddef>
 
@@ -23,11 +24,13 @@ struct Sums {
     {
         lowestX = count == 0 || px < lowestX ? px : lowestX;
         highestX = count == 0 || px > highestX ? px : highestX;
+        // Every sum stored at each step: x87 code would otherwise carry them in 80 bits through
+        // the loop, and both builds would fit different lines to the same rows.
         count += 1;
-        x += px;
-        y += py;
-        xx += px * px;
-        xy += px * py;
+        x = InDoublePrecision(x + px);
+        y = InDoublePrecision(y + py);
+        xx = InDoublePrecision(xx + InDoublePrecision(px * px));
+        xy = InDoublePrecision(xy + InDoublePrecision(px * py));
     }
 
     // Points all at one day number make D zero; rounded sums of such points need not, and would
@@ -91,16 +94,17 @@ EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoin
         return EstimationResult();
     }
 
-    const double d = sums.count * sums.xx - sums.x * sums.x;
+    const auto dp = InDoublePrecision;
+    const double d = dp(dp(sums.count * sums.xx) - dp(sums.x * sums.x));
     if (d == 0 || sums.AllAtOneDay()) {
         return EstimationResult();
     }
-    const double slope = (sums.count * sums.xy - sums.x * sums.y) / d;
-    const double intercept = (sums.xx * sums.y - sums.x * sums.xy) / d;
+    const double slope = dp(dp(dp(sums.count * sums.xy) - dp(sums.x * sums.y)) / d);
+    const double intercept = dp(dp(dp(sums.xx * sums.y) - dp(sums.x * sums.xy)) / d);
     if (slope == 0) {
         return EstimationResult();
     }
-    const boost::posix_time::ptime tec = DateTimeOfDayNumber((ratedEraseCount - intercept) / slope);
+    const boost::posix_time::ptime tec = DateTimeOfDayNumber(dp(dp(ratedEraseCount - intercept) / slope));
     if (tec.is_special()) {
         return EstimationResult();
     }

@@ -9,6 +9,7 @@
 #include "status/ssd_status.h"
 #include "util/day_number.h"
 #include "util/debug_log.h"
+#include "util/double_precision.h"
 #include "util/exe_directory.h"
 #include "util/text_convert.h"
 
@@ -26,6 +27,8 @@ constexpr char kLineEnd[] = "\r\n";
 constexpr int kHeaderLines = 2;
 constexpr std::size_t kMinimumGrowth = 256;
 constexpr char kPushbackTrace[] = "ReadLog pushback: ";
+// Years of history are read in a few hundred system calls instead of thousands.
+constexpr std::size_t kReadBackBlock = 1024 * 1024;
 
 // The snapshots separate lines with "\n"; the logs end every line with "\r\n".
 std::string WithLineEnds(const std::string& text)
@@ -60,6 +63,14 @@ const std::vector<std::uint32_t> kNoCounts;
 const std::vector<std::int32_t> kNoFlags;
 const EstimationResult kNoEstimation;
 
+// One count for every logger, so that a copy made from one logger never takes another's history
+// for its own.
+std::uint64_t NextRevision()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 struct CQXLogger::DriveLog {
@@ -74,6 +85,7 @@ struct CQXLogger::DriveLog {
     std::vector<std::uint32_t> maximumEraseCounts;
 
     bool stale = false;
+    std::uint64_t revision = 0;
     EstimationResult maximumEstimation;
     EstimationResult averageEstimation;
     std::vector<std::int32_t> maximumFlags;
@@ -198,6 +210,7 @@ void CQXLogger::DriveLog::ConvertOldLog(const CQXStatus& clone, const std::wstri
     }
     CLineReader lines(*old);
     std::string line;
+    const ScopedDebugBatch batch;  // a trace line per row
     while (lines.Next(line)) {
         if (!lines.LastLineWasCut() && jmf->ReadOldLogLine(line)) {
             const std::string row = jmf->ToCSV();
@@ -219,18 +232,21 @@ void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
     if (!file) {
         return;
     }
-    CLineReader lines(*file);
+    CLineReader lines(*file, kReadBackBlock);
     std::string line;
     for (int skipped = 0; skipped < kHeaderLines && lines.Next(line); ++skipped) {
     }
     const CSSDStatus& status = *clone.GetSSDStatus();
     std::string trace;  // one buffer for every row's trace line
+    const ScopedDebugBatch batch;
     double last = 0;
     while (lines.Next(line)) {
         if (lines.LastLineWasCut() || lines.LastLineWasUnfinished() || !clone.ReadFromCSV(line)) {
             continue;
         }
-        const double x = DayNumber(status.TimeOfReading());
+        // Stored before the comparison: x87 code would otherwise compare 80 bits with the 64 of
+        // last, and refuse a row that shares its second with the row before.
+        const double x = InDoublePrecision(DayNumber(status.TimeOfReading()));
         if (x < last) {
             DebugLog() << "LogFile Time Broken! old= " << DefaultFormat(last) << " now= " << DefaultFormat(x)
                        << std::endl;
@@ -305,6 +321,7 @@ void CQXLogger::ReadDrive(std::size_t index, const CQXStatus& snapshot)
         drive.ConvertOldLog(*clone, DrivePath(directory_, status, kOldLogExtension));
     }
     drive.ReadBack(*clone);
+    drive.revision = NextRevision();
     DebugLog() << "LastStatus: " << clone->ToCSV() << std::endl;
     previousStatuses_[index] = clone;
     drive.OpenLog();
@@ -339,6 +356,7 @@ void CQXLogger::AppendChange(std::size_t index, const CQXStatus& current)
                                  " Last Time = " + TimeFieldText(last) + "\n");
     }
     drive.AddPoint(status, DayNumber(now));
+    drive.revision = NextRevision();
     drive.unwritten.push_back(current.ToCSV() + kLineEnd);
     previousStatuses_[index] = current.Clone();
 }
@@ -358,6 +376,7 @@ EstimationView CQXLogger::GetEstimation(std::size_t index, bool useMax)
         drive.maximumEstimation =
             estimation_.Estimate(drive.timePoints, drive.maximumEraseCounts, rated, drive.maximumFlags);
         drive.stale = false;
+        drive.revision = NextRevision();
     }
     if (useMax) {
         return {drive.maximumEstimation, drive.maximumFlags};
@@ -405,4 +424,10 @@ std::size_t CQXLogger::UnwrittenRows(std::size_t drive) const
 {
     const DriveLog* log = Drive(drive);
     return log != nullptr ? log->unwritten.size() : 0;
+}
+
+std::uint64_t CQXLogger::HistoryRevision(std::size_t drive) const
+{
+    const DriveLog* log = Drive(drive);
+    return log != nullptr ? log->revision : 0;
 }

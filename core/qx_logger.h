@@ -60,6 +60,10 @@ public:
     std::wstring LogPath(std::size_t drive) const;
     // Rows of the drive that wait for its log to open again.
     std::size_t UnwrittenRows(std::size_t drive) const;
+    // Changes whenever the drive's history or its estimations (and their flags) change, and
+    // never comes back to an earlier value, in any logger; 0 for an unknown drive. Copies of the history can
+    // tell by it whether they are still current.
+    std::uint64_t HistoryRevision(std::size_t drive) const;
 
 private:
     struct DriveLog;

@@ -1,7 +1,7 @@
 // The drive information window (dialog 113).
 #include "monitor/drive_window_win.h"
 
-#include "analysis/erase_count_graph_input.h"
+#include "analysis/erase_count_graph_input_cache.h"
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
 #include "drive/all_ssds.h"
@@ -73,13 +73,14 @@ std::string LoadNarrowString(UINT id)
     return ToNarrow(LoadLocalizedString(g_state.instance, id, kStringCapacity));
 }
 
-EraseCountGraphInput GraphInput()
+const EraseCountGraphInput& GraphInput()
 {
+    static const EraseCountGraphInput kNoInput;
+    static CEraseCountGraphInputCache cache;
     if (!g_state.initialised) {
-        return EraseCountGraphInput();
+        return kNoInput;
     }
-    return GatherGraphInput(Logger(), Smart().Statuses(), g_state.selected,
-                            CEstimationSettings::Instance().UseMaximum());
+    return cache.Gather(Logger(), Smart().Statuses(), g_state.selected, CEstimationSettings::Instance().UseMaximum());
 }
 
 void FillDriveList(HWND window)

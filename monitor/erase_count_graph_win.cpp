@@ -166,7 +166,8 @@ void PaintControl(HWND control)
     }
     RECT client{};
     GetClientRect(control, &client);
-    const EraseCountGraphInput input = g_control.source ? g_control.source() : EraseCountGraphInput();
+    static const EraseCountGraphInput kNoInput;
+    const EraseCountGraphInput& input = g_control.source ? g_control.source() : kNoInput;
     // Read at every paint, so that the graph follows its window to a monitor of another DPI.
     g_control.graph->SetDpi(WindowDpi(control));
     g_control.dpi = g_control.graph->Dpi();

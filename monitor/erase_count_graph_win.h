@@ -8,8 +8,8 @@
 
 #include <functional>
 
-// What the graph shows at a paint.
-using GraphInputSource = std::function<EraseCountGraphInput()>;
+// What the graph shows at a paint; kept by the source until the next call.
+using GraphInputSource = std::function<const EraseCountGraphInput&()>;
 
 // Replaces control's window procedure; returns the replaced one.
 WNDPROC AttachEraseCountGraph(HWND control, GraphInputSource source);

@@ -9,6 +9,7 @@
 #include "monitor/settings_load.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "resources/resource.h"
+#include "util/debug_log.h"
 #include "util/program_locale.h"
 #include "util/single_instance.h"
 #include "util/ui_language_selection.h"
@@ -23,6 +24,7 @@ constexpr wchar_t kNoSuitableDrive[] = L"No Suitable Drive!";
 
 void ShowStartupMessage(const wchar_t* text)
 {
+    FlushDebugLog();
     MessageBoxW(nullptr, text, kProgramName, MB_OK | MB_SYSTEMMODAL);
 }
 
@@ -69,5 +71,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     if (window == nullptr) {
         return 0;
     }
-    return RunMessageLoop(instance, window);
+    const int code = RunMessageLoop(instance, window);
+    FlushDebugLog();
+    return code;
 }

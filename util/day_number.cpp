@@ -47,13 +47,20 @@ double DayNumber(const ptime& time)
     constexpr std::int64_t ticksPerDay = 86400 * boost::posix_time::time_duration::ticks_per_second();
     const std::int64_t ticks = (time - epoch).ticks();
     std::int64_t days = ticks / ticksPerDay;
-    std::int64_t rest = ticks % ticksPerDay;
+    std::int64_t rest = ticks - days * ticksPerDay;
     if (rest < 0) {
         days -= 1;
         rest += ticksPerDay;
     }
-    const boost::posix_time::time_duration of_day = boost::posix_time::time_duration(0, 0, 0, rest);
-    return static_cast<double>(days) + of_day.hours() / 24.0 + of_day.minutes() / 1440.0 + of_day.seconds() / 86400.0;
+    // The whole seconds of the day in 32 bits: 32-bit code divides 64-bit numbers by a call each,
+    // and a read-back of years of rows does this once a row.
+    const auto second = static_cast<std::int32_t>(rest / boost::posix_time::time_duration::ticks_per_second());
+    const std::int32_t hour = second / 3600;
+    const std::int32_t minute = second / 60 % 60;
+    // Each step rounded, so that both builds give the same number to the last bit.
+    const double hours = InDoublePrecision(static_cast<double>(days) + InDoublePrecision(hour / 24.0));
+    const double minutes = InDoublePrecision(hours + InDoublePrecision(minute / 1440.0));
+    return InDoublePrecision(minutes + InDoublePrecision((second % 60) / 86400.0));
 }
 
 ptime DateTimeOfDayNumber(double dayNumber)

@@ -10,6 +10,14 @@ DebugTap& Tap()
     return tap;
 }
 
+int g_batchDepth = 0;
+
+basic_outputdebug_stream<char>& Stream()
+{
+    static basic_outputdebug_stream<char> stream;
+    return stream;
+}
+
 }  // namespace
 
 DebugTap SetDebugTap(DebugTap tap)
@@ -24,10 +32,14 @@ void PassToDebugTap(const std::string& text)
     }
 }
 
+bool IsDebugBatching()
+{
+    return g_batchDepth > 0;
+}
+
 std::ostream& DebugLog()
 {
-    static basic_outputdebug_stream<char> stream;
-    return stream;
+    return Stream();
 }
 
 void DebugLine(std::string_view line)
@@ -36,4 +48,22 @@ void DebugLine(std::string_view line)
     buffer.sputn(line.data(), static_cast<std::streamsize>(line.size()));
     buffer.sputc('\n');
     buffer.pubsync();
+}
+
+void FlushDebugLog()
+{
+    Stream().Buffer().HandOverHeld();
+}
+
+ScopedDebugBatch::ScopedDebugBatch()
+{
+    ++g_batchDepth;
+}
+
+// A text written without its flush stays pending: it is part of a line not yet ended.
+ScopedDebugBatch::~ScopedDebugBatch()
+{
+    if (--g_batchDepth == 0) {
+        FlushDebugLog();
+    }
 }

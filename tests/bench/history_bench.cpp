@@ -1,7 +1,9 @@
 // Years of history: a generated Barefoot history log of a million rows, and side by side in one
 // run the logger's first update against a plain line-by-line read of the same file, the memory
 // kept per history point, one appending update over a short and over the long history, and the
-// estimation against a plain loop summing the same arrays.
+// estimation against a plain loop summing the same arrays. The trace lines are built and handed
+// to the debugger output's stand-in as they are under Windows, one write per call (to /dev/null),
+// and the number of those calls per 1,000 rows is printed.
 //   history_bench [ROWS]   (default 1000000)
 #include "analysis/life_span_estimation.h"
 #include "core/qx_logger.h"
@@ -9,6 +11,7 @@
 #include "status/csv_row_reference.h"
 #include "status/idx_status.h"
 #include "status/qx_idx_status.h"
+#include "util/debug_output_record.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/make_shared.hpp>
@@ -259,6 +262,11 @@ void Report(const char* what, double value, const char* unit, double ratio, cons
 
 int main(int argc, char** argv)
 {
+    // Every debugger output call becomes one unbuffered write, before the first trace line.
+    setenv("QX_DEBUG_STDERR", "1", 1);
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) {
+        return 1;
+    }
     const std::size_t rows = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000;
     const auto folder = std::filesystem::temp_directory_path() / ("qx_history_bench_" + std::to_string(getpid()));
     const auto shortFolder = folder / "short";
@@ -281,13 +289,18 @@ int main(int argc, char** argv)
     std::unique_ptr<CQXLogger> kept;
     double firstUpdate = 1e300;
     double bytesPerPoint = 0;
+    DebuggerOutputCount traced;
     for (int i = 0; i < kRepeats; ++i) {
         kept.reset();
         const long long before = g_liveBytes;
         auto logger = std::make_unique<CQXLogger>(folder.wstring());
+        const DebuggerOutputCount outputBefore = DebuggerOutputCounts();
         const auto begin = Clock::now();
         logger->UpdateFrom({now});
         firstUpdate = std::min(firstUpdate, Seconds(Clock::now() - begin));
+        traced = DebuggerOutputCounts();
+        traced.calls -= outputBefore.calls;
+        traced.bytes -= outputBefore.bytes;
         logger->GetEstimation(0, false);
         logger->GetEstimation(0, true);
         bytesPerPoint = static_cast<double>(g_liveBytes - before) / static_cast<double>(logger->TimePoints(0).size());
@@ -326,8 +339,11 @@ int main(int argc, char** argv)
                 rowReader / plain);
     std::printf("%-58s %12.4f s  ratio %7.3f\n", "the same, written rows' numbers read at once", writtenRows,
                 writtenRows / plain);
-    Report("first Update (read back, point lists, trace lines)", firstUpdate, "s", firstUpdate / plain, "<= 4x",
+    Report("first Update (read back, point lists, trace handed over)", firstUpdate, "s", firstUpdate / plain, "<= 4x",
            firstUpdate / plain <= 4);
+    std::printf("%-58s %12.3f     (%.1f MB of trace text in %llu calls)\n",
+                "system trace calls per 1,000 rows at the first Update", 1000.0 * traced.calls / rows,
+                traced.bytes / 1e6, static_cast<unsigned long long>(traced.calls));
     Report("memory per history point (points, counts, both flag lists)", bytesPerPoint, "B", bytesPerPoint / 48,
            "<= 48 B", bytesPerPoint <= 48);
     std::printf("%-58s %12.2f us (mean %.2f us)\n", "appending Update after 1,000 rows, median", shortAppend.median * 1e6,

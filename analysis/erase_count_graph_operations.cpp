@@ -1,4 +1,5 @@
-// The drawing of the erase count graph: what goes where, in which colour and font.
+// The erase count graph as drawing operations: what goes where, in which colour and font. The
+// painting itself (GDI) is the drive window's.
 #include "analysis/erase_count_graph.h"
 #include "analysis/erase_count_graph_markers.h"
 #include "analysis/graph_label_layout.h"

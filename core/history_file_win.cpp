@@ -1,5 +1,7 @@
 #include "core/history_file.h"
 
+#include "util/scoped_handle_win.h"
+
 #include <windows.h>
 #include <shlwapi.h>
 
@@ -10,25 +12,6 @@ namespace {
 // Others may read the log while the program keeps it open (a spreadsheet, a copy), and a
 // second writer must not be locked out of a file it only appends to.
 constexpr DWORD kShareMode = FILE_SHARE_READ | FILE_SHARE_WRITE;
-
-class CHandle {
-public:
-    explicit CHandle(HANDLE handle) : handle_(handle) {}
-    ~CHandle()
-    {
-        if (IsValid()) {
-            CloseHandle(handle_);
-        }
-    }
-    CHandle(const CHandle&) = delete;
-    CHandle& operator=(const CHandle&) = delete;
-
-    bool IsValid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 class CWinReadFile : public IReadFile {
 public:
@@ -51,7 +34,7 @@ public:
     }
 
 private:
-    CHandle handle_;
+    ScopedFileHandle handle_;
 };
 
 // Every write goes to the end of the file through the end-of-file offset, as append-only access
@@ -119,7 +102,7 @@ private:
         return true;
     }
 
-    CHandle handle_;
+    ScopedFileHandle handle_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "drive/wmi_service.h"
 #include "util/debug_log.h"
+#include "util/scoped_handle_win.h"
 #include "util/windows_version.h"
 
 #include <windows.h>
@@ -14,28 +15,6 @@ namespace {
 constexpr int kServiceStartAttempts = 3;
 constexpr long kNextTimeoutMilliseconds = 10000;
 constexpr long kConnectUseMaxWait = 0x80;  // WBEM_FLAG_CONNECT_USE_MAX_WAIT
-
-template <class T>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ~ComPtr()
-    {
-        if (pointer_ != nullptr) {
-            pointer_->Release();
-        }
-    }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-
-    T* operator->() const { return pointer_; }
-    T* get() const { return pointer_; }
-    T** Receive() { return &pointer_; }
-    void** ReceiveVoid() { return reinterpret_cast<void**>(&pointer_); }
-
-private:
-    T* pointer_ = nullptr;
-};
 
 class ComApartment {
 public:
@@ -51,18 +30,6 @@ public:
 
 private:
     HRESULT result_;
-};
-
-class Bstr {
-public:
-    explicit Bstr(const wchar_t* text) : text_(SysAllocString(text)) {}
-    ~Bstr() { SysFreeString(text_); }
-    Bstr(const Bstr&) = delete;
-    Bstr& operator=(const Bstr&) = delete;
-    BSTR get() const { return text_; }
-
-private:
-    BSTR text_;
 };
 
 class Variant {
@@ -155,33 +122,33 @@ void QueryDisks(std::vector<DiskInfo>& disks, bool& connected)
                          nullptr, EOAC_NONE, nullptr);
     ComPtr<IWbemLocator> locator;
     if (FAILED(CoCreateInstance(__uuidof(WbemLocator), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWbemLocator),
-                                locator.ReceiveVoid()))) {
+                                reinterpret_cast<void**>(locator.Receive())))) {
         return;
     }
     ComPtr<IWbemServices> services;
-    const Bstr space(L"\\\\.\\root\\cimv2");
-    if (FAILED(locator->ConnectServer(space.get(), nullptr, nullptr, nullptr, ConnectFlags(), nullptr, nullptr,
+    const ScopedBstr space(SysAllocString(L"\\\\.\\root\\cimv2"));
+    if (FAILED(locator->ConnectServer(space.Get(), nullptr, nullptr, nullptr, ConnectFlags(), nullptr, nullptr,
                                       services.Receive()))) {
         return;
     }
-    if (FAILED(CoSetProxyBlanket(services.get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr,
+    if (FAILED(CoSetProxyBlanket(services.Get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr,
                                  RPC_C_AUTHN_LEVEL_CALL, RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE))) {
         return;
     }
     connected = true;
     ComPtr<IEnumWbemClassObject> enumerator;
-    const Bstr language(L"WQL");
-    const Bstr query(L"SELECT * FROM Win32_DiskDrive");
-    services->ExecQuery(language.get(), query.get(), WBEM_FLAG_FORWARD_ONLY | WBEM_FLAG_RETURN_IMMEDIATELY,
+    const ScopedBstr language(SysAllocString(L"WQL"));
+    const ScopedBstr query(SysAllocString(L"SELECT * FROM Win32_DiskDrive"));
+    services->ExecQuery(language.Get(), query.Get(), WBEM_FLAG_FORWARD_ONLY | WBEM_FLAG_RETURN_IMMEDIATELY,
                         nullptr, enumerator.Receive());
-    while (enumerator.get() != nullptr) {
+    while (enumerator.Get() != nullptr) {
         ComPtr<IWbemClassObject> object;
         ULONG returned = 0;
         if (FAILED(enumerator->Next(kNextTimeoutMilliseconds, 1, object.Receive(), &returned)) || returned != 1 ||
-            object.get() == nullptr) {
+            object.Get() == nullptr) {
             break;
         }
-        disks.push_back(ToDiskInfo(object.get()));
+        disks.push_back(ToDiskInfo(object.Get()));
     }
 }
 

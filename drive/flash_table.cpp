@@ -1,6 +1,7 @@
 #include "drive/flash_table.h"
 
 #include "util/exe_directory.h"
+#include "util/text_scan.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -25,20 +26,6 @@ std::vector<std::string> SplitFields(const std::string& line)
     return fields;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // Hexadecimal with or without "0x"; any number of digits, of which the value's low 8 bits are
 // kept (so 12C reads as 2C, and a value too long for any integer type is still read).
 bool ParseIdByte(const std::string& text, std::uint8_t& byte)
@@ -52,7 +39,7 @@ bool ParseIdByte(const std::string& text, std::uint8_t& byte)
     }
     unsigned value = 0;
     for (std::size_t i = start; i < text.size(); ++i) {
-        const int digit = HexDigit(text[i]);
+        const int digit = HexDigitValue(text[i]);
         if (digit < 0) {
             return false;
         }

@@ -1,43 +1,22 @@
 #include "drive/smart_commands.h"
 
+#include "drive/scoped_device.h"
 #include "util/debug_log.h"
 
 #include <cstring>
 
 namespace {
 
-// One open drive for one command; closed at the latest when the command's scope ends.
-class CommandHandle {
-public:
-    explicit CommandHandle(int driveNumber) : handle_(OpenPhysicalDrive(driveNumber)) {}
-    ~CommandHandle() { Close(); }
-    CommandHandle(const CommandHandle&) = delete;
-    CommandHandle& operator=(const CommandHandle&) = delete;
-
-    bool IsOpen() const { return handle_ != kInvalidDevice; }
-
-    // The control call, then the handle is closed at once. The count stays 0 when the driver
-    // does not write it.
-    bool SendOnce(std::uint32_t code, const ata::SENDCMDINPARAMS& in, std::uint32_t inLength, void* out,
-                  std::uint32_t outLength, std::uint32_t& returned)
-    {
-        returned = 0;
-        const bool ok = DeviceIo().Control(handle_, code, &in, inLength, out, outLength, &returned);
-        Close();
-        return ok;
-    }
-
-private:
-    void Close()
-    {
-        if (IsOpen()) {
-            DeviceIo().Close(handle_);
-            handle_ = kInvalidDevice;
-        }
-    }
-
-    DeviceHandle handle_;
-};
+// The control call, then the drive is closed at once. The count stays 0 when the driver does
+// not write it.
+bool SendOnce(ScopedDevice& drive, std::uint32_t code, const ata::SENDCMDINPARAMS& in, std::uint32_t inLength,
+              void* out, std::uint32_t outLength, std::uint32_t& returned)
+{
+    returned = 0;
+    const bool ok = DeviceIo().Control(drive.Get(), code, &in, inLength, out, outLength, &returned);
+    drive.Close();
+    return ok;
+}
 
 }  // namespace
 
@@ -56,14 +35,14 @@ DeviceHandle OpenPhysicalDrive(int driveNumber)
 
 bool EnableSmart(int driveNumber)
 {
-    CommandHandle drive(driveNumber);
+    ScopedDevice drive(OpenPhysicalDrive(driveNumber));
     if (!drive.IsOpen()) {
         return false;
     }
     std::uint8_t out[ata::kEnableOutputLength] = {};
     std::uint32_t returned = 0;
-    if (!drive.SendOnce(ata::kSmartSendDriveCommand, ata::MakeEnableSmartCommand(), ata::kEnableInputLength, out,
-                        sizeof out, returned)) {
+    if (!SendOnce(drive, ata::kSmartSendDriveCommand, ata::MakeEnableSmartCommand(), ata::kEnableInputLength, out,
+                  sizeof out, returned)) {
         DebugLog() << "EnableSmart Failed!" << std::endl;
         return false;
     }
@@ -72,7 +51,7 @@ bool EnableSmart(int driveNumber)
 
 bool ReadSmartData(int driveNumber, ata::SENDCMDOUTPARAMS& out)
 {
-    CommandHandle drive(driveNumber);
+    ScopedDevice drive(OpenPhysicalDrive(driveNumber));
     if (!drive.IsOpen()) {
         DebugLog() << "GetIoCtrlHandle Failed!" << std::endl;
         return false;
@@ -80,8 +59,8 @@ bool ReadSmartData(int driveNumber, ata::SENDCMDOUTPARAMS& out)
     std::memset(&out, 0, sizeof out);
     std::uint32_t returned = 0;
     // The driver's own result is not consulted: only a full answer counts.
-    drive.SendOnce(ata::kSmartRcvDriveData, ata::MakeReadSmartDataCommand(), ata::kDataInputLength, &out,
-                   ata::kDataOutputLength, returned);
+    SendOnce(drive, ata::kSmartRcvDriveData, ata::MakeReadSmartDataCommand(), ata::kDataInputLength, &out,
+             ata::kDataOutputLength, returned);
     if (returned != ata::kDataOutputLength) {
         DebugLog() << "GetSmartCmdOutParam Failed : dwReturned=" << std::dec << returned << std::endl;
         return false;
@@ -117,14 +96,14 @@ bool IdentifyDevice(int driveNumber, IdentifySector* sector, IdentifyTexts* text
     if (texts != nullptr) {
         *texts = IdentifyTexts();
     }
-    CommandHandle drive(driveNumber);
+    ScopedDevice drive(OpenPhysicalDrive(driveNumber));
     if (!drive.IsOpen()) {
         return false;
     }
     ata::SENDCMDOUTPARAMS out{};
     std::uint32_t returned = 0;
-    drive.SendOnce(ata::kSmartRcvDriveData, ata::MakeIdentifyDeviceCommand(static_cast<std::uint32_t>(driveNumber)),
-                   ata::kDataInputLength, &out, ata::kDataOutputLength, returned);
+    SendOnce(drive, ata::kSmartRcvDriveData, ata::MakeIdentifyDeviceCommand(static_cast<std::uint32_t>(driveNumber)),
+             ata::kDataInputLength, &out, ata::kDataOutputLength, returned);
     if (returned != ata::kDataOutputLength) {
         return false;
     }

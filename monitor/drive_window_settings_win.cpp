@@ -1,47 +1,34 @@
 #include "monitor/drive_window_settings_win.h"
 
-#include "util/exe_directory.h"
-
-#include <windows.h>
-
-#include <string>
+#include "monitor/private_profile_file.h"
+#include "monitor/settings_file.h"
 
 namespace {
 
-constexpr wchar_t kSettingsFile[] = L"QXMonitor.ini";
-constexpr wchar_t kSection[] = L"GeneralSetting";
-constexpr wchar_t kHideSerial[] = L"HideSerial";
-constexpr wchar_t kDisableTooltips[] = L"DisableTooltips";
-
-std::wstring SettingsPath()
-{
-    return GetExeDirectory() + L"\\" + kSettingsFile;
-}
-
 bool ReadSwitch(const wchar_t* key)
 {
-    return GetPrivateProfileIntW(kSection, key, 0, SettingsPath().c_str()) != 0;
+    return CPrivateProfileFile(SettingsFilePath()).ReadInt(kGeneralSection, key, 0) != 0;
 }
 
 void WriteSwitch(const wchar_t* key, bool on)
 {
-    WritePrivateProfileStringW(kSection, key, on ? L"1" : L"0", SettingsPath().c_str());
+    CPrivateProfileFile(SettingsFilePath()).WriteText(kGeneralSection, key, on ? L"1" : L"0");
 }
 
 }  // namespace
 
 bool ReadHideSerialSetting()
 {
-    return ReadSwitch(kHideSerial);
+    return ReadSwitch(kHideSerialKey);
 }
 
 bool ReadDisableTooltipsSetting()
 {
-    return ReadSwitch(kDisableTooltips);
+    return ReadSwitch(kDisableTooltipsKey);
 }
 
 void WriteDriveWindowSettings(bool hideSerial, bool disableTooltips)
 {
-    WriteSwitch(kHideSerial, hideSerial);
-    WriteSwitch(kDisableTooltips, disableTooltips);
+    WriteSwitch(kHideSerialKey, hideSerial);
+    WriteSwitch(kDisableTooltipsKey, disableTooltips);
 }

@@ -23,6 +23,7 @@
 
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ struct DriveWindowState {
     PageList pages;  // the JMF601/602 page, the Barefoot page, with AllSSDs the SATA and NVMe pages
     std::vector<HWND> tooltips;  // one per page, in page order
     int selected = -1;
-    WNDPROC replacedGraphProcedure = nullptr;
+    std::unique_ptr<EraseCountGraphControl> graph = std::make_unique<EraseCountGraphControl>();
     bool initialised = false;
     CQXSmart* smart = nullptr;
     CQXLogger* logger = nullptr;
@@ -136,7 +137,7 @@ void CreatePages(HWND window)
 void OnInitDialog(HWND window)
 {
     g_state.window = window;
-    g_state.replacedGraphProcedure = AttachEraseCountGraph(GetDlgItem(window, IDC_DRIVE_GRAPH), GraphInput);
+    g_state.graph->Attach(GetDlgItem(window, IDC_DRIVE_GRAPH), GraphInput);
     if (!g_state.initialised) {
         g_state.initialised = true;
         g_state.smart = g_testSmart;
@@ -293,6 +294,11 @@ void CopyDriveReport(bool hideSerial)
                               LoadNarrowString(IDS_ABOUT_TEXT)};
     clipboard.PlaceNarrowText(BuildDriveReport(header, Smart().Statuses(), Logger(),
                                                CEstimationSettings::Instance().UseMaximum(), hideSerial));
+}
+
+CEraseCountGraph* EraseCountGraph()
+{
+    return g_state.window != nullptr ? &g_state.graph->Graph() : nullptr;
 }
 
 int DriveWindowSelectedDrive()

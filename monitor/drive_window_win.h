@@ -4,6 +4,7 @@
 // page of the drive's controller family, and copies the report of all drives to the clipboard.
 #include <windows.h>
 
+class CEraseCountGraph;
 class CQXLogger;
 class CQXSmart;
 
@@ -25,6 +26,9 @@ void UpdateDriveWindow(HWND window);
 // The report of all drives, as the last refresh left them, to the clipboard as text. Does
 // nothing when the clipboard is busy.
 void CopyDriveReport(bool hideSerial);
+
+// The window's graph (its view); nullptr while there is no window.
+CEraseCountGraph* EraseCountGraph();
 
 // The drive shown: the drive list's selection at the last update, -1 for none.
 int DriveWindowSelectedDrive();

@@ -13,49 +13,7 @@
 
 namespace {
 
-// The four fonts at one DPI, made again when the control's DPI changes and deleted at program
-// exit.
-class GraphFonts {
-public:
-    explicit GraphFonts(int dpi) : dpi_(dpi)
-    {
-        for (const GraphFont font : {GraphFont::Label, GraphFont::Date, GraphFont::TEC, GraphFont::Rate}) {
-            fonts_[static_cast<int>(font)].reset(Create(FontSpecOf(font, dpi)));
-        }
-    }
-    HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].get(); }
-    int Dpi() const { return dpi_; }
-
-private:
-    static HFONT Create(const GraphFontSpec& font)
-    {
-        return CreateFontW(font.height, 0, font.escapement, 0, font.weight, FALSE, font.underline ? TRUE : FALSE,
-                           FALSE, font.ansiCharacterSet ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, font.proofQuality ? PROOF_QUALITY : DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, ToWide(font.face).c_str());
-    }
-
-    int dpi_;
-    GdiObject<HFONT> fonts_[4];
-};
-
-struct GraphControl {
-    std::unique_ptr<CEraseCountGraph> graph;
-    std::unique_ptr<GraphFonts> fonts;
-    int dpi = kBaseDpi;  // of the fonts the painter and the measure use
-    WNDPROC previous = nullptr;
-    GraphInputSource source;
-};
-
-GraphControl g_control;
-
-const GraphFonts& Fonts()
-{
-    if (!g_control.fonts || g_control.fonts->Dpi() != g_control.dpi) {
-        g_control.fonts = std::make_unique<GraphFonts>(g_control.dpi);
-    }
-    return *g_control.fonts;
-}
+constexpr wchar_t kControlProperty[] = L"QXEraseCountGraph";
 
 COLORREF ColourOf(const GraphColour& colour)
 {
@@ -82,6 +40,7 @@ UINT AlignmentOf(GraphTextAlign align)
 
 struct OperationPainter {
     HDC dc;
+    const GraphFonts& fonts;
 
     void operator()(const FillOperation& op) const
     {
@@ -127,7 +86,7 @@ struct OperationPainter {
 
     void operator()(const TextOperation& op) const
     {
-        const ScopedSelection selection(dc, Fonts().Get(op.font));
+        const ScopedSelection selection(dc, fonts.Get(op.font));
         SetTextColor(dc, ColourOf(op.colour));
         SetTextAlign(dc, AlignmentOf(op.align));
         const std::wstring text = ToWide(op.text);
@@ -157,100 +116,38 @@ private:
     HDC dc_;
 };
 
-void PaintControl(HWND control)
-{
-    const ScopedPaint paint(control);
-    const HDC dc = paint.Dc();
-    if (dc == nullptr) {
-        return;
-    }
-    RECT client{};
-    GetClientRect(control, &client);
-    static const EraseCountGraphInput kNoInput;
-    const EraseCountGraphInput& input = g_control.source ? g_control.source() : kNoInput;
-    // Read at every paint, so that the graph follows its window to a monitor of another DPI.
-    g_control.graph->SetDpi(WindowDpi(control));
-    g_control.dpi = g_control.graph->Dpi();
-    const GdiTextMeasure measure(dc);
-    PaintGraphOperations(dc, g_control.graph->Paint(input, {client.left, client.top, client.right, client.bottom},
-                                                    measure));
-}
-
-// Mouse messages change the view and then go on to the control's own procedure.
-void HandleMouse(HWND control, UINT message, WPARAM keys, LPARAM position)
-{
-    CEraseCountGraph& graph = *g_control.graph;
-    const int x = GET_X_LPARAM(position);
-    const int y = GET_Y_LPARAM(position);
-    bool repaint = false;
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        repaint = graph.ButtonDown(GraphButton::Left, x, y, (keys & MK_RBUTTON) != 0);
-        break;
-    case WM_RBUTTONDOWN:
-        repaint = graph.ButtonDown(GraphButton::Right, x, y, (keys & MK_LBUTTON) != 0);
-        break;
-    case WM_MBUTTONDOWN:
-        repaint = graph.ButtonDown(GraphButton::Middle, x, y, false);
-        break;
-    case WM_MOUSEMOVE:
-        repaint = graph.MouseMove(x, y, (keys & MK_LBUTTON) != 0, (keys & MK_RBUTTON) != 0);
-        break;
-    default:
-        break;
-    }
-    if (repaint) {
-        InvalidateRect(control, nullptr, TRUE);
-    }
-}
-
-LRESULT CALLBACK GraphProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    try {
-        if (!g_control.graph) {
-            g_control.graph = std::make_unique<CEraseCountGraph>();
-        }
-        if (message == WM_PAINT) {
-            PaintControl(control);
-            return 0;
-        }
-        if (message == kDpiChangedAfterParent) {
-            InvalidateRect(control, nullptr, TRUE);
-        }
-        HandleMouse(control, message, wParam, lParam);
-    } catch (const std::exception& error) {
-        // Nothing may unwind through the system's code; the paint or the move is lost. A paint is
-        // the graph's alone, failed or not: it does not go on to the static control.
-        DebugLog() << "erase count graph: " << error.what() << std::endl;
-        if (message == WM_PAINT) {
-            return 0;
-        }
-    } catch (...) {
-        DebugLog() << "erase count graph: message " << message << " failed" << std::endl;
-        if (message == WM_PAINT) {
-            return 0;
-        }
-    }
-    return CallWindowProcW(g_control.previous, control, message, wParam, lParam);
-}
-
 }  // namespace
+
+GraphFonts::GraphFonts(int dpi) : dpi_(dpi)
+{
+    for (const GraphFont font : {GraphFont::Label, GraphFont::Date, GraphFont::TEC, GraphFont::Rate}) {
+        fonts_[static_cast<int>(font)].reset(Create(FontSpecOf(font, dpi)));
+    }
+}
+
+HFONT GraphFonts::Create(const GraphFontSpec& font)
+{
+    return CreateFontW(font.height, 0, font.escapement, 0, font.weight, FALSE, font.underline ? TRUE : FALSE, FALSE,
+                       font.ansiCharacterSet ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, font.proofQuality ? PROOF_QUALITY : DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, ToWide(font.face).c_str());
+}
 
 GraphSize GdiTextMeasure::Measure(GraphFont font, const std::string& text) const
 {
-    const ScopedSelection selection(dc_, Fonts().Get(font));
+    const ScopedSelection selection(dc_, fonts_.Get(font));
     const std::wstring wide = ToWide(text);
     RECT area{};
     DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &area, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     return GraphSize{area.right - area.left, area.bottom - area.top};
 }
 
-void PaintGraphOperations(HDC dc, const GraphOperations& operations)
+void PaintGraphOperations(HDC dc, const GraphOperations& operations, const GraphFonts& fonts)
 {
     const int mode = SetBkMode(dc, TRANSPARENT);
     const UINT align = GetTextAlign(dc);
     const COLORREF colour = GetTextColor(dc);
-    const OperationPainter painter{dc};
+    const OperationPainter painter{dc, fonts};
     for (const GraphOperation& operation : operations) {
         std::visit(painter, operation);
     }
@@ -259,18 +156,122 @@ void PaintGraphOperations(HDC dc, const GraphOperations& operations)
     SetBkMode(dc, mode);
 }
 
-WNDPROC AttachEraseCountGraph(HWND control, GraphInputSource source)
+EraseCountGraphControl::~EraseCountGraphControl()
 {
-    g_control.source = std::move(source);
-    const auto previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GraphProcedure)));
-    if (previous != GraphProcedure) {  // a second attach must not make the graph its own successor
-        g_control.previous = previous;
-    }
-    return g_control.previous;
+    Detach();
 }
 
-CEraseCountGraph* EraseCountGraph()
+void EraseCountGraphControl::Attach(HWND control, GraphInputSource source)
 {
-    return g_control.graph.get();
+    Detach();
+    source_ = std::move(source);
+    SetPropW(control, kControlProperty, this);
+    previous_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+    control_ = control;
+}
+
+void EraseCountGraphControl::Detach()
+{
+    if (control_ == nullptr) {
+        return;
+    }
+    if (IsWindow(control_)) {
+        SetWindowLongPtrW(control_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        RemovePropW(control_, kControlProperty);
+    }
+    control_ = nullptr;
+    previous_ = nullptr;
+}
+
+const GraphFonts& EraseCountGraphControl::Fonts()
+{
+    if (!fonts_ || fonts_->Dpi() != graph_.Dpi()) {
+        fonts_ = std::make_unique<GraphFonts>(graph_.Dpi());
+    }
+    return *fonts_;
+}
+
+void EraseCountGraphControl::Paint()
+{
+    const ScopedPaint paint(control_);
+    const HDC dc = paint.Dc();
+    if (dc == nullptr) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(control_, &client);
+    static const EraseCountGraphInput kNoInput;
+    const EraseCountGraphInput& input = source_ ? source_() : kNoInput;
+    // Read at every paint, so that the graph follows its window to a monitor of another DPI.
+    graph_.SetDpi(WindowDpi(control_));
+    const GraphFonts& fonts = Fonts();
+    const GdiTextMeasure measure(dc, fonts);
+    PaintGraphOperations(dc, graph_.Paint(input, {client.left, client.top, client.right, client.bottom}, measure),
+                         fonts);
+}
+
+// Mouse messages change the view and then go on to the control's own procedure.
+void EraseCountGraphControl::HandleMouse(UINT message, WPARAM keys, LPARAM position)
+{
+    const int x = GET_X_LPARAM(position);
+    const int y = GET_Y_LPARAM(position);
+    bool repaint = false;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        repaint = graph_.ButtonDown(GraphButton::Left, x, y, (keys & MK_RBUTTON) != 0);
+        break;
+    case WM_RBUTTONDOWN:
+        repaint = graph_.ButtonDown(GraphButton::Right, x, y, (keys & MK_LBUTTON) != 0);
+        break;
+    case WM_MBUTTONDOWN:
+        repaint = graph_.ButtonDown(GraphButton::Middle, x, y, false);
+        break;
+    case WM_MOUSEMOVE:
+        repaint = graph_.MouseMove(x, y, (keys & MK_LBUTTON) != 0, (keys & MK_RBUTTON) != 0);
+        break;
+    default:
+        break;
+    }
+    if (repaint) {
+        InvalidateRect(control_, nullptr, TRUE);
+    }
+}
+
+// Returns true when the message is the graph's alone (a paint, failed or not).
+bool EraseCountGraphControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        if (message == WM_PAINT) {
+            Paint();
+            return true;
+        }
+        if (message == kDpiChangedAfterParent) {
+            InvalidateRect(control_, nullptr, TRUE);
+        }
+        HandleMouse(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        // Nothing may unwind through the system's code; the paint or the move is lost. A paint is
+        // the graph's alone, failed or not: it does not go on to the static control.
+        DebugLog() << "erase count graph: " << error.what() << std::endl;
+    } catch (...) {
+        DebugLog() << "erase count graph: message " << message << " failed" << std::endl;
+    }
+    return message == WM_PAINT;
+}
+
+LRESULT CALLBACK EraseCountGraphControl::Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = static_cast<EraseCountGraphControl*>(GetPropW(control, kControlProperty));
+    if (self == nullptr) {
+        return DefWindowProcW(control, message, wParam, lParam);
+    }
+    const WNDPROC previous = self->previous_;
+    if (message == WM_NCDESTROY) {
+        // The control goes: it gets its own procedure back for its last message.
+        self->Detach();
+    } else if (self->Handle(message, wParam, lParam)) {
+        return 0;
+    }
+    return CallWindowProcW(previous, control, message, wParam, lParam);
 }

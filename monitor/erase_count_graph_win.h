@@ -3,29 +3,69 @@
 // replaced by the graph's, which paints the graph and pans and zooms it with the mouse, and
 // passes every other message on to the procedure the control had.
 #include "analysis/erase_count_graph.h"
+#include "monitor/gdi_objects_win.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 
 // What the graph shows at a paint; kept by the source until the next call.
 using GraphInputSource = std::function<const EraseCountGraphInput&()>;
 
-// Replaces control's window procedure; returns the replaced one.
-WNDPROC AttachEraseCountGraph(HWND control, GraphInputSource source);
+// The graph's four fonts at one DPI; deleted with the object.
+class GraphFonts {
+public:
+    explicit GraphFonts(int dpi);
+    HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].get(); }
+    int Dpi() const { return dpi_; }
 
-// The program's graph (its view), made on the graph control's first message; nullptr before.
-CEraseCountGraph* EraseCountGraph();
+private:
+    static HFONT Create(const GraphFontSpec& font);
 
-// Carries out the operations on dc with the graph's fonts.
-void PaintGraphOperations(HDC dc, const GraphOperations& operations);
+    int dpi_;
+    GdiObject<HFONT> fonts_[4];
+};
 
-// Measures text in the graph's fonts on dc.
+// Carries out the operations on dc with the fonts.
+void PaintGraphOperations(HDC dc, const GraphOperations& operations, const GraphFonts& fonts);
+
+// Measures text in the fonts on dc.
 class GdiTextMeasure : public GraphTextMeasure {
 public:
-    explicit GdiTextMeasure(HDC dc) : dc_(dc) {}
+    GdiTextMeasure(HDC dc, const GraphFonts& fonts) : dc_(dc), fonts_(fonts) {}
     GraphSize Measure(GraphFont font, const std::string& text) const override;
 
 private:
     HDC dc_;
+    const GraphFonts& fonts_;
+};
+
+// The graph of one control: it owns the graph (its view) and the fonts, and keeps the procedure
+// the control had, which it gives back at Detach, at the control's end or its own.
+class EraseCountGraphControl {
+public:
+    EraseCountGraphControl() = default;
+    EraseCountGraphControl(const EraseCountGraphControl&) = delete;
+    EraseCountGraphControl& operator=(const EraseCountGraphControl&) = delete;
+    ~EraseCountGraphControl();
+
+    // Replaces control's window procedure by the graph's (a control attached before is let go).
+    void Attach(HWND control, GraphInputSource source);
+    void Detach();
+
+    CEraseCountGraph& Graph() { return graph_; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint();
+    void HandleMouse(UINT message, WPARAM keys, LPARAM position);
+    const GraphFonts& Fonts();
+
+    CEraseCountGraph graph_;
+    std::unique_ptr<GraphFonts> fonts_;
+    HWND control_ = nullptr;
+    WNDPROC previous_ = nullptr;
+    GraphInputSource source_;
 };

@@ -234,7 +234,7 @@ void CMainWindow::OpenSettings()
 {
     const bool ran = settingsOpen_.RunOnce([this] {
         SettingsOwners owners = Owners(pollingInterval_);
-        RunSettingsDialog(instance_, window_, file_, owners);
+        RunSettingsDialog(instance_, window_, file_, owners, settingsOpenedBefore_);
     });
     if (ran) {
         KillTimer(window_, kPollingTimerId);

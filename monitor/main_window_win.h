@@ -50,6 +50,7 @@ private:
     UINT shellRestartMessage_ = 0;
     CNotificationMenu menu_;
     COpenDialogFlag settingsOpen_;
+    bool settingsOpenedBefore_ = false;  // the estimations are recomputed at the first opening
     COpenDialogFlag optimizerOpen_;
     COpenDialogFlag aboutOpen_;
 };

@@ -62,7 +62,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         ShowStartupMessage(kNoSuitableDrive);
         return 0;
     }
-    SetOptimizerInstance(instance);
     CMainWindow mainWindow(instance, SettingsFilePath());
     const std::wstring title = LoadResourceText(instance, IDS_APP_TITLE);
     const std::wstring className = LoadResourceText(instance, IDS_CLASS_NAME);

@@ -27,18 +27,19 @@ constexpr SpinEdit kLimitNum{IDC_SETTINGS_LIMIT_NUM, IDC_SETTINGS_LIMIT_NUM_SPIN
 constexpr SpinEdit kLimitDay{IDC_SETTINGS_LIMIT_DAY, IDC_SETTINGS_LIMIT_DAY_SPIN, 1, 999999};
 constexpr SpinEdit kIdxMultiply{IDC_SETTINGS_IDX_MULTIPLY, IDC_SETTINGS_IDX_MULTIPLY_SPIN, 1, 1000};
 
-// Estimations are recomputed the first time the dialog opens in a run.
-bool g_openedBefore = false;
-
 class CSettingsDialog : public CModalDialog {
 public:
-    CSettingsDialog(IProfileFile& file, SettingsOwners& owners) : file_(file), owners_(owners) {}
+    CSettingsDialog(IProfileFile& file, SettingsOwners& owners, bool& openedBefore)
+        : file_(file), owners_(owners), openedBefore_(openedBefore)
+    {
+    }
 
 protected:
     INT_PTR OnInit() override
     {
-        if (!g_openedBefore) {
-            g_openedBefore = true;
+        // Estimations are recomputed the first time the dialog opens in a run.
+        if (!openedBefore_) {
+            openedBefore_ = true;
             owners_.logger.InvalidateEstimations();
         }
         Show(MakeSettingsDialogView(owners_));
@@ -124,12 +125,14 @@ private:
 
     IProfileFile& file_;
     SettingsOwners& owners_;
+    bool& openedBefore_;
 };
 
 }  // namespace
 
-void RunSettingsDialog(HINSTANCE instance, HWND owner, IProfileFile& file, SettingsOwners& owners)
+void RunSettingsDialog(HINSTANCE instance, HWND owner, IProfileFile& file, SettingsOwners& owners,
+                       bool& openedBefore)
 {
-    CSettingsDialog dialog(file, owners);
+    CSettingsDialog dialog(file, owners, openedBefore);
     dialog.Run(instance, IDD_SETTINGS, owner);
 }

@@ -6,5 +6,7 @@
 
 #include <windows.h>
 
-// Runs the dialog modally; returns when OK or Cancel ends it.
-void RunSettingsDialog(HINSTANCE instance, HWND owner, IProfileFile& file, SettingsOwners& owners);
+// Runs the dialog modally; returns when OK or Cancel ends it. openedBefore is the caller's
+// record of whether the dialog was opened before in this run (set by the first opening).
+void RunSettingsDialog(HINSTANCE instance, HWND owner, IProfileFile& file, SettingsOwners& owners,
+                       bool& openedBefore);

@@ -1,21 +1,15 @@
 #pragma once
-// The settings file "QXMonitor.ini" next to the executable: its sections, keys and built-in
-// defaults. Every key is read and written one at a time, straight from and to the file.
+// The settings file "QXMonitor.ini" next to the executable (util/settings_file_name.h): the
+// monitor's sections, keys and built-in defaults. Every key is read and written one at a time,
+// straight from and to the file.
+#include "util/settings_file_name.h"
+
 #include <cstdint>
 #include <string>
 
-constexpr wchar_t kSettingsFileName[] = L"QXMonitor.ini";
-
-// The settings file of the running program: the executable's directory and kSettingsFileName.
-std::wstring SettingsFilePath();
-// The same below directory (a directory without a trailing backslash).
-std::wstring SettingsFilePathIn(const std::wstring& directory);
-
-constexpr wchar_t kGeneralSection[] = L"GeneralSetting";
-// Its key Language, read by both programs at start, is named in util/ui_language.h.
+// In kGeneralSection, besides the keys both programs read:
 constexpr wchar_t kPollingIntervalKey[] = L"PollingInterval";    // seconds between polls
 constexpr wchar_t kStartUpKey[] = L"StartUp";                    // 1: logon start registered
-constexpr wchar_t kShowWarningDialogKey[] = L"ShowWarningDialog";  // non-zero: registry warning
 constexpr wchar_t kHideSerialKey[] = L"HideSerial";
 constexpr wchar_t kDisableTooltipsKey[] = L"DisableTooltips";
 constexpr wchar_t kAllSSDsKey[] = L"AllSSDs";  // 1: also the standard-wear SATA and NVMe families
@@ -36,5 +30,4 @@ constexpr char kDialogAlertsKey[] = "DialogAlerts";
 
 constexpr std::uint32_t kDefaultPollingInterval = 180;
 constexpr std::int32_t kDefaultStartUp = 0;
-constexpr std::int32_t kDefaultShowWarningDialog = -1;
 constexpr std::int32_t kDefaultIDXMultiply = 100;

@@ -3,5 +3,5 @@
 #include "monitor/logon_start.h"
 
 // GetVersionExW, GetModuleFileNameW, CreateProcessW with WaitForSingleObject, and the Run key
-// through RegCreateKeyExW, RegSetValueExW and RegDeleteValueW.
+// through the program's registry (util/registry_access.h).
 ILogonStartPlatform& SystemLogonStartPlatform();

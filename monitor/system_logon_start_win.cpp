@@ -1,6 +1,8 @@
 #include "monitor/system_logon_start.h"
 
 #include "util/debug_log.h"
+#include "util/registry_access.h"
+#include "util/scoped_handle_win.h"
 #include "util/text_convert.h"
 
 #include <windows.h>
@@ -9,47 +11,17 @@
 
 namespace {
 
-class CScopedHandle {
-public:
-    explicit CScopedHandle(HANDLE handle) : handle_(handle) {}
-    ~CScopedHandle()
-    {
-        if (handle_ != nullptr) {
-            CloseHandle(handle_);
-        }
+// The current user's Run key, opened or created; not held when that fails. The Run key is one
+// for both registry views, so the registry seam's 64-bit view opens the same key.
+ScopedRegistryKey OpenRunKey(IRegistry& registry)
+{
+    ScopedRegistryKey key;
+    const long result = key.Create(registry, RegistryRoot::kCurrentUser, kRunKeyPath);
+    if (result != kErrorSuccess) {
+        DebugLog() << "Run key not opened: error " << result << std::endl;
     }
-    CScopedHandle(const CScopedHandle&) = delete;
-    CScopedHandle& operator=(const CScopedHandle&) = delete;
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
-
-class CRunKey {
-public:
-    CRunKey()
-    {
-        const LONG result = RegCreateKeyExW(HKEY_CURRENT_USER, kRunKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                            KEY_ALL_ACCESS, nullptr, &key_, nullptr);
-        if (result != ERROR_SUCCESS) {
-            key_ = nullptr;
-            DebugLog() << "Run key not opened: error " << result << std::endl;
-        }
-    }
-    ~CRunKey()
-    {
-        if (key_ != nullptr) {
-            RegCloseKey(key_);
-        }
-    }
-    CRunKey(const CRunKey&) = delete;
-    CRunKey& operator=(const CRunKey&) = delete;
-    HKEY Get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
+    return key;
+}
 
 class CSystemLogonStartPlatform : public ILogonStartPlatform {
 public:
@@ -83,30 +55,32 @@ public:
                        << std::endl;
             return;
         }
-        const CScopedHandle thread(process.hThread);
-        const CScopedHandle child(process.hProcess);
+        const ScopedKernelHandle thread(process.hThread);
+        const ScopedKernelHandle child(process.hProcess);
         WaitForSingleObject(child.Get(), waitMs);
     }
 
     void SetRunValue(const std::wstring& name, const std::wstring& data) override
     {
-        const CRunKey key;
-        if (key.Get() == nullptr) {
+        IRegistry& registry = Registry();
+        const ScopedRegistryKey key = OpenRunKey(registry);
+        if (!key.IsOpen()) {
             return;
         }
-        const DWORD bytes = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
-        const LONG result = RegSetValueExW(key.Get(), name.c_str(), 0, REG_SZ,
-                                           reinterpret_cast<const BYTE*>(data.c_str()), bytes);
-        if (result != ERROR_SUCCESS) {
+        const auto bytes = static_cast<std::uint32_t>((data.size() + 1) * sizeof(wchar_t));
+        const long result =
+            registry.SetValue(key.Get(), name, kRegSz, reinterpret_cast<const std::uint8_t*>(data.c_str()), bytes);
+        if (result != kErrorSuccess) {
             DebugLog() << "Run value not set: error " << result << std::endl;
         }
     }
 
     void DeleteRunValue(const std::wstring& name) override
     {
-        const CRunKey key;
-        if (key.Get() != nullptr) {
-            RegDeleteValueW(key.Get(), name.c_str());
+        IRegistry& registry = Registry();
+        const ScopedRegistryKey key = OpenRunKey(registry);
+        if (key.IsOpen()) {
+            registry.DeleteValue(key.Get(), name);
         }
     }
 };

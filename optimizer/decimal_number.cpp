@@ -1,5 +1,7 @@
 #include "optimizer/decimal_number.h"
 
+#include "util/text_scan.h"
+
 #include <limits>
 
 namespace {
@@ -13,16 +15,11 @@ bool IsBlank(wchar_t c)
 
 // Written out by hand: the C library's conversions accept what this must refuse (a trailing
 // exponent is silently cut off, and some runtimes take full-width digits).
-bool ParseDecimalInt32(const std::wstring& text, std::int32_t& value)
+bool ParseDecimalInt32(const std::wstring& untrimmed, std::int32_t& value)
 {
+    const std::wstring text = TrimIf(untrimmed, IsBlank);
     std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
+    const std::size_t end = text.size();
     bool negative = false;
     if (begin < end && (text[begin] == L'-' || text[begin] == L'+')) {
         negative = text[begin] == L'-';

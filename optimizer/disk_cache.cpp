@@ -2,35 +2,14 @@
 
 #include "drive/device_io.h"
 #include "drive/disk_cache_information.h"
+#include "drive/scoped_device.h"
+#include "drive/smart_commands.h"
 #include "resources/resource.h"
 #include "util/debug_log.h"
 
 #include <cstring>
 
 namespace {
-
-// Open for the life of one read or apply; no handle is kept between them.
-class ScopedDevice {
-public:
-    explicit ScopedDevice(std::int32_t driveNumber)
-        : handle_(driveNumber < 0 ? kInvalidDevice : DeviceIo().Open(static_cast<unsigned long>(driveNumber)))
-    {
-    }
-    ~ScopedDevice()
-    {
-        if (IsOpen()) {
-            DeviceIo().Close(handle_);
-        }
-    }
-    ScopedDevice(const ScopedDevice&) = delete;
-    ScopedDevice& operator=(const ScopedDevice&) = delete;
-
-    bool IsOpen() const { return handle_ != kInvalidDevice; }
-    DeviceHandle Get() const { return handle_; }
-
-private:
-    DeviceHandle handle_;
-};
 
 struct CacheQuery {
     bool ok = false;
@@ -64,7 +43,8 @@ bool ReadDiskCache(std::int32_t driveNumber, const std::wstring& model, DiskCach
     entry.displayName = DiskDisplayName(model, driveNumber);
     CacheQuery query;
     {
-        ScopedDevice device(driveNumber);
+        // Open for the life of one read or apply; no handle is kept between them.
+        ScopedDevice device(OpenPhysicalDrive(driveNumber));
         if (!device.IsOpen()) {
             DebugLog() << "fail1" << std::endl;
             return false;
@@ -84,7 +64,7 @@ bool ReadDiskCache(std::int32_t driveNumber, const std::wstring& model, DiskCach
 // zeros for the disk's other cache parameters, so it fails the disk instead.
 DiskCacheResult ApplyDiskCache(const DiskCacheEntry& entry)
 {
-    ScopedDevice device(entry.driveNumber);
+    ScopedDevice device(OpenPhysicalDrive(entry.driveNumber));
     if (!device.IsOpen()) {
         return DiskCacheResult::kFailed;
     }

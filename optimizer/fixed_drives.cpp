@@ -1,12 +1,44 @@
 #include "optimizer/fixed_drives.h"
 
-#include <optional>
+#include "util/platform_seam.h"
 
 namespace {
 
 constexpr int kLastLetterBit = 24;  // Y
 
-std::optional<FixedDriveReport> g_report;
+class IFixedDrives {
+public:
+    virtual ~IFixedDrives() = default;
+    virtual std::vector<std::wstring> Roots() const = 0;
+};
+
+class SystemFixedDrives : public IFixedDrives {
+public:
+    std::vector<std::wstring> Roots() const override { return SystemFixedDriveRoots(); }
+};
+
+// The drives a test reports.
+class ReportedFixedDrives : public IFixedDrives {
+public:
+    std::vector<std::wstring> Roots() const override
+    {
+        const std::uint32_t fixedMask = report.fixedMask;
+        return FixedDriveRoots(report.logicalDriveMask, [fixedMask](const std::wstring& root) {
+            return (fixedMask & (std::uint32_t{1} << (root[0] - L'A'))) != 0;
+        });
+    }
+
+    FixedDriveReport report{};
+};
+
+IFixedDrives& TheSystemFixedDrives()
+{
+    static SystemFixedDrives drives;
+    return drives;
+}
+
+PlatformSeam<IFixedDrives> g_drives(TheSystemFixedDrives);
+ReportedFixedDrives g_reported;
 
 }  // namespace
 
@@ -29,19 +61,14 @@ std::vector<std::wstring> FixedDriveRoots(std::uint32_t logicalDriveMask,
 void SetFixedDrivesForTesting(const FixedDriveReport* report)
 {
     if (report != nullptr) {
-        g_report = *report;
+        g_reported.report = *report;
+        g_drives.Use(&g_reported);
     } else {
-        g_report.reset();
+        g_drives.Use(nullptr);
     }
 }
 
 std::vector<std::wstring> ListFixedDriveRoots()
 {
-    if (!g_report) {
-        return SystemFixedDriveRoots();
-    }
-    const std::uint32_t fixedMask = g_report->fixedMask;
-    return FixedDriveRoots(g_report->logicalDriveMask, [fixedMask](const std::wstring& root) {
-        return (fixedMask & (std::uint32_t{1} << (root[0] - L'A'))) != 0;
-    });
+    return g_drives.Get().Roots();
 }

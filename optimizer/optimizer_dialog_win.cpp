@@ -6,12 +6,11 @@
 #include "optimizer/optimizer_dialog_controls_win.h"
 #include "optimizer/optimizer_texts.h"
 #include "resources/resource.h"
+#include "util/settings_file_name.h"
 
 #include <memory>
 
 namespace {
-
-HINSTANCE g_instance = nullptr;
 
 // Keeps no state of its own: the engine is taken from the current engine at every message.
 class COptimizerDialog : public CModalDialog {
@@ -49,19 +48,13 @@ protected:
     }
 };
 
-constexpr wchar_t kSettingsSection[] = L"GeneralSetting";
-constexpr wchar_t kShowWarningKey[] = L"ShowWarningDialog";
-
 }  // namespace
 
-void SetOptimizerInstance(HINSTANCE instance)
-{
-    g_instance = instance;
-}
-
+// Both programs link the resource script into their executable, so the module is the
+// executable's, the instance their entries were given.
 HINSTANCE OptimizerInstance()
 {
-    return g_instance != nullptr ? g_instance : GetModuleHandleW(nullptr);
+    return GetModuleHandleW(nullptr);
 }
 
 void RunOptimizerDialog(HWND owner)
@@ -72,9 +65,10 @@ void RunOptimizerDialog(HWND owner)
 
 void OpenOptimizer(HWND owner, const std::wstring& settingsFile, const wchar_t* warningText)
 {
-    if (GetPrivateProfileIntW(kSettingsSection, kShowWarningKey, -1, settingsFile.c_str()) != 0 &&
+    if (GetPrivateProfileIntW(kGeneralSection, kShowWarningDialogKey, kDefaultShowWarningDialog,
+                              settingsFile.c_str()) != 0 &&
         MessageBoxW(owner, warningText, kWarningCaption, MB_YESNO) == IDYES) {
-        WritePrivateProfileStringW(kSettingsSection, kShowWarningKey, L"0", settingsFile.c_str());
+        WritePrivateProfileStringW(kGeneralSection, kShowWarningDialogKey, L"0", settingsFile.c_str());
     }
     MakeNewOptimizerEngine();
     RunOptimizerDialog(owner);

@@ -5,7 +5,6 @@
 #include <string>
 
 // The module whose resources hold dialog 126 and the tooltip texts (the program's own).
-void SetOptimizerInstance(HINSTANCE instance);
 HINSTANCE OptimizerInstance();
 
 // Runs dialog 126 modally on the current engine (which the caller has just made new).

@@ -2,8 +2,8 @@
 #include "drive/simulation/simulation_folder.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/optimizer_texts.h"
-#include "util/exe_directory.h"
 #include "util/program_locale.h"
+#include "util/settings_file_name.h"
 #include "util/single_instance.h"
 #include "util/ui_language_selection.h"
 #include "util/windows_version.h"
@@ -14,16 +14,15 @@
 #include <string>
 
 // The exit code is 0 on every path: failures inside the optimiser are reported by its boxes.
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     UseEnvironmentSimulation();
     if (!ClaimSingleInstance(L"QXOptimizer")) {
         MessageBoxW(nullptr, L"Already Opened!", L"QXOptimizer", MB_OK | MB_SYSTEMMODAL);
         return 0;
     }
-    SetOptimizerInstance(instance);
     SetProgramLocale();
-    const std::wstring settings_file = GetExeDirectory() + L"\\QXMonitor.ini";
+    const std::wstring settings_file = SettingsFilePath();
     SelectUiLanguage(settings_file);
     if (!IsOptimizerSupported(GetWindowsVersion())) {
         MessageBoxW(nullptr, L"Windows XP/Vista/7 Only!", L"QXOptimizer", MB_OK);

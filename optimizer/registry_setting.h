@@ -1,6 +1,6 @@
 #pragma once
 // One registry value the optimiser manages: where it is, what it holds, how to write it.
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 #include "optimizer/registry_undo_file.h"
 #include "optimizer/registry_value.h"
 

@@ -22,8 +22,6 @@ public:
     bool SetStatus(bool checked);
 
     bool IsChecked() const { return checked_; }
-    const RegistryValue& GetCheckedValue() const { return checkedValue_; }
-    const RegistryValue& GetUncheckedValue() const { return uncheckedValue_; }
 
 private:
     void TakeStateFromRegistry(std::uint32_t requestedType);

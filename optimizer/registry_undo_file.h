@@ -1,7 +1,7 @@
 #pragma once
 // The undo file: a registry file in the format regedit imports that puts back every value as it
 // stood before the optimiser changed it, or deletes the values that did not exist.
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 
 #include <cstdint>
 #include <string>

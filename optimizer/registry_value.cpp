@@ -1,6 +1,6 @@
 #include "optimizer/registry_value.h"
 
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 
 #include <algorithm>
 

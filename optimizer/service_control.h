@@ -5,6 +5,8 @@
 // OpenServiceW, QueryServiceConfigW, ChangeServiceConfigW and CloseServiceHandle;
 // FakeServiceControl (fake_service_control.h) stands in for it in native tests. Every operation
 // returns the system's error code (kServiceSuccess on success).
+#include "util/scoped_seam_handle.h"
+
 #include <cstdint>
 #include <string>
 
@@ -75,25 +77,20 @@ IServiceControl& PlatformServiceControl();
 void SetServiceControlForTesting(IServiceControl* services);
 
 // Owns one manager or service handle and closes it when it goes; movable, so lists can hold it.
-class ScopedServiceHandle {
+class ScopedServiceHandle
+    : public ScopedSeamHandle<IServiceControl, ServiceHandle, &IServiceControl::Close, kNoServiceHandle> {
 public:
-    ScopedServiceHandle() = default;
-    ScopedServiceHandle(IServiceControl& services, ServiceHandle handle) : services_(&services), handle_(handle) {}
-    ~ScopedServiceHandle() { Reset(); }
-    ScopedServiceHandle(ScopedServiceHandle&& other) noexcept;
-    ScopedServiceHandle& operator=(ScopedServiceHandle&& other) noexcept;
-    ScopedServiceHandle(const ScopedServiceHandle&) = delete;
-    ScopedServiceHandle& operator=(const ScopedServiceHandle&) = delete;
+    using ScopedSeamHandle::ScopedSeamHandle;
 
     // IServiceControl::OpenManager / OpenServiceForChange into this holder (what it held is closed first).
-    unsigned long OpenManager(IServiceControl& services);
-    unsigned long OpenServiceForChange(IServiceControl& services, ServiceHandle manager, const std::wstring& keyName);
-    void Reset();
-
-    ServiceHandle Get() const { return handle_; }
-    bool IsOpen() const { return handle_ != kNoServiceHandle; }
-
-private:
-    IServiceControl* services_ = nullptr;
-    ServiceHandle handle_ = kNoServiceHandle;
+    unsigned long OpenManager(IServiceControl& services)
+    {
+        return Take(services, kServiceSuccess, [&](ServiceHandle* manager) { return services.OpenManager(manager); });
+    }
+    unsigned long OpenServiceForChange(IServiceControl& services, ServiceHandle manager, const std::wstring& keyName)
+    {
+        return Take(services, kServiceSuccess, [&](ServiceHandle* service) {
+            return services.OpenServiceForChange(manager, keyName, service);
+        });
+    }
 };

@@ -51,7 +51,6 @@ public:
     const std::vector<PageFileDrive>& Drives() const { return drives_; }
     const std::vector<DiskCacheEntry>& Disks() const { return disks_; }
     std::size_t SelectedDrive() const { return selectedDrive_; }
-    std::size_t SelectedDisk() const { return selectedDisk_; }
 
 private:
     using CheckBoxSetting = std::pair<int, std::shared_ptr<CRegistrySettingWithCheckButton>>;

@@ -1,6 +1,6 @@
 #pragma once
 // The four TEMP and TMP variables of the "TEMPフォルダ設定" group, in the order the engine keeps them.
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 #include "resources/resource.h"
 
 struct TempRow {

@@ -1,5 +1,6 @@
 #include "status/qx_idx_status.h"
 
+#include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "status/rated_erase_count.h"
 #include "status/snapshot_fields.h"
@@ -42,28 +43,28 @@ const Field kReportFields[] = {
     {"Maximum PE Count Spec:       ", kValue<&CIDXStatus::MaximumPECountSpecification>},
 };
 
-// The numbers of page 125 (the serial number and firmware are texts).
-constexpr int kSerialControl = 40049;
-constexpr int kFirmwareControl = 40051;
+// The controls of IDD_BAREFOOT_PAGE (the serial number and firmware are texts).
+constexpr int kSerialControl = IDC_BAREFOOT_SERIAL;
+constexpr int kFirmwareControl = IDC_BAREFOOT_FIRMWARE;
 const PageField<CIDXStatus> kPageFields[] = {
-    {40018, kValue<&CIDXStatus::PowerCycleCount>},
-    {40215, kValue<&CIDXStatus::PowerOnHours>},
-    {40024, kValue<&CIDXStatus::AverageEraseCount>},
-    {40025, kValue<&CIDXStatus::MaximumEraseCount>},
-    {40187, kValue<&CIDXStatus::MinimumEraseCount>},
-    {40189, kValue<&CIDXStatus::RawReadErrorRate>},
-    {40191, kValue<&CIDXStatus::InitialBadBlockCount>},
-    {40193, kValue<&CIDXStatus::ProgramFailureBlockCount>},
-    {40195, kValue<&CIDXStatus::EraseFailureBlockCount>},
-    {40198, kValue<&CIDXStatus::ReadFailureBlockCount>},
-    {40200, kValue<&CIDXStatus::TotalErrorBitsCount>},
-    {40202, kValue<&CIDXStatus::CorrectableBitErrorSectors>},
-    {40204, kValue<&CIDXStatus::MaximumPECountSpecification>},
-    {40206, kValue<&CIDXStatus::BadBlockFullFlag>},
-    {40208, kValue<&CIDXStatus::TotalSectorsRead>},
-    {40210, kValue<&CIDXStatus::TotalSectorsWritten>},
-    {40212, kValue<&CIDXStatus::TotalReadCommands>},
-    {40214, kValue<&CIDXStatus::TotalWriteCommands>},
+    {IDC_BAREFOOT_POWER_CYCLE, kValue<&CIDXStatus::PowerCycleCount>},
+    {IDC_BAREFOOT_POWER_ON_HOURS, kValue<&CIDXStatus::PowerOnHours>},
+    {IDC_BAREFOOT_AVERAGE_ERASE, kValue<&CIDXStatus::AverageEraseCount>},
+    {IDC_BAREFOOT_MAXIMUM_ERASE, kValue<&CIDXStatus::MaximumEraseCount>},
+    {IDC_BAREFOOT_MINIMUM_ERASE, kValue<&CIDXStatus::MinimumEraseCount>},
+    {IDC_BAREFOOT_READ_ERROR_RATE, kValue<&CIDXStatus::RawReadErrorRate>},
+    {IDC_BAREFOOT_INITIAL_BAD_BLOCK, kValue<&CIDXStatus::InitialBadBlockCount>},
+    {IDC_BAREFOOT_PROGRAM_FAILURE, kValue<&CIDXStatus::ProgramFailureBlockCount>},
+    {IDC_BAREFOOT_ERASE_FAILURE, kValue<&CIDXStatus::EraseFailureBlockCount>},
+    {IDC_BAREFOOT_READ_FAILURE, kValue<&CIDXStatus::ReadFailureBlockCount>},
+    {IDC_BAREFOOT_ERROR_BITS, kValue<&CIDXStatus::TotalErrorBitsCount>},
+    {IDC_BAREFOOT_CBE_SECTORS, kValue<&CIDXStatus::CorrectableBitErrorSectors>},
+    {IDC_BAREFOOT_MAX_PE_SPEC, kValue<&CIDXStatus::MaximumPECountSpecification>},
+    {IDC_BAREFOOT_BAD_BLOCK_FULL, kValue<&CIDXStatus::BadBlockFullFlag>},
+    {IDC_BAREFOOT_SECTORS_READ, kValue<&CIDXStatus::TotalSectorsRead>},
+    {IDC_BAREFOOT_SECTORS_WRITTEN, kValue<&CIDXStatus::TotalSectorsWritten>},
+    {IDC_BAREFOOT_READ_COMMANDS, kValue<&CIDXStatus::TotalReadCommands>},
+    {IDC_BAREFOOT_WRITE_COMMANDS, kValue<&CIDXStatus::TotalWriteCommands>},
 };
 
 // The values whose change counts, under the names of the alert settings.

@@ -1,5 +1,6 @@
 #include "status/qx_jmf_status.h"
 
+#include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "status/snapshot_fields.h"
 #include "util/debug_log.h"
@@ -32,27 +33,27 @@ const Field kCounterReportFields[] = {
     {"Last EC Bank:                ", kValue<&CJMFStatus::LastEccFailBank>},
 };
 
-// Page 123.
+// The controls of IDD_JMF_PAGE.
 const PageField<CJMFStatus> kPageNumbers[] = {
-    {40024, kValue<&CJMFStatus::AverageEraseCount>},
-    {40025, kValue<&CJMFStatus::MaximumEraseCount>},
-    {40027, kValue<&CJMFStatus::GoodBlockCount>},
-    {40028, kValue<&CJMFStatus::SystemBlockCount>},
-    {40018, kValue<&CJMFStatus::PowerCycleCount>},
-    {1007, kValue<&CJMFStatus::EccFailCount>},
-    {40161, kValue<&CJMFStatus::LastEccFailBank>},
-    {40157, kValue<&CJMFStatus::LastEccFailChannel>},
+    {IDC_JMF_AVERAGE_ERASE, kValue<&CJMFStatus::AverageEraseCount>},
+    {IDC_JMF_MAXIMUM_ERASE, kValue<&CJMFStatus::MaximumEraseCount>},
+    {IDC_JMF_GOOD_BLOCK, kValue<&CJMFStatus::GoodBlockCount>},
+    {IDC_JMF_SYSTEM_BLOCK, kValue<&CJMFStatus::SystemBlockCount>},
+    {IDC_JMF_POWER_CYCLE, kValue<&CJMFStatus::PowerCycleCount>},
+    {IDC_JMF_ECC_FAIL, kValue<&CJMFStatus::EccFailCount>},
+    {IDC_JMF_ECC_BANK, kValue<&CJMFStatus::LastEccFailBank>},
+    {IDC_JMF_ECC_CHANNEL, kValue<&CJMFStatus::LastEccFailChannel>},
 };
-constexpr int kAddressControl = 40160;
-constexpr int kFirmwareControl = 40051;
-constexpr int kFirmwareDateControl = 40052;
-constexpr int kFlashVendorControl = 1010;
-constexpr int kFlashNameControl = 1012;
-constexpr int kBanksControl = 40096;
-constexpr int kChannelsControl = 1002;
-constexpr int kFlashIdControl = 40166;
-constexpr int kSerialControl = 40049;
-constexpr int kFlashTypeControl = 40050;
+constexpr int kAddressControl = IDC_JMF_ECC_ADDRESS;
+constexpr int kFirmwareControl = IDC_JMF_FIRMWARE;
+constexpr int kFirmwareDateControl = IDC_JMF_FIRMWARE_DATE;
+constexpr int kFlashVendorControl = IDC_JMF_FLASH_VENDOR;
+constexpr int kFlashNameControl = IDC_JMF_FLASH_NAME;
+constexpr int kBanksControl = IDC_JMF_BANKS;
+constexpr int kChannelsControl = IDC_JMF_CHANNELS;
+constexpr int kFlashIdControl = IDC_JMF_FLASH_ID;
+constexpr int kSerialControl = IDC_JMF_SERIAL;
+constexpr int kFlashTypeControl = IDC_JMF_FLASH_TYPE;
 
 // The values whose change counts that take one line each, under the names of the alert
 // settings; the ECC fail count, which tells more, follows them.

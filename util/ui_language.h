@@ -28,6 +28,5 @@ LanguageId ResourceLanguageId(UiLanguage language);
 UiLanguage CurrentUiLanguage();
 void SetCurrentUiLanguage(UiLanguage language);
 
-// Where the choice is kept: the settings file's "Language" key of "GeneralSetting".
-constexpr wchar_t kLanguageSection[] = L"GeneralSetting";
-constexpr wchar_t kLanguageKey[] = L"Language";
+// The choice is kept in the settings file's kLanguageKey of kGeneralSection
+// (util/settings_file_name.h).

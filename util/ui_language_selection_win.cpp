@@ -1,6 +1,7 @@
 #include "util/ui_language_selection.h"
 
 #include "util/debug_log.h"
+#include "util/settings_file_name.h"
 
 #include <windows.h>
 
@@ -11,7 +12,7 @@ constexpr DWORD kSettingCapacity = 32;
 std::wstring ReadLanguageSetting(const std::wstring& settingsFile)
 {
     wchar_t value[kSettingCapacity] = {};
-    GetPrivateProfileStringW(kLanguageSection, kLanguageKey, kLanguageJapanese, value, kSettingCapacity,
+    GetPrivateProfileStringW(kGeneralSection, kLanguageKey, kLanguageJapanese, value, kSettingCapacity,
                              settingsFile.c_str());
     return value;
 }

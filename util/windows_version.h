@@ -6,9 +6,8 @@ struct WindowsVersion {
     bool workstation = true;  // product type VER_NT_WORKSTATION
 };
 
-// What the system reports (GetVersionExW). Natively a stand-in that tests can set.
+// What the system reports (GetVersionExW). Natively a stand-in: Windows 7, a workstation.
 WindowsVersion GetWindowsVersion();
-void SetWindowsVersionForTesting(const WindowsVersion& version);
 
 // The optimiser runs on Windows XP (5.1, or 5.2 on a workstation: XP x64), Vista, 7 and later.
 constexpr bool IsOptimizerSupported(const WindowsVersion& v)

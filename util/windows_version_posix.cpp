@@ -1,15 +1,6 @@
 #include "util/windows_version.h"
 
-namespace {
-WindowsVersion g_version{6, 1, true};
-}
-
 WindowsVersion GetWindowsVersion()
 {
-    return g_version;
-}
-
-void SetWindowsVersionForTesting(const WindowsVersion& version)
-{
-    g_version = version;
+    return WindowsVersion{6, 1, true};
 }

@@ -1,5 +1,7 @@
 #include "drive/simulation/description_syntax.h"
 
+#include "util/text_scan.h"
+
 #include <limits>
 
 namespace {
@@ -12,20 +14,6 @@ bool IsBlank(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int HexDigitValue(char c)
-{
-    if (IsDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 bool ParseDigits(const std::string& digits, unsigned base, std::uint64_t maximum, std::uint64_t& value)
@@ -76,15 +64,7 @@ std::string StripComment(const std::string& line)
 
 std::string TrimBlanks(const std::string& text)
 {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
+    return TrimIf(text, IsBlank);
 }
 
 std::vector<std::string> SplitBlanks(const std::string& text)

@@ -192,14 +192,15 @@ Figures Measure(std::size_t points, const GraphView* view)
     f.oldOperations = ops.size() - MarkerLinesOf(ops).size() + 2 * markers;
 #ifdef _WIN32
     Canvas canvas;
-    const GdiTextMeasure measure(canvas.Dc());
-    f.paint = PerRun([&] { PaintGraphOperations(canvas.Dc(), graph.Paint(input, kClient, measure)); });
+    const GraphFonts fonts(kBaseDpi);
+    const GdiTextMeasure measure(canvas.Dc(), fonts);
+    f.paint = PerRun([&] { PaintGraphOperations(canvas.Dc(), graph.Paint(input, kClient, measure), fonts); });
     // The pixels of every point's marker drawn in order against the kept ones.
     const GraphOperations real = graph.Paint(input, kClient, measure);
     const GraphPixelMap realMap{graph.Plot(), graph.View()};  // the plot as the real fonts laid it out
-    PaintGraphOperations(canvas.Dc(), real);
+    PaintGraphOperations(canvas.Dc(), real, fonts);
     const std::vector<unsigned char> now = canvas.Pixels();
-    PaintGraphOperations(canvas.Dc(), WithEveryMarker(real, input, realMap));
+    PaintGraphOperations(canvas.Dc(), WithEveryMarker(real, input, realMap), fonts);
     f.identical = f.identical && canvas.Pixels() == now;
 #else
     (void)WithEveryMarker;

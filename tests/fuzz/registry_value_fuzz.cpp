@@ -1,6 +1,6 @@
 // Any type and bytes a registry value can hold: reading it as a setting or a check box, writing
 // it into an undo file, and encoding what was read must neither crash nor read past the data.
-#include "optimizer/memory_registry.h"
+#include "util/memory_registry.h"
 #include "optimizer/registry_setting.h"
 #include "optimizer/registry_setting_with_check_button.h"
 #include "optimizer/registry_undo_file.h"

@@ -140,7 +140,8 @@ TEST(GraphControl, AFailedPaintValidatesTheControlAndDrawsNothingElse)
     const HWND control = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"STATIC TEXT", WS_POPUP | WS_VISIBLE, 0, 0, 240,
                                          120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(control, nullptr);
-    AttachEraseCountGraph(control, []() -> const EraseCountGraphInput& { throw std::runtime_error("no input"); });
+    EraseCountGraphControl graph;
+    graph.Attach(control, []() -> const EraseCountGraphInput& { throw std::runtime_error("no input"); });
     ScopedDebugCapture capture;
     InvalidateRect(control, nullptr, TRUE);
     UpdateWindow(control);

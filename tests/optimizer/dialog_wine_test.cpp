@@ -7,7 +7,7 @@
 #include "optimizer/current_optimizer_engine.h"
 #include "optimizer/fake_service_control.h"
 #include "optimizer/fixed_drives.h"
-#include "optimizer/memory_registry.h"
+#include "util/memory_registry.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/tooltip_table.h"
 #include "resources/resource.h"

@@ -8,7 +8,7 @@
 #include "engine_value_printer.h"
 #include "optimizer/fake_service_control.h"
 #include "optimizer/fixed_drives.h"
-#include "optimizer/memory_registry.h"
+#include "util/memory_registry.h"
 #include "optimizer/registry_value.h"
 #include "optimizer/setting_for_ssd.h"
 #include "util/clock.h"

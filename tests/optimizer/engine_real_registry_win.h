@@ -1,7 +1,7 @@
 #pragma once
 // The prefix's real registry for the Wine tests of the optimiser: every value the optimiser may
 // change saved before a test and put back after it, and plain reads and writes past the engine.
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 #include "optimizer/registry_value.h"
 #include "optimizer/temp_table.h"
 #include "optimizer/tweak_table.h"

@@ -5,7 +5,7 @@
 #include "engine_scoped_directory.h"
 #include "engine_value_printer.h"
 #include "engine_real_registry_win.h"
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 #include "optimizer/registry_value.h"
 #include "optimizer/setting_for_ssd.h"
 #include "optimizer/temp_table.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The registries the registry tests run on: the in-memory one everywhere, and under Wine also
 // the real registry of the test prefix, so one test body checks both.
-#include "optimizer/memory_registry.h"
-#include "optimizer/registry_access.h"
+#include "util/memory_registry.h"
+#include "util/registry_access.h"
 
 #include <memory>
 #include <optional>

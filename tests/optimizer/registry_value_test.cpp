@@ -1,4 +1,4 @@
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 #include "optimizer/registry_value.h"
 
 #include <gtest/gtest.h>

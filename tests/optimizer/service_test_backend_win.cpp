@@ -3,29 +3,14 @@
 // of its own and deletes them again; a stand-in left by an aborted run is deleted first.
 #include "service_test_backend.h"
 
+#include "util/scoped_handle_win.h"
+
 #include <windows.h>
 
 namespace {
 
 const wchar_t kKeyPrefix[] = L"QXTest";
 const wchar_t kStandInBinary[] = L"C:\\windows\\system32\\notepad.exe";
-
-class ScopedScHandle {
-public:
-    explicit ScopedScHandle(SC_HANDLE handle) : handle_(handle) {}
-    ~ScopedScHandle()
-    {
-        if (handle_) {
-            CloseServiceHandle(handle_);
-        }
-    }
-    ScopedScHandle(const ScopedScHandle&) = delete;
-    ScopedScHandle& operator=(const ScopedScHandle&) = delete;
-    SC_HANDLE Get() const { return handle_; }
-
-private:
-    SC_HANDLE handle_;
-};
 
 void DeleteByKeyName(SC_HANDLE manager, const std::wstring& keyName)
 {

@@ -1,19 +1,20 @@
 #pragma once
 // A named mutex the test holds itself, as a first running copy of a program would.
+#include "util/scoped_handle_win.h"
+
 #include <windows.h>
 
 class HeldMutex {
 public:
     explicit HeldMutex(const wchar_t* name)
         : handle_(CreateMutexW(nullptr, TRUE, name)),
-          is_new_(handle_ != nullptr && GetLastError() != ERROR_ALREADY_EXISTS)
+          is_new_(handle_.IsValid() && GetLastError() != ERROR_ALREADY_EXISTS)
     {
     }
     ~HeldMutex()
     {
-        if (handle_ != nullptr) {
-            ReleaseMutex(handle_);
-            CloseHandle(handle_);
+        if (handle_.IsValid()) {
+            ReleaseMutex(handle_.Get());
         }
     }
     HeldMutex(const HeldMutex&) = delete;
@@ -23,6 +24,6 @@ public:
     bool IsNew() const { return is_new_; }
 
 private:
-    HANDLE handle_;
+    ScopedKernelHandle handle_;
     bool is_new_;
 };

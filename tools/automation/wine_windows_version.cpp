@@ -2,6 +2,7 @@
 
 #include "tools/automation/automation_failure.h"
 #include "tools/automation/program_process.h"
+#include "util/scoped_handle_win.h"
 
 #include <windows.h>
 
@@ -18,28 +19,15 @@ constexpr wchar_t kVersionWinecfgMayRefuse[] = L"winxp64";
 constexpr wchar_t kWineKey[] = L"Software\\Wine";
 constexpr wchar_t kWineVersionValue[] = L"Version";
 
-class RegistryKey {
-public:
-    explicit RegistryKey(const wchar_t* path)
-    {
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key_,
-                            nullptr) != ERROR_SUCCESS) {
-            key_ = nullptr;
-        }
+ScopedHkey CreateUserKey(const wchar_t* path)
+{
+    ScopedHkey key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, key.Receive(), nullptr) !=
+        ERROR_SUCCESS) {
+        key.Release();
     }
-    ~RegistryKey()
-    {
-        if (key_ != nullptr) {
-            RegCloseKey(key_);
-        }
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-    HKEY Get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
+    return key;
+}
 
 bool RunWinecfg(const wchar_t* name)
 {
@@ -52,7 +40,7 @@ bool RunWinecfg(const wchar_t* name)
 
 bool WriteWineVersionSetting(const wchar_t* name)
 {
-    const RegistryKey wine(kWineKey);
+    const ScopedHkey wine = CreateUserKey(kWineKey);
     const DWORD bytes = static_cast<DWORD>((std::wcslen(name) + 1) * sizeof(wchar_t));
     return wine.Get() != nullptr &&
            RegSetValueExW(wine.Get(), kWineVersionValue, 0, REG_SZ,

@@ -1,4 +1,4 @@
-#include "monitor/settings_file.h"
+#include "util/settings_file_name.h"
 
 #include "util/exe_directory.h"
 

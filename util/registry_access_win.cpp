@@ -1,5 +1,5 @@
 // The real registry: each operation forwards to its Win32 function.
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 
 #include <windows.h>
 

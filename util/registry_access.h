@@ -1,9 +1,12 @@
 #pragma once
-// The registry as the setting objects use it: create-or-open a key below a root (all access,
-// 64-bit view), query a value's type and bytes, set a value, delete a value, close. The Win32
+// The registry as the optimiser's settings and the monitor's logon start use it: create-or-open
+// a key below a root (all access, 64-bit view), query a value's type and bytes, set a value,
+// delete a value, close. The Win32
 // implementation forwards to RegCreateKeyExW, RegQueryValueExW, RegSetValueExW, RegDeleteValueW
 // and RegCloseKey; MemoryRegistry (memory_registry.h) has the same semantics for native tests.
 // Every operation returns the registry's own error code (kErrorSuccess on success).
+#include "util/scoped_seam_handle.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,26 +77,15 @@ IRegistry& PlatformRegistry();
 void SetRegistryForTesting(IRegistry* registry);
 
 // Owns one open key of one registry and closes it when it goes.
-class ScopedRegistryKey {
+class ScopedRegistryKey : public ScopedSeamHandle<IRegistry, RegistryKey, &IRegistry::CloseKey, kNoRegistryKey> {
 public:
-    ScopedRegistryKey() = default;
-    ScopedRegistryKey(IRegistry& registry, RegistryKey key) : registry_(&registry), key_(key) {}
-    ~ScopedRegistryKey() { Reset(); }
-    ScopedRegistryKey(ScopedRegistryKey&& other) noexcept;
-    ScopedRegistryKey& operator=(ScopedRegistryKey&& other) noexcept;
-    ScopedRegistryKey(const ScopedRegistryKey&) = delete;
-    ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
+    using ScopedSeamHandle::ScopedSeamHandle;
 
     // Creates or opens the key (IRegistry::CreateKey); on failure nothing is held.
-    long Create(IRegistry& registry, RegistryRoot root, const std::wstring& path);
-    void Reset();
-
-    RegistryKey Get() const { return key_; }
-    bool IsOpen() const { return key_ != kNoRegistryKey; }
-
-private:
-    IRegistry* registry_ = nullptr;
-    RegistryKey key_ = kNoRegistryKey;
+    long Create(IRegistry& registry, RegistryRoot root, const std::wstring& path)
+    {
+        return Take(registry, kErrorSuccess, [&](RegistryKey* key) { return registry.CreateKey(root, path, key); });
+    }
 };
 
 // A value's type and bytes exactly as stored.

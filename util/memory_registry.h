@@ -2,7 +2,7 @@
 // A registry held in memory with the semantics of the Win32 one as IRegistry describes it: keys
 // and value names compared without regard to case, values stored as type and bytes exactly as
 // given, error codes as the system gives them. Tests can also refuse chosen operations.
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "optimizer/memory_registry.h"
+#include "util/memory_registry.h"
 
 #include <algorithm>
 #include <cwctype>

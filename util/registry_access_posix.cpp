@@ -1,5 +1,5 @@
 // Natively the program's registry is one registry in memory, empty at start.
-#include "optimizer/memory_registry.h"
+#include "util/memory_registry.h"
 
 IRegistry& PlatformRegistry()
 {

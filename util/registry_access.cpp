@@ -1,9 +1,12 @@
-#include "optimizer/registry_access.h"
+#include "util/registry_access.h"
+
+#include "util/platform_seam.h"
 
 #include <utility>
 
 namespace {
-IRegistry* g_testRegistry = nullptr;
+
+PlatformSeam<IRegistry> g_registry(PlatformRegistry);
 
 // A value that keeps growing between the size query and the read is given up after this many
 // tries rather than looped on.
@@ -17,47 +20,12 @@ std::wstring RegistryRootName(RegistryRoot root)
 
 IRegistry& Registry()
 {
-    return g_testRegistry ? *g_testRegistry : PlatformRegistry();
+    return g_registry.Get();
 }
 
 void SetRegistryForTesting(IRegistry* registry)
 {
-    g_testRegistry = registry;
-}
-
-ScopedRegistryKey::ScopedRegistryKey(ScopedRegistryKey&& other) noexcept
-    : registry_(other.registry_), key_(std::exchange(other.key_, kNoRegistryKey))
-{
-}
-
-ScopedRegistryKey& ScopedRegistryKey::operator=(ScopedRegistryKey&& other) noexcept
-{
-    if (this != &other) {
-        Reset();
-        registry_ = other.registry_;
-        key_ = std::exchange(other.key_, kNoRegistryKey);
-    }
-    return *this;
-}
-
-long ScopedRegistryKey::Create(IRegistry& registry, RegistryRoot root, const std::wstring& path)
-{
-    Reset();
-    RegistryKey key = kNoRegistryKey;
-    const long result = registry.CreateKey(root, path, &key);
-    if (result == kErrorSuccess) {
-        registry_ = &registry;
-        key_ = key;
-    }
-    return result;
-}
-
-void ScopedRegistryKey::Reset()
-{
-    if (key_ != kNoRegistryKey) {
-        registry_->CloseKey(key_);
-        key_ = kNoRegistryKey;
-    }
+    g_registry.Use(registry);
 }
 
 long QueryWholeValue(IRegistry& registry, RegistryKey key, const std::wstring& name, RegistryRawValue* value,

@@ -1,6 +1,7 @@
 #include "drive/nvme_health.h"
 
 #include "drive/byte_order.h"
+#include "util/text_scan.h"
 
 #include <cstring>
 
@@ -8,17 +9,14 @@ namespace nvme {
 
 namespace {
 
+// The field up to a NUL, without its blank padding.
 std::string TrimmedText(const std::uint8_t* field, std::size_t length)
 {
     std::size_t end = 0;
     while (end < length && field[end] != 0) {
         ++end;
     }
-    std::string text(reinterpret_cast<const char*>(field), end);
-    const std::size_t last = text.find_last_not_of(' ');
-    text.erase(last == std::string::npos ? 0 : last + 1);
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
+    return TrimIf(std::string(reinterpret_cast<const char*>(field), end), [](char c) { return c == ' '; });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "status/qx_nvme_status.h"
 
 #include "drive/standard_wear_decoding.h"
+#include "resources/resource.h"
 #include "status/snapshot_fields.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
@@ -24,21 +25,21 @@ const Field kCounterReportFields[] = {
     {"Error Log Entries:           ", kValue<&Raw::ErrorLogEntries>},
 };
 
-// Page controls (resources/resource.h, IDD_NVME_PAGE).
-constexpr int kSerialControl = 40049;
-constexpr int kFirmwareControl = 40051;
-constexpr int kWarningControl = 40310;
-constexpr int kTemperatureControl = 40311;
-constexpr int kSpareControl = 40312;
-constexpr int kPercentageUsedControl = 40313;
-constexpr int kDataReadControl = 40314;
-constexpr int kDataWrittenControl = 40315;
+// The controls of page 128.
+constexpr int kSerialControl = IDC_NVME_SERIAL;
+constexpr int kFirmwareControl = IDC_NVME_FIRMWARE;
+constexpr int kWarningControl = IDC_NVME_WARNING;
+constexpr int kTemperatureControl = IDC_NVME_TEMPERATURE;
+constexpr int kSpareControl = IDC_NVME_SPARE;
+constexpr int kPercentageUsedControl = IDC_NVME_PERCENTAGE_USED;
+constexpr int kDataReadControl = IDC_NVME_DATA_READ;
+constexpr int kDataWrittenControl = IDC_NVME_DATA_WRITTEN;
 const PageField<Raw> kPageFields[] = {
-    {40018, kValue<&Raw::PowerCycles>},
-    {40215, kValue<&Raw::PowerOnHours>},
-    {40316, kValue<&Raw::UnsafeShutdowns>},
-    {40317, kValue<&Raw::MediaErrors>},
-    {40318, kValue<&Raw::ErrorLogEntries>},
+    {IDC_NVME_POWER_CYCLE, kValue<&Raw::PowerCycles>},
+    {IDC_NVME_POWER_ON_HOURS, kValue<&Raw::PowerOnHours>},
+    {IDC_NVME_UNSAFE, kValue<&Raw::UnsafeShutdowns>},
+    {IDC_NVME_MEDIA_ERRORS, kValue<&Raw::MediaErrors>},
+    {IDC_NVME_ERROR_LOG, kValue<&Raw::ErrorLogEntries>},
 };
 
 // The values whose change counts, under the names of the alert settings.

@@ -1,5 +1,6 @@
 #include "status/qx_sata_wear_status.h"
 
+#include "resources/resource.h"
 #include "status/life_used_text.h"
 #include "status/snapshot_fields.h"
 #include "util/debug_log.h"
@@ -29,21 +30,21 @@ const Field kReportFields[] = {
     {"UDMA CRC Error Count:        ", kValue<&Raw::CrcErrors>},
 };
 
-// Page controls (resources/resource.h, IDD_SATA_WEAR_PAGE).
-constexpr int kSerialControl = 40049;
-constexpr int kFirmwareControl = 40051;
-constexpr int kWearControl = 40301;
-constexpr int kLifeUsedControl = 40302;
-constexpr int kHostWritesControl = 40303;
-constexpr int kHostReadsControl = 40304;
+// The controls of page 127 (the serial number, firmware and wear texts are set as texts).
+constexpr int kSerialControl = IDC_WEAR_SERIAL;
+constexpr int kFirmwareControl = IDC_WEAR_FIRMWARE;
+constexpr int kWearControl = IDC_WEAR_ATTRIBUTE;
+constexpr int kLifeUsedControl = IDC_WEAR_LIFE_USED;
+constexpr int kHostWritesControl = IDC_WEAR_HOST_WRITES;
+constexpr int kHostReadsControl = IDC_WEAR_HOST_READS;
 const PageField<Raw> kPageFields[] = {
-    {40018, kValue<&Raw::PowerCycles>},
-    {40215, kValue<&Raw::PowerOnHours>},
-    {40305, kValue<&Raw::ReallocatedSectors>},
-    {40306, kValue<&Raw::Temperature>},
-    {40307, kValue<&Raw::PendingSectors>},
-    {40308, kValue<&Raw::OfflineUncorrectable>},
-    {40309, kValue<&Raw::CrcErrors>},
+    {IDC_WEAR_POWER_CYCLE, kValue<&Raw::PowerCycles>},
+    {IDC_WEAR_POWER_ON_HOURS, kValue<&Raw::PowerOnHours>},
+    {IDC_WEAR_REALLOCATED, kValue<&Raw::ReallocatedSectors>},
+    {IDC_WEAR_TEMPERATURE, kValue<&Raw::Temperature>},
+    {IDC_WEAR_PENDING, kValue<&Raw::PendingSectors>},
+    {IDC_WEAR_OFFLINE, kValue<&Raw::OfflineUncorrectable>},
+    {IDC_WEAR_CRC, kValue<&Raw::CrcErrors>},
 };
 
 // The values whose change counts, under the names of the alert settings.

@@ -2,6 +2,8 @@
 
 #include "core/qx_logger.h"
 #include "status/idx_status.h"
+#include "status/nvme_status.h"
+#include "status/sata_wear_status.h"
 #include "util/clock.h"
 #include "util/day_number.h"
 
@@ -40,6 +42,7 @@ void CopyDrive(const CQXStatus& snapshot, EraseCountGraphInput& input)
         input.hasRemainingLife = true;
         input.remainingLife = barefoot->RemainingLife();
     }
+    input.lifeUsed = dynamic_cast<const CSATAWearStatus*>(raw) != nullptr || dynamic_cast<const CNVMeStatus*>(raw) != nullptr;
 }
 
 }  // namespace

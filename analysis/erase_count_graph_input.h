@@ -29,6 +29,9 @@ struct EraseCountGraphInput {
     std::uint64_t capacity = 0;  // bytes; 0 when no drive is selected
     bool hasRemainingLife = false;  // a Barefoot drive reports its remaining life
     std::uint32_t remainingLife = 0;  // percent
+    // The two further families: the values are life used in hundredths of a percent, shown in
+    // percent.
+    bool lifeUsed = false;
     // The markers' index over days, counts and flags as they are here; without one a paint makes
     // its own. Whoever changes those lists drops it.
     std::shared_ptr<const GraphMarkerIndex> markers;

@@ -57,8 +57,29 @@ std::string DateLabel(double day)
     return time.is_special() ? std::string() : boost::gregorian::to_iso_extended_string(time.date());
 }
 
+// "12%" for a life used of 1200 hundredths.
+std::string ValueLabel(double value, bool lifeUsed)
+{
+    return lifeUsed ? std::to_string(std::llround(value / 100)) + "%" : std::to_string(std::llround(value));
+}
+
+// " (0.25%/day)": how fast the life is used.
+std::string LifeUsedRateText(const GraphSeries& series)
+{
+    double perDay = series.estimation.slope / 100;
+    if (!std::isfinite(perDay) || std::fabs(perDay) < 0.005) {
+        perDay = 0;
+    }
+    std::ostringstream text;
+    text << " (" << std::fixed << std::setprecision(2) << perDay << "%/day)";
+    return text.str();
+}
+
 std::string RateText(const EraseCountGraphInput& input, const GraphSeries& series)
 {
+    if (input.lifeUsed) {
+        return LifeUsedRateText(series);
+    }
     const double gigabytes = static_cast<double>(input.capacity) / 1000 / 1000 / 1000;
     double perDay = series.estimation.slope * gigabytes;
     if (!std::isfinite(perDay) || std::fabs(perDay) < 0.05) {
@@ -73,10 +94,10 @@ std::string RateText(const EraseCountGraphInput& input, const GraphSeries& serie
     return text.str();
 }
 
-// A horizontal grid line and its value.
+// A horizontal grid line and its value's label.
 struct ValueRow {
     int row;
-    long long value;
+    std::string label;
 };
 
 // One paint's operations over the plot and view of the graph.
@@ -94,7 +115,8 @@ public:
         ops_.push_back(RectangleOperation{plot_, kWhite, true, kWhite, scale_.LineWidth()});
     }
 
-    std::vector<ValueRow> ValueRows() const;
+    // lifeUsed: the values are hundredths of a percent, labelled in percent.
+    std::vector<ValueRow> ValueRows(bool lifeUsed) const;
     // The room the widest value label needs left of the plot.
     int ValueLabelRoom(const std::vector<ValueRow>& rows) const;
     void HorizontalGrid(const std::vector<ValueRow>& rows);
@@ -103,7 +125,7 @@ public:
     void DateLabels(const GraphRect& client);
     void EstimateLine(const EstimationResult& estimation, GraphColour colour);
     void Points(const EraseCountGraphInput& input);
-    void Legend();
+    void Legend(bool lifeUsed);
     void TecText(const EraseCountGraphInput& input, const GraphRect& client);
 
 private:
@@ -147,7 +169,7 @@ bool IsBoundedStep(double start, double pixelStep, int lines, int pixels)
 
 // From the bottom up, every value step. Each position is stored before its test, so that the
 // i686 build finds the rows the native build finds.
-std::vector<ValueRow> GraphDrawing::ValueRows() const
+std::vector<ValueRow> GraphDrawing::ValueRows(bool lifeUsed) const
 {
     std::vector<ValueRow> rows;
     const double height = plot_.Height();
@@ -162,7 +184,7 @@ std::vector<ValueRow> GraphDrawing::ValueRows() const
     double d = InDoublePrecision(height - (value - view_.yOrigin) / view_.ySpan * height);
     for (int lines = 0; d >= 0 && IsBoundedStep(d, pixelStep, lines, plot_.Height());
          d = InDoublePrecision(d - pixelStep), value += step, ++lines) {
-        rows.push_back(ValueRow{plot_.top + RoundPixel(d), std::llround(value)});
+        rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
     }
     return rows;
 }
@@ -171,7 +193,7 @@ int GraphDrawing::ValueLabelRoom(const std::vector<ValueRow>& rows) const
 {
     int widest = 0;
     for (const ValueRow& row : rows) {
-        widest = std::max(widest, measure_.Measure(GraphFont::Label, std::to_string(row.value)).width);
+        widest = std::max(widest, measure_.Measure(GraphFont::Label, row.label).width);
     }
     return widest + scale_.Of(kValueLabelGap);
 }
@@ -181,7 +203,7 @@ void GraphDrawing::HorizontalGrid(const std::vector<ValueRow>& rows)
 {
     for (const ValueRow& row : rows) {
         Line({plot_.left, row.row}, {plot_.right, row.row}, kGrid, GraphPenStyle::Dotted);
-        Text({plot_.left, row.row + scale_.Of(kValueLabelDrop)}, std::to_string(row.value), GraphFont::Label,
+        Text({plot_.left, row.row + scale_.Of(kValueLabelDrop)}, row.label, GraphFont::Label,
              GraphTextAlign::RightBaseline);
     }
 }
@@ -324,11 +346,12 @@ void GraphDrawing::Points(const EraseCountGraphInput& input)
     }
 }
 
-// Wide enough for its texts in the font the system gives.
-void GraphDrawing::Legend()
+// Wide enough for its texts in the font the system gives. The two further families have one
+// series: maximum and average are both the life used.
+void GraphDrawing::Legend(bool lifeUsed)
 {
-    const char* const maximum = ":Maximum Erase Count";
-    const char* const average = ":Average Erase Count";
+    const char* const maximum = lifeUsed ? ":Life Used [%]" : ":Maximum Erase Count";
+    const char* const average = lifeUsed ? ":Life Used [%]" : ":Average Erase Count";
     const int l = plot_.left + scale_.Of(kLegendOffset);
     const int t = plot_.top + scale_.Of(kLegendOffset);
     const int textLeft = l + scale_.Of(kLegendTextOffset);
@@ -410,7 +433,7 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
     std::vector<ValueRow> rows;
     if (HasScale(view_, plot_)) {
         // Long values widen the left margin rather than run out of the control.
-        rows = drawing.ValueRows();
+        rows = drawing.ValueRows(input.lifeUsed);
         plot_.left = std::max(plot_.left, client.left + drawing.ValueLabelRoom(rows));
     }
     drawing.Background(client);
@@ -423,7 +446,7 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
         drawing.EstimateLine(input.average.estimation, kAverageLine);
         drawing.Points(input);
     }
-    drawing.Legend();
+    drawing.Legend(input.lifeUsed);
     drawing.TecText(input, client);
     return operations;
 }

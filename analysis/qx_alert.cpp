@@ -5,6 +5,9 @@
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 const wchar_t kAlertTitle[] = L"QXMonitor Alert";
 
 namespace {
@@ -65,6 +68,30 @@ std::string StoppedAnsweringText(const CSSDStatus& drive)
 std::string AnsweringAgainText(const CSSDStatus& drive)
 {
     return ChangeHeading(drive) + "Answering again.\n";
+}
+
+namespace {
+
+AttributeNames WithNames(AttributeNames names, std::initializer_list<const char*> added)
+{
+    for (const char* name : added) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+AttributeNames WithAllSSDsBalloonDefaults(AttributeNames names)
+{
+    return WithNames(std::move(names), {"Available Spare"});
+}
+
+AttributeNames WithAllSSDsDialogDefaults(AttributeNames names)
+{
+    return WithNames(std::move(names), {"Reallocated Sectors", "Media Errors", "Critical Warning"});
 }
 
 std::wstring BalloonText(const std::wstring& body)

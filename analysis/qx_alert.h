@@ -72,6 +72,11 @@ extern const wchar_t kAlertTitle[];
 // The attribute lists a new alert starts with.
 AttributeNames DefaultBalloonList();
 AttributeNames DefaultDialogList();
+// The lists with the watched names of the standard-wear SATA and NVMe families added (when not
+// there yet): the available spare raises a balloon; reallocated sectors, media errors and a
+// critical warning a box.
+AttributeNames WithAllSSDsBalloonDefaults(AttributeNames names);
+AttributeNames WithAllSSDsDialogDefaults(AttributeNames names);
 
 // The balloon lines that say a drive stopped answering and answers again.
 std::string StoppedAnsweringText(const CSSDStatus& drive);

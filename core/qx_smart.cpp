@@ -4,6 +4,8 @@
 #include "drive/ssd_smart.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
+#include "status/qx_nvme_status.h"
+#include "status/qx_sata_wear_status.h"
 #include "util/text_convert.h"
 
 #include <boost/make_shared.hpp>
@@ -12,7 +14,8 @@ namespace {
 
 constexpr wchar_t kUpdateErrorCaption[] = L"QXMonitor Update Error";
 
-// The snapshot of one raw status, by its dynamic kind: JMF601/602 first, then Barefoot.
+// The snapshot of one raw status, by its dynamic kind: JMF601/602 first, then Barefoot, then
+// the two further families.
 QXStatusPtr SnapshotOf(const CSSDStatus* status)
 {
     if (const auto* jmf = dynamic_cast<const CJMFStatus*>(status)) {
@@ -20,6 +23,12 @@ QXStatusPtr SnapshotOf(const CSSDStatus* status)
     }
     if (const auto* idx = dynamic_cast<const CIDXStatus*>(status)) {
         return boost::make_shared<CQXIDXStatus>(*idx);
+    }
+    if (const auto* sata = dynamic_cast<const CSATAWearStatus*>(status)) {
+        return boost::make_shared<CQXSATAWearStatus>(*sata);
+    }
+    if (const auto* nvmeDrive = dynamic_cast<const CNVMeStatus*>(status)) {
+        return boost::make_shared<CQXNVMeStatus>(*nvmeDrive);
     }
     return QXStatusPtr();
 }

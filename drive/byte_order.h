@@ -3,6 +3,11 @@
 // cast: the layouts are packed and the host's alignment and byte order play no part.
 #include <cstdint>
 
+constexpr std::uint16_t ReadLE16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
 constexpr std::uint32_t ReadLE32(const std::uint8_t* p)
 {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |

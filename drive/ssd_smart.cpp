@@ -1,11 +1,15 @@
 #include "drive/ssd_smart.h"
 
+#include "drive/all_ssds.h"
 #include "drive/controller_detection.h"
 #include "drive/disk_discovery.h"
 #include "drive/flash_table.h"
 #include "drive/smart_commands.h"
+#include "drive/wear_table.h"
 #include "status/idx_status.h"
 #include "status/jmf_status.h"
+#include "status/nvme_status.h"
+#include "status/sata_wear_status.h"
 #include "util/debug_log.h"
 
 #include <algorithm>
@@ -15,6 +19,17 @@ namespace {
 bool SameDrive(const CSSDStatus& status, const IdentifyTexts& texts)
 {
     return status.Model() == texts.model && status.SerialNumber() == texts.serialNumber;
+}
+
+// Who answers at a disk number: an ATA drive through IDENTIFY DEVICE, else (with AllSSDs) an NVMe
+// drive through Identify Controller.
+bool IdentifyDisk(std::int32_t driveNumber, IdentifyTexts& texts)
+{
+    IdentifySector sector;
+    if (IdentifyDevice(driveNumber, &sector, &texts)) {
+        return true;
+    }
+    return AllSSDsEnabled() && CNVMeStatus::ReadIdentityAt(driveNumber, texts);
 }
 
 }  // namespace
@@ -45,6 +60,10 @@ std::unique_ptr<CSSDStatus> CSSDSmart::CreateStatus(const SmartData& data)
     case ControllerCode::None:
         break;
     }
+    // Whether the model has a wear rule and the drive its wear attribute is decided by Init.
+    if (AllSSDsEnabled()) {
+        return std::make_unique<CSATAWearStatus>();
+    }
     return nullptr;
 }
 
@@ -53,6 +72,10 @@ void CSSDSmart::Init()
     // A missing or unreadable table is no error: the flash chips then stay unnamed.
     FlashTable::Instance().Clear();
     LoadFlashTable(DefaultFlashTablePath());
+    WearTable::Instance().Clear();
+    if (AllSSDsEnabled() && !LoadWearTable(DefaultWearTablePath())) {
+        DebugLog() << "WearData.dat not found: no standard wear SATA drive is taken" << std::endl;
+    }
 
     disks_.clear();
     if (EnumerateDisks(disks_)) {
@@ -77,7 +100,7 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
     SmartData data;
     if (!ReadSmart(disk.driveNumber, &data)) {
         DebugLog() << "GetSmartReadData Failed." << std::endl;
-        return false;
+        return AllSSDsEnabled() && InitNVMeDrive(disk);
     }
     std::unique_ptr<CSSDStatus> status = CreateStatus(data);
     if (status && status->Init(disk)) {
@@ -87,6 +110,22 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
     } else {
         DebugLog() << "Init Failed." << disk.driveNumber << std::endl;
     }
+    return true;
+}
+
+// A drive that does not answer the ATA commands may be an NVMe drive; one whose driver does
+// not support the protocol-specific query (before Windows 10) is left out like other drives.
+bool CSSDSmart::InitNVMeDrive(const DiskInfo& disk)
+{
+    DebugLog() << "Drive #" << disk.driveNumber << " ";
+    auto status = std::make_unique<CNVMeStatus>();
+    if (!status->Init(disk)) {
+        DebugLog() << "Drive #" << disk.driveNumber << " not suitable: no NVMe answer." << std::endl;
+        return false;
+    }
+    statuses_.push_back(std::move(status));
+    states_.push_back(DriveState::Answering);
+    DebugLog() << "NVMe OK. " << std::endl;
     return true;
 }
 
@@ -194,8 +233,7 @@ bool CSSDSmart::IsHeld(std::int32_t driveNumber) const
 
 CSSDSmart::Identity CSSDSmart::Identify(std::size_t index, IdentifyTexts& texts) const
 {
-    IdentifySector sector;
-    if (!IdentifyDevice(statuses_[index]->DriveNumber(), &sector, &texts)) {
+    if (!statuses_[index]->ReadIdentity(texts)) {
         return Identity::Gone;
     }
     return SameDrive(*statuses_[index], texts) ? Identity::Same : Identity::Other;
@@ -221,9 +259,8 @@ void CSSDSmart::ProbeDisk(const DiskInfo& disk)
 // disk's number: it was moved, or put back after another drive had taken its place.
 bool CSSDSmart::FindAgain(const DiskInfo& disk)
 {
-    IdentifySector sector;
     IdentifyTexts texts;
-    if (!IdentifyDevice(disk.driveNumber, &sector, &texts)) {
+    if (!IdentifyDisk(disk.driveNumber, texts)) {
         return false;
     }
     for (std::size_t i = 0; i < statuses_.size(); ++i) {

@@ -66,6 +66,7 @@ private:
     bool FindAgain(const DiskInfo& disk);
     void UpdateSilent(std::size_t index);
     DiskInfo FreshDisk(std::int32_t driveNumber);
+    bool InitNVMeDrive(const DiskInfo& disk);
 
     StatusList statuses_;
     DriveStates states_;

@@ -3,6 +3,9 @@
 #include "analysis/life_span_estimation.h"
 #include "analysis/tec_date_text.h"
 #include "core/qx_logger.h"
+#include "status/nvme_status.h"
+#include "status/sata_wear_status.h"
+#include "util/clock.h"
 
 #include <sstream>
 
@@ -34,14 +37,30 @@ void WriteLimit(const CLifeSpanEstimation& estimation, std::ostream& out)
 
 }  // namespace
 
-void WriteLifeSpanLines(CQXLogger& logger, std::size_t drive, bool useMax, std::ostream& out)
+void WriteLifeSpanLines(CQXLogger& logger, std::size_t drive, bool useMax, std::ostream& out, LifeSpanBasis basis)
 {
     // The settings may have changed since the last estimate; the report must show the current one.
     logger.InvalidateEstimations();
     const EstimationView estimation = logger.GetEstimation(drive, useMax);
-    out << kExpectedLabel << TecDateText(estimation.result) << kLineEnd;
-    out << kCalculatedLabel << (useMax ? "Maximum Erase Count " : "Average Erase Count ");
+    out << kExpectedLabel << TecDateText(estimation.result);
+    if (basis == LifeSpanBasis::LifeUsed) {
+        // A drive used past 100 percent reached its end of life on a day already gone.
+        if (estimation.result.IsAvailable() && estimation.result.tecDate < LocalNow()) {
+            out << " (in the past: the rated life is used up)";
+        }
+        out << kLineEnd << kCalculatedLabel << "Life Used ";
+    } else {
+        out << kLineEnd << kCalculatedLabel << (useMax ? "Maximum Erase Count " : "Average Erase Count ");
+    }
     WriteLimit(logger.Estimation(), out);
+}
+
+LifeSpanBasis LifeSpanBasisOf(const CQXStatus& snapshot)
+{
+    const CSSDStatus* raw = snapshot.GetSSDStatus();
+    const bool lifeUsed =
+        dynamic_cast<const CSATAWearStatus*>(raw) != nullptr || dynamic_cast<const CNVMeStatus*>(raw) != nullptr;
+    return lifeUsed ? LifeSpanBasis::LifeUsed : LifeSpanBasis::EraseCount;
 }
 
 std::string BuildDriveReport(const ReportHeader& header, const CQXSmart::StatusList& statuses,
@@ -55,7 +74,7 @@ std::string BuildDriveReport(const ReportHeader& header, const CQXSmart::StatusL
             continue;  // a drive of neither family has nothing to report
         }
         statuses[drive]->WriteReport(report, hideSerial);
-        WriteLifeSpanLines(logger, drive, useMax, report);
+        WriteLifeSpanLines(logger, drive, useMax, report, LifeSpanBasisOf(*statuses[drive]));
     }
     return report.str();
 }

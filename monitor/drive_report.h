@@ -16,9 +16,18 @@ struct ReportHeader {
     std::string about;
 };
 
+// What the estimation of a drive fits: erase counts (the two controller families) or the life
+// used in percent (the standard-wear SATA and NVMe families).
+enum class LifeSpanBasis { EraseCount, LifeUsed };
+
 // "Expected T.E.C.:" with the drive's date (or "unavailable") and "T.E.C. Calculated using:"
 // with the series and the limit of the estimation. Recomputes the drive's estimations first.
-void WriteLifeSpanLines(CQXLogger& logger, std::size_t drive, bool useMax, std::ostream& out);
+// Life used names "Life Used" as its series, and a date already past says so.
+void WriteLifeSpanLines(CQXLogger& logger, std::size_t drive, bool useMax, std::ostream& out,
+                        LifeSpanBasis basis = LifeSpanBasis::EraseCount);
+
+// The basis of a snapshot's estimation.
+LifeSpanBasis LifeSpanBasisOf(const CQXStatus& snapshot);
 
 // The whole report over the snapshots as they are: it does not refresh.
 std::string BuildDriveReport(const ReportHeader& header, const CQXSmart::StatusList& statuses,

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kTooltipTextCapacity = 1000;
@@ -114,11 +116,52 @@ const std::vector<PageTooltip>& BarefootPageTooltips()
     return table;
 }
 
+const std::vector<PageTooltip>& WearPageTooltips()
+{
+    static const std::vector<PageTooltip> table = {
+        {IDS_TIP_SERIAL, {IDC_WEAR_SERIAL_LABEL, IDC_WEAR_SERIAL}},
+        {IDS_TIP_FIRMWARE_VERSION, {IDC_WEAR_FIRMWARE_LABEL, IDC_WEAR_FIRMWARE}},
+        {IDS_TIP_WEAR_ATTRIBUTE, {IDC_WEAR_ATTRIBUTE_LABEL, IDC_WEAR_ATTRIBUTE}},
+        {IDS_TIP_LIFE_USED, {IDC_WEAR_LIFE_USED_LABEL, IDC_WEAR_LIFE_USED}},
+        {IDS_TIP_POWER_CYCLE, {IDC_WEAR_POWER_CYCLE_LABEL, IDC_WEAR_POWER_CYCLE}},
+        {IDS_TIP_POWER_ON_HOURS, {IDC_WEAR_POWER_ON_HOURS_LABEL, IDC_WEAR_POWER_ON_HOURS}},
+        {IDS_TIP_REALLOCATED, {IDC_WEAR_REALLOCATED_LABEL, IDC_WEAR_REALLOCATED}},
+        {IDS_TIP_TEMPERATURE, {IDC_WEAR_TEMPERATURE_LABEL, IDC_WEAR_TEMPERATURE}},
+        {IDS_TIP_PENDING, {IDC_WEAR_PENDING_LABEL, IDC_WEAR_PENDING}},
+        {IDS_TIP_OFFLINE_UNCORRECTABLE, {IDC_WEAR_OFFLINE_LABEL, IDC_WEAR_OFFLINE}},
+        {IDS_TIP_CRC_ERRORS, {IDC_WEAR_CRC_LABEL, IDC_WEAR_CRC}},
+        {IDS_TIP_HOST_WRITES, {IDC_WEAR_HOST_WRITES_LABEL, IDC_WEAR_HOST_WRITES}},
+        {IDS_TIP_HOST_READS, {IDC_WEAR_HOST_READS_LABEL, IDC_WEAR_HOST_READS}},
+    };
+    return table;
+}
+
+const std::vector<PageTooltip>& NVMePageTooltips()
+{
+    static const std::vector<PageTooltip> table = {
+        {IDS_TIP_SERIAL, {IDC_NVME_SERIAL_LABEL, IDC_NVME_SERIAL}},
+        {IDS_TIP_FIRMWARE_VERSION, {IDC_NVME_FIRMWARE_LABEL, IDC_NVME_FIRMWARE}},
+        {IDS_TIP_CRITICAL_WARNING, {IDC_NVME_WARNING_LABEL, IDC_NVME_WARNING}},
+        {IDS_TIP_COMPOSITE_TEMPERATURE, {IDC_NVME_TEMPERATURE_LABEL, IDC_NVME_TEMPERATURE}},
+        {IDS_TIP_AVAILABLE_SPARE, {IDC_NVME_SPARE_LABEL, IDC_NVME_SPARE}},
+        {IDS_TIP_PERCENTAGE_USED, {IDC_NVME_PERCENTAGE_USED_LABEL, IDC_NVME_PERCENTAGE_USED}},
+        {IDS_TIP_DATA_READ, {IDC_NVME_DATA_READ_LABEL, IDC_NVME_DATA_READ}},
+        {IDS_TIP_DATA_WRITTEN, {IDC_NVME_DATA_WRITTEN_LABEL, IDC_NVME_DATA_WRITTEN}},
+        {IDS_TIP_POWER_CYCLE, {IDC_NVME_POWER_CYCLE_LABEL, IDC_NVME_POWER_CYCLE}},
+        {IDS_TIP_POWER_ON_HOURS, {IDC_NVME_POWER_ON_HOURS_LABEL, IDC_NVME_POWER_ON_HOURS}},
+        {IDS_TIP_UNSAFE_SHUTDOWNS, {IDC_NVME_UNSAFE_LABEL, IDC_NVME_UNSAFE}},
+        {IDS_TIP_MEDIA_ERRORS, {IDC_NVME_MEDIA_ERRORS_LABEL, IDC_NVME_MEDIA_ERRORS}},
+        {IDS_TIP_ERROR_LOG_ENTRIES, {IDC_NVME_ERROR_LOG_LABEL, IDC_NVME_ERROR_LOG}},
+    };
+    return table;
+}
+
 std::vector<HWND> CreatePageTooltips(HINSTANCE instance, const PageList& pages, bool active)
 {
-    const std::vector<PageTooltip>* tables[] = {&JmfPageTooltips(), &BarefootPageTooltips()};
+    const std::vector<PageTooltip>* tables[] = {&JmfPageTooltips(), &BarefootPageTooltips(), &WearPageTooltips(),
+                                                &NVMePageTooltips()};
     std::vector<HWND> tooltips;
-    for (std::size_t i = 0; i < pages.size() && i < 2; ++i) {
+    for (std::size_t i = 0; i < pages.size() && i < std::size(tables); ++i) {
         tooltips.push_back(CreatePageTooltip(instance, static_cast<HWND>(pages[i]), *tables[i], active));
     }
     return tooltips;

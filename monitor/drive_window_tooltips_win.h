@@ -17,6 +17,9 @@ struct PageTooltip {
 // order they are registered.
 const std::vector<PageTooltip>& JmfPageTooltips();
 const std::vector<PageTooltip>& BarefootPageTooltips();
+// The same for the standard-wear SATA page (dialog 127) and the NVMe page (dialog 128).
+const std::vector<PageTooltip>& WearPageTooltips();
+const std::vector<PageTooltip>& NVMePageTooltips();
 
 // One tooltip control per page, in page order, active or not; a page whose tooltip cannot be
 // made gets nullptr.

@@ -4,6 +4,7 @@
 #include "analysis/erase_count_graph_input_cache.h"
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
+#include "drive/all_ssds.h"
 #include "monitor/clipboard_session_win.h"
 #include "monitor/drive_list_text.h"
 #include "monitor/drive_report.h"
@@ -40,7 +41,7 @@ constexpr int kStringCapacity = 1000;
 struct DriveWindowState {
     HINSTANCE instance = nullptr;
     HWND window = nullptr;
-    PageList pages;  // the JMF601/602 page, then the Barefoot page
+    PageList pages;  // the JMF601/602 page, the Barefoot page, with AllSSDs the SATA and NVMe pages
     std::vector<HWND> tooltips;  // one per page, in page order
     int selected = -1;
     std::unique_ptr<EraseCountGraphControl> graph = std::make_unique<EraseCountGraphControl>();
@@ -126,10 +127,15 @@ void PlacePages(HWND window, UINT flags)
     }
 }
 
+// The pages of the two further families are made only when their drives are monitored.
 void CreatePages(HWND window)
 {
-    const HWND pages[] = {CreatePage(window, IDD_JMF_PAGE), CreatePage(window, IDD_BAREFOOT_PAGE)};
-    g_state.pages.assign(std::begin(pages), std::end(pages));
+    std::vector<HWND> pages = {CreatePage(window, IDD_JMF_PAGE), CreatePage(window, IDD_BAREFOOT_PAGE)};
+    if (AllSSDsEnabled()) {
+        pages.push_back(CreatePage(window, IDD_WEAR_PAGE));
+        pages.push_back(CreatePage(window, IDD_NVME_PAGE));
+    }
+    g_state.pages.assign(pages.begin(), pages.end());
     PlacePages(window, SWP_SHOWWINDOW);
     for (const HWND page : pages) {
         ShowWindow(page, SW_SHOWNORMAL);

@@ -4,7 +4,9 @@
 #include "monitor/drive_window_win.h"
 #include "monitor/main_window_win.h"
 #include "monitor/resource_text_win.h"
+#include "monitor/private_profile_file.h"
 #include "monitor/settings_file.h"
+#include "monitor/settings_load.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "resources/resource.h"
 #include "util/debug_log.h"
@@ -51,6 +53,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         ShowStartupMessage(kAlreadyOpened);
         return 0;
     }
+    // Which drive families to keep is known before the drive set is made.
+    CPrivateProfileFile settings(SettingsFilePath());
+    LoadDriveFamilies(settings);
     // Makes the drive set (flash table, discovery, first reads) and the first refresh, which no
     // observer sees yet: it only tells whether there is anything to monitor.
     if (CQXSmart::Instance().Statuses().empty()) {

@@ -1,9 +1,12 @@
 #include "monitor/settings_dialog_rules.h"
 
+#include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_value_text.h"
 #include "resources/resource.h"
+#include "status/qx_nvme_status.h"
+#include "status/qx_sata_wear_status.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,9 +200,29 @@ SettingsDialogView MakeSettingsDialogView(SettingsOwners& owners)
     return view;
 }
 
+// With AllSSDs on, the watched names of the two further families, which have no row in the
+// dialog: OK keeps them as they were instead of dropping them as unknown.
+void KeepFurtherFamilyNames(const AttributeNames& current, AttributeNames& list)
+{
+    if (!AllSSDsEnabled()) {
+        return;
+    }
+    AttributeNames further = CQXSATAWearStatus::WatchedNames();
+    const AttributeNames nvmeNames = CQXNVMeStatus::WatchedNames();
+    further.insert(further.end(), nvmeNames.begin(), nvmeNames.end());
+    for (const std::string& name : current) {
+        if (std::find(further.begin(), further.end(), name) != further.end() &&
+            std::find(list.begin(), list.end(), name) == list.end()) {
+            list.push_back(name);
+        }
+    }
+}
+
 void ApplySettingsDialogOk(const SettingsDialogInput& input, IProfileFile& file, SettingsOwners& owners)
 {
-    const AlertLists lists = ListsFromChoices(input.alerts);
+    AlertLists lists = ListsFromChoices(input.alerts);
+    KeepFurtherFamilyNames(owners.alert.BalloonList(), lists.balloon);
+    KeepFurtherFamilyNames(owners.alert.DialogList(), lists.dialog);
     owners.alert.SetBalloonList(lists.balloon);
     owners.alert.SetDialogList(lists.dialog);
     owners.estimation.SetUseMaximum(input.useMaximum);

@@ -12,6 +12,7 @@ constexpr wchar_t kPollingIntervalKey[] = L"PollingInterval";    // seconds betw
 constexpr wchar_t kStartUpKey[] = L"StartUp";                    // 1: logon start registered
 constexpr wchar_t kHideSerialKey[] = L"HideSerial";
 constexpr wchar_t kDisableTooltipsKey[] = L"DisableTooltips";
+constexpr wchar_t kAllSSDsKey[] = L"AllSSDs";  // 1: also the standard-wear SATA and NVMe families
 
 constexpr wchar_t kLifeSpanSection[] = L"LifeSpanEstimationSetting";
 constexpr wchar_t kUseMaxKey[] = L"UseMax";

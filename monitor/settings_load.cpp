@@ -1,5 +1,6 @@
 #include "monitor/settings_load.h"
 
+#include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_value_text.h"
@@ -36,6 +37,10 @@ void LoadEstimationSettings(IProfileFile& file, CEstimationSettings& estimation)
 
 void LoadAlertLists(IProfileFile& file, CQXAlert& alert)
 {
+    if (AllSSDsEnabled()) {
+        alert.SetBalloonList(WithAllSSDsBalloonDefaults(alert.BalloonList()));
+        alert.SetDialogList(WithAllSSDsDialogDefaults(alert.DialogList()));
+    }
     alert.SetBalloonList(
         SplitAlertList(file.ReadNarrowText(kAlertSection, kBalloonAlertsKey, JoinAlertList(alert.BalloonList()))));
     alert.SetDialogList(
@@ -54,6 +59,11 @@ void LoadEstimationLimits(IProfileFile& file, CLifeSpanEstimation& estimation)
 }
 
 }  // namespace
+
+void LoadDriveFamilies(IProfileFile& file)
+{
+    EnableAllSSDs(file.ReadInt(kGeneralSection, kAllSSDsKey, 0) != 0);
+}
 
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
                   const AttachObserver& attach)

@@ -9,8 +9,13 @@
 // Attaches an observer to the monitored drives.
 using AttachObserver = std::function<void(CObserver<CQXSmart>&)>;
 
+// AllSSDs, read before the drive set is made: with 1 the drive set also keeps the drives of the
+// two further families.
+void LoadDriveFamilies(IProfileFile& file);
+
 // Every read passes the current in-memory value as its default (IDXMultiply: 100). A number the
-// settings dialog would refuse gives that default and a trace line. The alert's notification
+// settings dialog would refuse gives that default and a trace line. With AllSSDs on, the alert
+// lists' defaults gain the watched names of the two further families. The alert's notification
 // window becomes notificationWindow.
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
                   const AttachObserver& attach);

@@ -3,7 +3,8 @@
  *
  * Control numbers repeat across dialogs with different meanings (1000 is the graph in the drive
  * window and the polling interval in the settings dialog), so every control name carries its
- * dialog: IDC_DRIVE_, IDC_JMF_, IDC_BAREFOOT_, IDC_SETTINGS_, IDC_OPTIMIZER_, IDC_ABOUT_.
+ * dialog: IDC_DRIVE_, IDC_JMF_, IDC_BAREFOOT_, IDC_WEAR_, IDC_NVME_, IDC_SETTINGS_, IDC_OPTIMIZER_,
+ * IDC_ABOUT_.
  * OK and Cancel are the system's IDOK (1) and IDCANCEL (2). */
 #pragma once
 
@@ -19,6 +20,8 @@
 #define IDD_JMF_PAGE                    123 /* detail page of JMF601/602 drives (child of 113) */
 #define IDD_BAREFOOT_PAGE               125 /* detail page of Barefoot drives (child of 113) */
 #define IDD_OPTIMIZER                   126 /* SSD optimiser */
+#define IDD_WEAR_PAGE                   127 /* detail page of standard-wear SATA drives (child of 113) */
+#define IDD_NVME_PAGE                   128 /* detail page of NVMe drives (child of 113) */
 
 /* Menus and accelerators */
 #define IDR_MAIN_MENU                   109 /* window class menu of the hidden main window */
@@ -102,6 +105,26 @@
 #define IDS_TIP_SUPERFETCH_TWEAK        40048
 #define IDS_TIP_INDEXING_SERVICE        40049
 #define IDS_TIP_WINDOWS_SEARCH          40050
+
+/* Strings: tooltips of the standard-wear SATA and NVMe pages */
+#define IDS_TIP_WEAR_ATTRIBUTE          40060
+#define IDS_TIP_LIFE_USED               40061
+#define IDS_TIP_REALLOCATED             40062
+#define IDS_TIP_TEMPERATURE             40063
+#define IDS_TIP_PENDING                 40064
+#define IDS_TIP_OFFLINE_UNCORRECTABLE   40065
+#define IDS_TIP_CRC_ERRORS              40066
+#define IDS_TIP_HOST_WRITES             40067
+#define IDS_TIP_HOST_READS              40068
+#define IDS_TIP_CRITICAL_WARNING        40069
+#define IDS_TIP_COMPOSITE_TEMPERATURE   40070
+#define IDS_TIP_AVAILABLE_SPARE         40071
+#define IDS_TIP_PERCENTAGE_USED         40072
+#define IDS_TIP_DATA_READ               40073
+#define IDS_TIP_DATA_WRITTEN            40074
+#define IDS_TIP_UNSAFE_SHUTDOWNS        40075
+#define IDS_TIP_MEDIA_ERRORS            40076
+#define IDS_TIP_ERROR_LOG_ENTRIES       40077
 
 /* Dialog 103: about box */
 #define IDC_ABOUT_ICON                  1000
@@ -317,3 +340,64 @@
 #define IDC_OPTIMIZER_LARGE_SYSTEM_CACHE 40122
 #define IDC_OPTIMIZER_PAGED_POOL        40126
 #define IDC_OPTIMIZER_APPLY             1016  /* "適用" */
+
+/* Dialog 127: standard-wear SATA page. The serial number, firmware, power cycles and power-on
+ * hours have the Barefoot page's numbers; the snapshot sets the others. */
+#define IDC_WEAR_INFO_GROUP             1006
+#define IDC_WEAR_ATTRIBUTES_GROUP       1001
+#define IDC_WEAR_SERIAL_LABEL           40042
+#define IDC_WEAR_SERIAL                 40049
+#define IDC_WEAR_FIRMWARE_LABEL         40033
+#define IDC_WEAR_FIRMWARE               40051
+#define IDC_WEAR_POWER_CYCLE_LABEL      40009
+#define IDC_WEAR_POWER_CYCLE            40018
+#define IDC_WEAR_POWER_ON_HOURS_LABEL   40216
+#define IDC_WEAR_POWER_ON_HOURS         40215
+#define IDC_WEAR_ATTRIBUTE_LABEL        40331
+#define IDC_WEAR_ATTRIBUTE              40301
+#define IDC_WEAR_LIFE_USED_LABEL        40332
+#define IDC_WEAR_LIFE_USED              40302
+#define IDC_WEAR_HOST_WRITES_LABEL      40333
+#define IDC_WEAR_HOST_WRITES            40303
+#define IDC_WEAR_HOST_READS_LABEL       40334
+#define IDC_WEAR_HOST_READS             40304
+#define IDC_WEAR_REALLOCATED_LABEL      40335
+#define IDC_WEAR_REALLOCATED            40305
+#define IDC_WEAR_TEMPERATURE_LABEL      40336
+#define IDC_WEAR_TEMPERATURE            40306
+#define IDC_WEAR_PENDING_LABEL          40337
+#define IDC_WEAR_PENDING                40307
+#define IDC_WEAR_OFFLINE_LABEL          40338
+#define IDC_WEAR_OFFLINE                40308
+#define IDC_WEAR_CRC_LABEL              40339
+#define IDC_WEAR_CRC                    40309
+
+/* Dialog 128: NVMe page, numbered as dialog 127 where the values are alike */
+#define IDC_NVME_INFO_GROUP             1006
+#define IDC_NVME_ATTRIBUTES_GROUP       1001
+#define IDC_NVME_SERIAL_LABEL           40042
+#define IDC_NVME_SERIAL                 40049
+#define IDC_NVME_FIRMWARE_LABEL         40033
+#define IDC_NVME_FIRMWARE               40051
+#define IDC_NVME_POWER_CYCLE_LABEL      40009
+#define IDC_NVME_POWER_CYCLE            40018
+#define IDC_NVME_POWER_ON_HOURS_LABEL   40216
+#define IDC_NVME_POWER_ON_HOURS         40215
+#define IDC_NVME_WARNING_LABEL          40340
+#define IDC_NVME_WARNING                40310
+#define IDC_NVME_TEMPERATURE_LABEL      40341
+#define IDC_NVME_TEMPERATURE            40311
+#define IDC_NVME_SPARE_LABEL            40342
+#define IDC_NVME_SPARE                  40312
+#define IDC_NVME_PERCENTAGE_USED_LABEL  40343
+#define IDC_NVME_PERCENTAGE_USED        40313
+#define IDC_NVME_DATA_READ_LABEL        40344
+#define IDC_NVME_DATA_READ              40314
+#define IDC_NVME_DATA_WRITTEN_LABEL     40345
+#define IDC_NVME_DATA_WRITTEN           40315
+#define IDC_NVME_UNSAFE_LABEL           40346
+#define IDC_NVME_UNSAFE                 40316
+#define IDC_NVME_MEDIA_ERRORS_LABEL     40347
+#define IDC_NVME_MEDIA_ERRORS           40317
+#define IDC_NVME_ERROR_LOG_LABEL        40348
+#define IDC_NVME_ERROR_LOG              40318

@@ -27,6 +27,12 @@ bool CSSDStatus::Init(const DiskInfo& disk)
     return InitFromSmart(data);
 }
 
+bool CSSDStatus::ReadIdentity(IdentifyTexts& texts) const
+{
+    IdentifySector sector;
+    return IdentifyDevice(driveNumber_, &sector, &texts);
+}
+
 bool CSSDStatus::Update()
 {
     SmartData data;

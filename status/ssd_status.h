@@ -2,6 +2,7 @@
 // The raw status of one drive: its identification, taken when the drive is first opened, and
 // the values decoded from its latest S.M.A.R.T. data. One form per controller family.
 #include "drive/disk_info.h"
+#include "drive/identify_data.h"
 #include "drive/smart_data.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
@@ -23,14 +24,19 @@ public:
     // Decode of every successful read.
     virtual bool UpdateFromSmart(const SmartData& data) = 0;
 
-    // Identifies the disk, reads its S.M.A.R.T. data and makes the first decode.
-    bool Init(const DiskInfo& disk);
+    // Identifies the disk, reads its S.M.A.R.T. data and makes the first decode. An NVMe drive
+    // reads its own data instead.
+    virtual bool Init(const DiskInfo& disk);
     // Reads the drive again; on success stamps the local time and decodes. A failed read leaves
     // every value, the time of reading included, as it was. True when the drive answered.
-    bool Update();
+    virtual bool Update();
+    // The model and serial number the drive at this drive number reports now (another drive
+    // put in its place reports its own); false when nothing answers there.
+    virtual bool ReadIdentity(IdentifyTexts& texts) const;
 
     std::int32_t DriveNumber() const { return driveNumber_; }
-    // 1 JMicron JMF601/602, 2 Indilinx Barefoot (the numbers of ControllerCode).
+    // 1 JMicron JMF601/602, 2 Indilinx Barefoot (the numbers of ControllerCode), 3 standard-wear
+    // SATA, 4 NVMe.
     std::int32_t ControllerKind() const { return controllerKind_; }
     const std::string& Model() const { return model_; }
     const std::string& SerialNumber() const { return serialNumber_; }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The main job: installs what is missing, builds the release files into dist/, writes a prepared
-# history for the simulated Barefoot drive beside them and starts QXMonitor under Wine on the
-# simulated drives of sim/ (in a prefix of its own under build/). On a machine with a display it
-# runs there for a person; without one it runs on a private Xvfb and is driven by the demo driver:
-# the drive window opened, the copied report printed, screenshots left in build/demo/.
+# history for the simulated Barefoot drive beside them, switches AllSSDs on in the demo's
+# settings and starts QXMonitor under Wine on the simulated drives of sim/ (in a prefix of its
+# own under build/). On a machine with a display it runs there for a person; without one it runs
+# on a private Xvfb and is driven by the demo driver: the drive window opened, the copied report
+# printed, screenshots left in build/demo/.
 #   tools/run.sh             the monitor
 #   tools/run.sh optimizer   the optimiser
 set -eu
@@ -23,6 +24,10 @@ rm -rf dist
 mkdir -p dist
 cp build/win32/bin/QXMonitor.exe build/win32/bin/QXOptimizer.exe dist/
 [ -f drive/FlashData.dat ] && cp drive/FlashData.dat dist/
+[ -f drive/WearData.dat ] && cp drive/WearData.dat dist/
+# The demo shows every family of the simulated drives: AllSSDs adds the standard-wear SATA and
+# NVMe drives of sim/ to the two controller families.
+printf '[GeneralSetting]\r\nAllSSDs=1\r\n' > dist/QXMonitor.ini
 printf '%s\n' "dist/: $(ls dist | tr '\n' ' ')"
 
 prefix=build/demo-prefix

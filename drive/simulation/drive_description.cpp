@@ -51,7 +51,7 @@ const CacheField kCacheFields[] = {
     {"prefetch-maximum-blocks", offsetof(DISK_CACHE_INFORMATION, PrefetchMaximumBlocks), 2, false},
 };
 
-enum class Section { None, Disk, Identify, Smart, Script, Faults, Cache };
+enum class Section { None, Disk, Identify, Smart, Script, Faults, Cache, NVMe };
 
 struct SectionName {
     const char* name;
@@ -60,6 +60,15 @@ struct SectionName {
 const SectionName kSections[] = {
     {"disk", Section::Disk},     {"identify", Section::Identify}, {"smart", Section::Smart},
     {"script", Section::Script}, {"faults", Section::Faults},     {"cache", Section::Cache},
+    {"nvme", Section::NVMe},
+};
+
+// The Identify Controller texts: ASCII padded with blanks, in reading order (NVMe does not swap
+// the characters of a word as ATA does).
+const TextField kNVMeTexts[] = {
+    {"serial", 4, 20},
+    {"model", 24, 40},
+    {"firmware", 64, 8},
 };
 
 struct PendingChange {
@@ -107,6 +116,8 @@ private:
     bool ParseScript(const std::vector<std::string>& tokens);
     bool ParseFault(const std::vector<std::string>& tokens);
     bool ParseCache(const std::string& key, const std::string& value);
+    bool ParseNVMe(const std::string& key, const std::string& value);
+    bool ParseNVMeScript(const std::vector<std::string>& tokens, const ReadSpan& reads, ChangeOperation operation);
     bool ParseSector(const std::string& value, std::vector<std::uint8_t>& sector, int& firstLine);
 
     bool Finish();
@@ -207,6 +218,9 @@ bool DescriptionParser::ParseLine(const std::string& line)
     if (section_ == Section::Identify) {
         return ParseIdentify(key, value);
     }
+    if (section_ == Section::NVMe) {
+        return ParseNVMe(key, value);
+    }
     return ParseCache(key, value);
 }
 
@@ -215,11 +229,12 @@ bool DescriptionParser::ParseSection(const std::string& line)
     for (const SectionName& entry : kSections) {
         if (line == std::string("[") + entry.name + "]") {
             section_ = entry.section;
+            drive_.nvme.present = drive_.nvme.present || section_ == Section::NVMe;
             return true;
         }
     }
     return Fail("unknown section " + line + "; sections are [disk], [identify], [smart], [script], "
-                "[faults] and [cache]");
+                "[faults], [cache] and [nvme]");
 }
 
 // Every key is given once per file; "sector" lines add up.
@@ -449,6 +464,9 @@ bool DescriptionParser::ParseScript(const std::vector<std::string>& tokens)
     } else {
         return Fail(usage);
     }
+    if (tokens[3] == "nvme") {
+        return ParseNVMeScript(tokens, change.reads, change.operation);
+    }
     if (!ParseAttributeId(tokens[3], pending.id)) {
         return false;
     }
@@ -479,6 +497,52 @@ bool DescriptionParser::ParseScript(const std::vector<std::string>& tokens)
     }
     changes_.push_back(pending);
     return true;
+}
+
+// on SPAN set|add|sub nvme FIELD VALUE: the span counts health log reads.
+bool DescriptionParser::ParseNVMeScript(const std::vector<std::string>& tokens, const ReadSpan& reads,
+                                        ChangeOperation operation)
+{
+    NVMeChange change;
+    change.reads = reads;
+    change.operation = operation;
+    change.field = FindNVMeHealthField(tokens[4]);
+    if (change.field == nullptr) {
+        return Fail("unknown NVMe health field " + tokens[4]);
+    }
+    const std::uint64_t maximum = NVMeFieldMaximum(*change.field);
+    if (tokens.size() != 6 || !ParseNumber(tokens[5], maximum, change.number)) {
+        return Fail(tokens[4] + ": a number up to " + std::to_string(maximum) + " expected");
+    }
+    drive_.nvme.script.push_back(change);
+    return true;
+}
+
+bool DescriptionParser::ParseNVMe(const std::string& key, const std::string& value)
+{
+    for (const TextField& field : kNVMeTexts) {
+        if (key == field.key) {
+            std::string text;
+            if (!ParseText(value, text) || text.size() > field.length) {
+                return Fail(key + ": printable ASCII text of at most " + std::to_string(field.length) +
+                            " characters expected");
+            }
+            text.resize(field.length, ' ');
+            std::copy(text.begin(), text.end(), drive_.nvme.identify.begin() + static_cast<std::ptrdiff_t>(field.offset));
+            return FirstTime(key);
+        }
+    }
+    const NVMeHealthField* field = FindNVMeHealthField(key);
+    if (field == nullptr) {
+        return Fail("unknown key " + key + " in [nvme]; keys are model, serial, firmware and the health log "
+                    "fields (see sim/README.md)");
+    }
+    std::uint64_t number = 0;
+    if (!ParseNumber(value, NVMeFieldMaximum(*field), number)) {
+        return Fail(key + ": a number up to " + std::to_string(NVMeFieldMaximum(*field)) + " expected");
+    }
+    WriteNVMeField(drive_.nvme.health.data(), *field, number);
+    return FirstTime(key);
 }
 
 bool DescriptionParser::ParseFault(const std::vector<std::string>& tokens)

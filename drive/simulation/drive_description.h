@@ -50,6 +50,36 @@ struct DriveFaults {
     bool cacheSetRefused = false;
 };
 
+// One field of the NVMe health log page as the description names it.
+struct NVMeHealthField {
+    const char* name;
+    std::size_t offset;  // in the 512-byte page
+    std::size_t width;   // bytes; the 16-byte counters take 64-bit values here
+};
+
+// nullptr for an unknown name.
+const NVMeHealthField* FindNVMeHealthField(const std::string& name);
+// The largest value a description gives the field.
+std::uint64_t NVMeFieldMaximum(const NVMeHealthField& field);
+std::uint64_t ReadNVMeField(const std::uint8_t* page, const NVMeHealthField& field);
+void WriteNVMeField(std::uint8_t* page, const NVMeHealthField& field, std::uint64_t value);
+
+// One script line for an NVMe drive: on the health log reads of its span, change one field.
+struct NVMeChange {
+    ReadSpan reads;
+    ChangeOperation operation = ChangeOperation::Set;
+    const NVMeHealthField* field = nullptr;
+    std::uint64_t number = 0;
+};
+
+// An NVMe drive answers the protocol-specific property query instead of the ATA commands.
+struct NVMeDescription {
+    bool present = false;
+    std::array<std::uint8_t, 4096> identify{};  // the Identify Controller data structure
+    std::array<std::uint8_t, 512> health{};     // the SMART / Health Information log page
+    std::vector<NVMeChange> script;
+};
+
 struct DriveDescription {
     std::string source;  // the file name, for messages
     DiskInfo disk;
@@ -60,6 +90,7 @@ struct DriveDescription {
     std::vector<AttributeChange> script;
     DriveFaults faults;
     CacheInformation cache{};
+    NVMeDescription nvme;
 };
 
 // Parses one description. On failure error says "source:line: what is wrong" and drive is

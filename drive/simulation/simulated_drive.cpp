@@ -2,6 +2,7 @@
 
 #include "drive/ata_commands.h"
 #include "drive/disk_cache_information.h"
+#include "drive/nvme_query.h"
 
 #include <algorithm>
 #include <cstring>
@@ -92,7 +93,10 @@ std::uint64_t Changed(const AttributeChange& change, std::uint64_t current)
 }  // namespace
 
 SimulatedDrive::SimulatedDrive(DriveDescription description)
-    : description_(std::move(description)), smart_(description_.smart), cache_(description_.cache)
+    : description_(std::move(description)),
+      smart_(description_.smart),
+      cache_(description_.cache),
+      health_(description_.nvme.health)
 {
 }
 
@@ -112,6 +116,9 @@ bool SimulatedDrive::Control(std::uint32_t code, const void* in, std::uint32_t i
         return AnswerGetCache(out, bytesReturned);
     case SimulatedCommand::SetCacheInformation:
         return AnswerSetCache(in, bytesReturned);
+    case SimulatedCommand::NVMeIdentify:
+    case SimulatedCommand::NVMeHealthLog:
+        return AnswerNVMe(command, in, inLength, out, bytesReturned);
     case SimulatedCommand::Refused:
         break;
     }
@@ -136,8 +143,11 @@ SimulatedCommand SimulatedDrive::Recognise(std::uint32_t code, const void* in, s
     if (code == disk_cache::kSetCacheInformation) {
         return inLength >= disk_cache::kSize ? SimulatedCommand::SetCacheInformation : SimulatedCommand::Refused;
     }
+    if (code == nvme::kStorageQueryProperty) {
+        return RecogniseNVMe(in, inLength, outLength);
+    }
     ata::SENDCMDINPARAMS received{};
-    if (inLength > sizeof received) {
+    if (description_.nvme.present || inLength > sizeof received) {
         return SimulatedCommand::Refused;
     }
     if (inLength > 0) {
@@ -150,6 +160,41 @@ SimulatedCommand SimulatedDrive::Recognise(std::uint32_t code, const void* in, s
         }
     }
     return SimulatedCommand::Refused;
+}
+
+// The query as the storage driver checks it: a well-formed protocol-specific query of an NVMe
+// drive, with room in the output for the descriptor and the data asked for.
+SimulatedCommand SimulatedDrive::RecogniseNVMe(const void* in, std::uint32_t inLength, std::uint32_t outLength) const
+{
+    nvme::QueryRequest request;
+    if (!description_.nvme.present || !nvme::ReadQuery(static_cast<const std::uint8_t*>(in), inLength, request) ||
+        outLength < nvme::kDataOffset + request.dataLength) {
+        return SimulatedCommand::Refused;
+    }
+    return request.dataType == nvme::kDataTypeIdentify ? SimulatedCommand::NVMeIdentify
+                                                       : SimulatedCommand::NVMeHealthLog;
+}
+
+bool SimulatedDrive::AnswerNVMe(SimulatedCommand command, const void* in, std::uint32_t inLength, void* out,
+                                std::uint32_t* bytesReturned)
+{
+    nvme::QueryRequest request;
+    nvme::ReadQuery(static_cast<const std::uint8_t*>(in), inLength, request);
+    const std::uint8_t* data = description_.nvme.identify.data();
+    if (command == SimulatedCommand::NVMeHealthLog) {
+        ++healthReads_;
+        PlayNVMeScript(healthReads_);
+        if (AnyContains(description_.faults.failedReads, healthReads_)) {
+            return false;
+        }
+        data = health_.data();
+    }
+    // In and out are one buffer to the caller; the answer is made aside and then copied out.
+    std::vector<std::uint8_t> answer(nvme::kDataOffset + request.dataLength, 0);
+    nvme::WriteAnswer(answer, request, data);
+    std::memcpy(out, answer.data(), answer.size());
+    SetReturned(bytesReturned, static_cast<std::uint32_t>(answer.size()));
+    return true;
 }
 
 bool SimulatedDrive::Silent() const
@@ -214,6 +259,25 @@ bool SimulatedDrive::AnswerSetCache(const void* in, std::uint32_t* bytesReturned
     std::memcpy(cache_.data(), in, cache_.size());
     SetReturned(bytesReturned, 0);
     return true;
+}
+
+// An NVMe drive ages by its health log reads, as an ATA drive by its READ DATA commands.
+void SimulatedDrive::PlayNVMeScript(std::uint32_t read)
+{
+    for (const NVMeChange& change : description_.nvme.script) {
+        if (!change.reads.Contains(read)) {
+            continue;
+        }
+        const std::uint64_t maximum = NVMeFieldMaximum(*change.field);
+        const std::uint64_t current = ReadNVMeField(health_.data(), *change.field);
+        std::uint64_t value = change.number;
+        if (change.operation == ChangeOperation::Add) {
+            value = change.number > maximum - current ? maximum : current + change.number;
+        } else if (change.operation == ChangeOperation::Subtract) {
+            value = change.number > current ? 0 : current - change.number;
+        }
+        WriteNVMeField(health_.data(), *change.field, value);
+    }
 }
 
 // The drive ages: every change whose span holds this read is made before the read is answered.

@@ -2,7 +2,9 @@
 // One simulated drive: answers the device calls as a disk driver would, from its description.
 // It recognises only the three S.M.A.R.T. commands of the monitor, exactly as they must be sent
 // (control code, input and output lengths, every register, the drive number), and the two cache
-// information codes; anything else fails with the output and the byte count untouched.
+// information codes; an NVMe drive answers instead the two protocol-specific property queries
+// (Identify Controller, health log page), exactly as they must be sent. Anything else fails with
+// the output and the byte count untouched.
 #include "drive/simulation/drive_description.h"
 
 #include <array>
@@ -14,9 +16,11 @@ enum class SimulatedCommand {
     Identify,
     GetCacheInformation,
     SetCacheInformation,
+    NVMeIdentify,
+    NVMeHealthLog,
     Refused,  // not recognised
 };
-constexpr std::size_t kSimulatedCommandKinds = 6;
+constexpr std::size_t kSimulatedCommandKinds = 8;
 
 class SimulatedDrive {
 public:
@@ -35,6 +39,8 @@ public:
     // The attribute table as the last READ DATA left it.
     const DriveSector& SmartSector() const { return smart_; }
     const CacheInformation& Cache() const { return cache_; }
+    // The health log page as the last health query left it.
+    const std::array<std::uint8_t, 512>& HealthLog() const { return health_; }
 
 private:
     SimulatedCommand Recognise(std::uint32_t code, const void* in, std::uint32_t inLength, const void* out,
@@ -45,11 +51,17 @@ private:
     bool AnswerIdentify(void* out, std::uint32_t* bytesReturned);
     bool AnswerGetCache(void* out, std::uint32_t* bytesReturned);
     bool AnswerSetCache(const void* in, std::uint32_t* bytesReturned);
+    SimulatedCommand RecogniseNVMe(const void* in, std::uint32_t inLength, std::uint32_t outLength) const;
+    bool AnswerNVMe(SimulatedCommand command, const void* in, std::uint32_t inLength, void* out,
+                    std::uint32_t* bytesReturned);
     void PlayScript(std::uint32_t read);
+    void PlayNVMeScript(std::uint32_t read);
 
     DriveDescription description_;
     DriveSector smart_;
     CacheInformation cache_;
+    std::array<std::uint8_t, 512> health_;
     std::uint32_t reads_ = 0;
+    std::uint32_t healthReads_ = 0;
     std::array<unsigned, kSimulatedCommandKinds> counts_{};
 };

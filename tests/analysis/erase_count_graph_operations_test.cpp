@@ -448,3 +448,32 @@ TEST(GraphFonts, TheFourFonts)
 }
 
 }  // namespace
+
+namespace {
+
+// The two further families: values are life used in hundredths of a percent, labelled and
+// legended in percent, and the TEC text gives the life used per day.
+TEST_F(GraphPaint, LifeUsedInPercent)
+{
+    EraseCountGraphInput input;
+    input.lifeUsed = true;
+    input.capacity = 512110190592ull;
+    input.average.estimation = Estimation(25, 2030, 6, 1);  // a quarter of a percent a day
+    input.maximum.estimation = input.average.estimation;
+    const GraphOperations ops = PaintWith({1000, 100, 0, 3000}, input);
+    std::vector<std::string> values;
+    std::vector<std::string> others;
+    for (const TextOperation& text : OfKind<TextOperation>(ops)) {
+        (text.align == GraphTextAlign::RightBaseline ? values : others).push_back(text.text);
+    }
+    ASSERT_EQ(values.size(), 16u);
+    EXPECT_EQ(values.front(), "0%");
+    EXPECT_EQ(values[1], "2%");
+    EXPECT_EQ(values.back(), "30%");
+    EXPECT_THAT(others, testing::Contains(":Life Used [%]"));
+    EXPECT_THAT(others, testing::Not(testing::Contains(":Average Erase Count")));
+    EXPECT_THAT(others, testing::Contains("TEC: 2030/06/01"));
+    EXPECT_THAT(others, testing::Contains(" (0.25%/day)"));
+}
+
+}  // namespace

@@ -66,12 +66,16 @@ TEST(Simulation, LoadsTheShippedFolder)
     LoadSimulation((std::filesystem::path(GetExeDirectory()) / "sim").wstring(), simulation);
     EXPECT_TRUE(simulation.folderListed);
     const std::vector<DiskInfo> disks = simulation.drives.Disks();
-    ASSERT_EQ(disks.size(), 4u);
+    ASSERT_EQ(disks.size(), 7u);
     EXPECT_EQ(disks[0].model, L"SIMDRIVE MLC 80GB ATA Device");
     EXPECT_EQ(disks[1].model, L"SIMDRIVE BF 64GB ATA Device");
     EXPECT_EQ(disks[1].size, 64023257088);
     EXPECT_EQ(disks[2].model, L"SIMDRIVE JM 32GB ATA Device");
     EXPECT_EQ(disks[3].driveNumber, 3);
+    // The drives of the two further families, taken only with AllSSDs=1.
+    EXPECT_EQ(disks[4].model, L"Samsung SSD 840 EVO 120GB ATA Device");
+    EXPECT_EQ(disks[5].model, L"KINGSTON SV300S37A120G ATA Device");
+    EXPECT_EQ(disks[6].model, L"SIMDRIVE NV 512GB");
 }
 
 TEST(Simulation, BadFilesAreLeftOutWithAReason)

@@ -2,12 +2,14 @@
 // accepts answers a few rounds of commands, its script and faults included, without a fault.
 #include "drive/ata_commands.h"
 #include "drive/disk_cache_information.h"
+#include "drive/nvme_query.h"
 #include "drive/simulation/drive_description.h"
 #include "drive/simulation/simulated_drive.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,11 @@ void Exercise(SimulatedDrive& drive)
                       &returned);
         drive.Control(disk_cache::kGetCacheInformation, nullptr, 0, cache, sizeof cache, &returned);
         drive.Control(disk_cache::kSetCacheInformation, cache, sizeof cache, cache, sizeof cache, &returned);
+        // An NVMe drive's two queries, its script played on the health log reads.
+        for (std::vector<std::uint8_t> query : {nvme::MakeIdentifyControllerQuery(), nvme::MakeHealthLogQuery()}) {
+            const auto length = static_cast<std::uint32_t>(query.size());
+            drive.Control(nvme::kStorageQueryProperty, query.data(), length, query.data(), length, &returned);
+        }
     }
 }
 

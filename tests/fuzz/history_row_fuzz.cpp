@@ -1,8 +1,10 @@
 // A history log file of any content: split into lines as the logger reads them (in odd block
-// sizes), every line through both families' row parser, and the whole file through the first
+// sizes), every line through every family's row parser, and the whole file through the first
 // update of a logger. A row that parses must come back the same after a round through ToCSV.
 #include "core/line_reader.h"
 #include "core/qx_logger.h"
+#include "status/qx_nvme_status.h"
+#include "status/qx_sata_wear_status.h"
 #include "tests/support/sample_statuses.h"
 #include "tests/support/temp_folder.h"
 
@@ -62,6 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QXStatusPtr barefoot = Barefoot("2009-Jan-05 00:00:00", 1);
     const QXStatusPtr jmf = Jmf("2009-Jan-05 00:00:00", 1);
+    WearRule rule;
+    rule.wearIds = {177};
+    CSATAWearStatus sataRaw;
+    sataRaw.SetRule(rule);
+    const QXStatusPtr sata = boost::make_shared<CQXSATAWearStatus>(sataRaw);
+    const QXStatusPtr nvmeDrive = boost::make_shared<CQXNVMeStatus>(CNVMeStatus());
     MemoryFile file(data, size);
     CLineReader lines(file, 1 + size % 13);
     std::string line;
@@ -72,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         CheckRoundTrip(barefoot, line);
         CheckRoundTrip(jmf, line);
+        CheckRoundTrip(sata, line);
+        CheckRoundTrip(nvmeDrive, line);
         ++count;
     }
     if (count > static_cast<std::size_t>(std::count(data, data + size, '\n')) + 1) {

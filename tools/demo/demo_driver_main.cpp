@@ -62,6 +62,12 @@ int WriteHistory(const fs::path& folder)
         return 1;
     }
     Print(L"Prepared history: " + file.filename().wstring() + L"\n");
+    const fs::path nvmeFile = WriteDemoNVMeHistory(folder);
+    if (nvmeFile.empty()) {
+        Print(L"Cannot write the prepared history in " + folder.wstring() + L"\n");
+        return 1;
+    }
+    Print(L"Prepared history: " + nvmeFile.filename().wstring() + L"\n");
     return 0;
 }
 

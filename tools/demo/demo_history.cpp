@@ -3,6 +3,7 @@
 #include "core/history_file_name.h"
 #include "status/idx_status.h"
 #include "status/qx_idx_status.h"
+#include "status/qx_nvme_status.h"
 #include "util/clock.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -46,6 +47,34 @@ CIDXStatus BarefootAt(const boost::posix_time::ptime& time, double part)
     return status;
 }
 
+// The shipped NVMe drive (sim/nvme_512gb.drive) over the year before it starts at 12 percent
+// used: a row a day, one percent more every month or so.
+constexpr char kNVMeModel[] = "SIMDRIVE NV 512GB";
+constexpr char kNVMeSerial[] = "SIMNV2301A00066666";
+constexpr int kNVMeDays = 365;
+
+CNVMeStatus NVMeAt(const boost::posix_time::ptime& time, double part)
+{
+    CNVMeStatus status;
+    status.SetDriveNumber(6);
+    status.SetModel(kNVMeModel);
+    status.SetSerialNumber(kNVMeSerial);
+    status.SetTimeOfReading(time);
+    const auto used = static_cast<std::uint32_t>(1 + 11 * part);
+    status.SetPercentageUsed(used);
+    status.SetLifeUsedHundredths(used * 100);
+    status.SetCompositeTemperature(311);
+    status.SetAvailableSpare(100);
+    status.SetAvailableSpareThreshold(10);
+    status.SetDataUnitsRead(static_cast<std::uint64_t>(27468129 * part));
+    status.SetDataUnitsWritten(static_cast<std::uint64_t>(31250000 * part));
+    status.SetPowerCycles(static_cast<std::uint64_t>(842 * part));
+    status.SetPowerOnHours(static_cast<std::uint64_t>(7310 * part));
+    status.SetUnsafeShutdowns(static_cast<std::uint64_t>(37 * part));
+    status.SetErrorLogEntries(5);
+    return status;
+}
+
 std::string WithLineEnds(std::string text)
 {
     std::string lines;
@@ -66,6 +95,20 @@ std::filesystem::path WriteDemoHistory(const std::filesystem::path& folder)
     for (int row = 0; row <= kRows; ++row) {
         const boost::posix_time::ptime time = last - boost::posix_time::hours(kHoursApart * (kRows - row));
         out << CQXIDXStatus(BarefootAt(time, static_cast<double>(row) / kRows)).ToCSV() << "\r\n";
+    }
+    out.close();
+    return out ? file : std::filesystem::path();
+}
+
+std::filesystem::path WriteDemoNVMeHistory(const std::filesystem::path& folder)
+{
+    const std::filesystem::path file = folder / HistoryFileName(kNVMeModel, kNVMeSerial, L".csv");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const boost::posix_time::ptime last = LocalNow() - boost::posix_time::hours(1);
+    out << WithLineEnds(CQXNVMeStatus(NVMeAt(last, 1)).CSVHeader());
+    for (int day = 0; day <= kNVMeDays; ++day) {
+        const boost::posix_time::ptime time = last - boost::posix_time::hours(24 * (kNVMeDays - day));
+        out << CQXNVMeStatus(NVMeAt(time, static_cast<double>(day) / kNVMeDays)).ToCSV() << "\r\n";
     }
     out.close();
     return out ? file : std::filesystem::path();

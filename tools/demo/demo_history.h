@@ -7,3 +7,7 @@
 // Writes the drive's history log into folder (where QXMonitor.exe is), replacing one that is
 // there; the file, or an empty path when it could not be written.
 std::filesystem::path WriteDemoHistory(const std::filesystem::path& folder);
+
+// The same for the shipped NVMe drive, which AllSSDs adds: a year of rows, a day apart, its
+// percentage used climbing to the 12 percent the simulated drive starts with.
+std::filesystem::path WriteDemoNVMeHistory(const std::filesystem::path& folder);

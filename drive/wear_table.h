@@ -1,0 +1,67 @@
+#pragma once
+// The wear knowledge of SATA SSDs outside the two decoded controller families: which attribute
+// gives a model's wear and how to read it, and which attributes count its host writes and reads.
+// Read once from "WearData.dat" next to the executable; the file documents its format in its head.
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+// How a wear attribute is read.
+enum class WearSource {
+    NormalizedLeft,  // the normalized value is the percent of life left
+    RawEraseCount,   // the raw value is the average erase count, against the line's rated count
+};
+
+// The unit a host write or read counter counts in.
+enum class CounterUnit {
+    Unknown,    // shown raw only
+    Sectors,    // 512-byte logical blocks
+    MiB32,      // 32 MiB (65,536 sectors)
+    GiB,        // 2^30 bytes
+};
+
+struct CounterRule {
+    std::uint8_t id = 0;  // 0: none
+    CounterUnit unit = CounterUnit::Unknown;
+};
+
+struct WearRule {
+    std::string pattern;             // the IDENTIFY model, with * and ? wildcards
+    std::vector<std::uint8_t> wearIds;  // tried in order: the first the drive reports gives the wear
+    WearSource source = WearSource::NormalizedLeft;
+    std::uint32_t ratedEraseCount = 0;  // RawEraseCount only; never 0 there
+    CounterRule writes;
+    CounterRule reads;
+};
+
+class WearTable {
+public:
+    // The process's one table, empty until it is loaded.
+    static WearTable& Instance();
+
+    const std::vector<WearRule>& Rules() const { return rules_; }
+    void Append(WearRule rule) { rules_.push_back(std::move(rule)); }
+    void Clear() { rules_.clear(); }
+
+    // The first rule whose pattern matches the model, or nullptr.
+    const WearRule* Find(const std::string& model) const;
+
+private:
+    std::vector<WearRule> rules_;
+};
+
+// Case-insensitive (ASCII) match of a whole model against a pattern: * any run, ? one character.
+bool MatchModelPattern(const std::string& pattern, const std::string& model);
+
+// One line of the file, or false for a blank, comment or malformed line.
+bool ParseWearRule(const std::string& line, WearRule& rule);
+
+// Appends one rule per well-formed line of the text.
+void LoadWearTable(std::istream& text, WearTable& table);
+
+// Appends the file's rules; false when the file cannot be opened.
+bool LoadWearTable(const std::wstring& path, WearTable& table = WearTable::Instance());
+
+// "WearData.dat" in the executable's directory.
+std::wstring DefaultWearTablePath();

@@ -60,12 +60,12 @@ struct WarningBoxSlot;
 // and is shown by the same thread once the user closes the open one; so a value that changes at
 // every poll costs one thread, not one per poll. Destroying the object closes every box still
 // open; the ones waiting are not shown.
-class CWarningBoxes {
+class WarningBoxes {
 public:
-    CWarningBoxes() = default;
-    ~CWarningBoxes();
-    CWarningBoxes(const CWarningBoxes&) = delete;
-    CWarningBoxes& operator=(const CWarningBoxes&) = delete;
+    WarningBoxes() = default;
+    ~WarningBoxes();
+    WarningBoxes(const WarningBoxes&) = delete;
+    WarningBoxes& operator=(const WarningBoxes&) = delete;
 
     // Returns at once.
     WarningBoxOutcome Open(std::size_t key, const WarningBoxRequest& request);

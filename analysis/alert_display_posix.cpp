@@ -79,12 +79,12 @@ void CloseRecordedWarningBox(std::size_t key)
     }
 }
 
-CWarningBoxes::~CWarningBoxes()
+WarningBoxes::~WarningBoxes()
 {
     HeldBoxes().clear();
 }
 
-WarningBoxOutcome CWarningBoxes::Open(std::size_t key, const WarningBoxRequest& request)
+WarningBoxOutcome WarningBoxes::Open(std::size_t key, const WarningBoxRequest& request)
 {
     if (HoldingBoxes()) {
         const auto held = HeldBoxes().find(key);
@@ -99,19 +99,19 @@ WarningBoxOutcome CWarningBoxes::Open(std::size_t key, const WarningBoxRequest& 
     return WarningBoxOutcome::kOpened;
 }
 
-bool CWarningBoxes::IsOpen(std::size_t key)
+bool WarningBoxes::IsOpen(std::size_t key)
 {
     return HeldBoxes().count(key) != 0;
 }
 
-std::size_t CWarningBoxes::OpenCount()
+std::size_t WarningBoxes::OpenCount()
 {
     return HeldBoxes().size();
 }
 
-void CWarningBoxes::ReleaseFinished() {}
+void WarningBoxes::ReleaseFinished() {}
 
-CWarningBoxes::Thread* CWarningBoxes::ShowingThread(std::size_t)
+WarningBoxes::Thread* WarningBoxes::ShowingThread(std::size_t)
 {
     return nullptr;
 }

@@ -93,7 +93,7 @@ bool ShowBalloon(const BalloonRequest& request)
 // Every box still open is closed with its OK button (a box may still be coming up, so the
 // press is repeated until its window is there); a thread that does not end in time is ended by
 // force, which also removes its window.
-CWarningBoxes::~CWarningBoxes()
+WarningBoxes::~WarningBoxes()
 {
     for (const Thread& thread : threads_) {
         const std::lock_guard<std::mutex> held(thread.slot->lock);
@@ -123,7 +123,7 @@ CWarningBoxes::~CWarningBoxes()
     }
 }
 
-WarningBoxOutcome CWarningBoxes::Open(std::size_t key, const WarningBoxRequest& request)
+WarningBoxOutcome WarningBoxes::Open(std::size_t key, const WarningBoxRequest& request)
 {
     ReleaseFinished();
     if (Thread* showing = ShowingThread(key)) {
@@ -148,14 +148,14 @@ WarningBoxOutcome CWarningBoxes::Open(std::size_t key, const WarningBoxRequest& 
     return WarningBoxOutcome::kOpened;
 }
 
-bool CWarningBoxes::IsOpen(std::size_t key)
+bool WarningBoxes::IsOpen(std::size_t key)
 {
     ReleaseFinished();
     return ShowingThread(key) != nullptr;
 }
 
 // A thread that is done still runs for a moment after its last box closed.
-CWarningBoxes::Thread* CWarningBoxes::ShowingThread(std::size_t key)
+WarningBoxes::Thread* WarningBoxes::ShowingThread(std::size_t key)
 {
     for (Thread& thread : threads_) {
         if (thread.key == key) {
@@ -168,14 +168,14 @@ CWarningBoxes::Thread* CWarningBoxes::ShowingThread(std::size_t key)
     return nullptr;
 }
 
-std::size_t CWarningBoxes::OpenCount()
+std::size_t WarningBoxes::OpenCount()
 {
     ReleaseFinished();
     return threads_.size();
 }
 
 // The handles of closed boxes are let go as soon as they are seen closed.
-void CWarningBoxes::ReleaseFinished()
+void WarningBoxes::ReleaseFinished()
 {
     std::vector<Thread> running;
     for (const Thread& thread : threads_) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 // The estimations are asked for first: a stale one is made again there, and changes the revision.
-const EraseCountGraphInput& CEraseCountGraphInputCache::Gather(CQXLogger& logger,
+const EraseCountGraphInput& EraseCountGraphInputCache::Gather(CQXLogger& logger,
                                                                const CQXSmart::StatusList& statuses, int drive,
                                                                bool useMax)
 {

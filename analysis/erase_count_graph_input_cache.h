@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class CEraseCountGraphInputCache {
+class EraseCountGraphInputCache {
 public:
     // What GatherGraphInput gives, with the markers' index. The history, the estimations and the
     // index are gathered again only when the logger, the drive or the logger's revision of the

@@ -63,7 +63,7 @@ private:
     AttributeNames balloonList_;
     AttributeNames dialogList_;
     StatusList boxBaselines_;  // per drive: what its open warning box was measured from
-    CWarningBoxes warningBoxes_;
+    WarningBoxes warningBoxes_;
 };
 
 // The title of every balloon and the caption of every warning box.

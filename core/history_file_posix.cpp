@@ -43,9 +43,9 @@ bool IsRegularFileOrMissing(const std::string& path)
     return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
-class CStreamReadFile : public IReadFile {
+class StreamReadFile : public IReadFile {
 public:
-    CStreamReadFile(std::ifstream stream, std::uint64_t size) : stream_(std::move(stream)), size_(size) {}
+    StreamReadFile(std::ifstream stream, std::uint64_t size) : stream_(std::move(stream)), size_(size) {}
 
     std::size_t Read(char* buffer, std::size_t size) override
     {
@@ -60,12 +60,12 @@ private:
     std::uint64_t size_;
 };
 
-class CFdAppendFile : public IAppendFile {
+class FdAppendFile : public IAppendFile {
 public:
-    explicit CFdAppendFile(int fd) : fd_(fd) {}
-    ~CFdAppendFile() override { ::close(fd_); }
-    CFdAppendFile(const CFdAppendFile&) = delete;
-    CFdAppendFile& operator=(const CFdAppendFile&) = delete;
+    explicit FdAppendFile(int fd) : fd_(fd) {}
+    ~FdAppendFile() override { ::close(fd_); }
+    FdAppendFile(const FdAppendFile&) = delete;
+    FdAppendFile& operator=(const FdAppendFile&) = delete;
 
     std::uint64_t Size() override
     {
@@ -143,7 +143,7 @@ std::unique_ptr<IReadFile> OpenForReading(const std::wstring& path)
     }
     struct stat info {};
     const std::uint64_t size = ::stat(narrow.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
-    return std::make_unique<CStreamReadFile>(std::move(stream), size);
+    return std::make_unique<StreamReadFile>(std::move(stream), size);
 }
 
 std::unique_ptr<IAppendFile> OpenForAppending(const std::wstring& path)
@@ -152,5 +152,5 @@ std::unique_ptr<IAppendFile> OpenForAppending(const std::wstring& path)
     if (fd < 0) {
         return nullptr;
     }
-    return std::make_unique<CFdAppendFile>(fd);
+    return std::make_unique<FdAppendFile>(fd);
 }

@@ -13,9 +13,9 @@ namespace {
 // second writer must not be locked out of a file it only appends to.
 constexpr DWORD kShareMode = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
-class CWinReadFile : public IReadFile {
+class WinReadFile : public IReadFile {
 public:
-    explicit CWinReadFile(HANDLE handle) : handle_(handle) {}
+    explicit WinReadFile(HANDLE handle) : handle_(handle) {}
 
     std::size_t Read(char* buffer, std::size_t size) override
     {
@@ -39,9 +39,9 @@ private:
 
 // Every write goes to the end of the file through the end-of-file offset, as append-only access
 // would; the handle also has write access so that a row the disk took only part of can be cut off.
-class CWinAppendFile : public IAppendFile {
+class WinAppendFile : public IAppendFile {
 public:
-    explicit CWinAppendFile(HANDLE handle) : handle_(handle) {}
+    explicit WinAppendFile(HANDLE handle) : handle_(handle) {}
 
     std::uint64_t Size() override
     {
@@ -124,7 +124,7 @@ std::unique_ptr<IReadFile> OpenForReading(const std::wstring& path)
     if (handle == INVALID_HANDLE_VALUE) {
         return nullptr;
     }
-    return std::make_unique<CWinReadFile>(handle);
+    return std::make_unique<WinReadFile>(handle);
 }
 
 std::unique_ptr<IAppendFile> OpenForAppending(const std::wstring& path)
@@ -134,5 +134,5 @@ std::unique_ptr<IAppendFile> OpenForAppending(const std::wstring& path)
     if (handle == INVALID_HANDLE_VALUE) {
         return nullptr;
     }
-    return std::make_unique<CWinAppendFile>(handle);
+    return std::make_unique<WinAppendFile>(handle);
 }

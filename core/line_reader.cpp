@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-CLineReader::CLineReader(IReadFile& file, std::size_t blockSize, std::size_t maximumLength)
+LineReader::LineReader(IReadFile& file, std::size_t blockSize, std::size_t maximumLength)
     : file_(file), block_(blockSize > 0 ? blockSize : 1), maximumLength_(maximumLength)
 {
 }
 
-bool CLineReader::Next(std::string& line)
+bool LineReader::Next(std::string& line)
 {
     line.clear();
     cut_ = false;
@@ -37,7 +37,7 @@ bool CLineReader::Next(std::string& line)
     return any;
 }
 
-void CLineReader::EndLine(std::string& line)
+void LineReader::EndLine(std::string& line)
 {
     if (!cut_ && !line.empty() && line.back() == '\r') {
         line.pop_back();
@@ -48,7 +48,7 @@ void CLineReader::EndLine(std::string& line)
     }
 }
 
-void CLineReader::Append(std::string& line, const char* start, std::size_t length)
+void LineReader::Append(std::string& line, const char* start, std::size_t length)
 {
     if (length > 0) {
         lastByte_ = start[length - 1];
@@ -63,7 +63,7 @@ void CLineReader::Append(std::string& line, const char* start, std::size_t lengt
     line.append(start, length);
 }
 
-bool CLineReader::Refill()
+bool LineReader::Refill()
 {
     if (atEnd_) {
         return false;

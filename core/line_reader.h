@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-class CLineReader {
+class LineReader {
 public:
     // Lines longer than this are read past but not kept whole (see LastLineWasCut).
     static constexpr std::size_t kDefaultMaximumLength = 64 * 1024;
 
-    explicit CLineReader(IReadFile& file, std::size_t blockSize = 64 * 1024,
+    explicit LineReader(IReadFile& file, std::size_t blockSize = 64 * 1024,
                          std::size_t maximumLength = kDefaultMaximumLength);
 
     // The next line without its line end; false after the last.

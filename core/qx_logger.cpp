@@ -203,7 +203,7 @@ void CQXLogger::DriveLog::ConvertOldLog(const CQXStatus& clone, const std::wstri
         DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;
         return;
     }
-    CLineReader lines(*old);
+    LineReader lines(*old);
     std::string line;
     const ScopedDebugBatch batch;  // a trace line per row
     while (lines.Next(line)) {
@@ -227,7 +227,7 @@ void CQXLogger::DriveLog::ReadBack(CQXStatus& clone)
     if (!file) {
         return;
     }
-    CLineReader lines(*file, kReadBackBlock);
+    LineReader lines(*file, kReadBackBlock);
     std::string line;
     for (int skipped = 0; skipped < kHeaderLines && lines.Next(line); ++skipped) {
     }

@@ -5,7 +5,7 @@
 
 namespace {
 
-class CAboutDialog : public CModalDialog {
+class AboutDialog : public ModalDialog {
 protected:
     INT_PTR OnInit() override
     {
@@ -27,6 +27,6 @@ protected:
 
 void RunAboutDialog(HINSTANCE instance, HWND owner)
 {
-    CAboutDialog dialog;
+    AboutDialog dialog;
     dialog.Run(instance, IDD_ABOUT, owner);
 }

@@ -7,12 +7,12 @@ namespace {
 
 bool ReadSwitch(const wchar_t* key)
 {
-    return CPrivateProfileFile(SettingsFilePath()).ReadInt(kGeneralSection, key, 0) != 0;
+    return PrivateProfileFile(SettingsFilePath()).ReadInt(kGeneralSection, key, 0) != 0;
 }
 
 void WriteSwitch(const wchar_t* key, bool on)
 {
-    CPrivateProfileFile(SettingsFilePath()).WriteText(kGeneralSection, key, on ? L"1" : L"0");
+    PrivateProfileFile(SettingsFilePath()).WriteText(kGeneralSection, key, on ? L"1" : L"0");
 }
 
 }  // namespace

@@ -77,11 +77,11 @@ std::string LoadNarrowString(UINT id)
 const EraseCountGraphInput& GraphInput()
 {
     static const EraseCountGraphInput kNoInput;
-    static CEraseCountGraphInputCache cache;
+    static EraseCountGraphInputCache cache;
     if (!g_state.initialised) {
         return kNoInput;
     }
-    return cache.Gather(Logger(), Smart().Statuses(), g_state.selected, CEstimationSettings::Instance().UseMaximum());
+    return cache.Gather(Logger(), Smart().Statuses(), g_state.selected, EstimationSettings::Instance().UseMaximum());
 }
 
 // Drives found since the list was filled are added at its end, so that an entry's position stays
@@ -302,7 +302,7 @@ void CopyDriveReport(bool hideSerial)
     const ReportHeader header{LoadNarrowString(IDS_APP_TITLE), LoadNarrowString(IDS_VERSION),
                               LoadNarrowString(IDS_ABOUT_TEXT)};
     clipboard.PlaceNarrowText(BuildDriveReport(header, Smart().Statuses(), Logger(),
-                                               CEstimationSettings::Instance().UseMaximum(), hideSerial));
+                                               EstimationSettings::Instance().UseMaximum(), hideSerial));
 }
 
 CEraseCountGraph* EraseCountGraph()

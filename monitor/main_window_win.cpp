@@ -33,12 +33,12 @@ constexpr wchar_t kNotificationTip[] = L"QXMonitor";
 
 SettingsOwners Owners(std::uint32_t& pollingInterval)
 {
-    return SettingsOwners{pollingInterval, CEstimationSettings::Instance(), CQXAlert::Instance(), CQXLogger::Instance()};
+    return SettingsOwners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), CQXLogger::Instance()};
 }
 
 }  // namespace
 
-CMainWindow::CMainWindow(HINSTANCE instance, std::wstring settingsFile)
+MainWindow::MainWindow(HINSTANCE instance, std::wstring settingsFile)
     : instance_(instance),
       settingsFile_(std::move(settingsFile)),
       file_(settingsFile_),
@@ -46,7 +46,7 @@ CMainWindow::CMainWindow(HINSTANCE instance, std::wstring settingsFile)
 {
 }
 
-bool CMainWindow::RegisterWindowClass(HINSTANCE instance, const std::wstring& className)
+bool MainWindow::RegisterWindowClass(HINSTANCE instance, const std::wstring& className)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -62,7 +62,7 @@ bool CMainWindow::RegisterWindowClass(HINSTANCE instance, const std::wstring& cl
     return RegisterClassExW(&windowClass) != 0;
 }
 
-HWND CMainWindow::Create(const std::wstring& className, const std::wstring& title)
+HWND MainWindow::Create(const std::wstring& className, const std::wstring& title)
 {
     // The class menu in the process's language; the window owns it from here on.
     const HMENU menu = LoadLocalizedMenu(instance_, IDR_MAIN_MENU);
@@ -76,14 +76,14 @@ HWND CMainWindow::Create(const std::wstring& className, const std::wstring& titl
     return window;
 }
 
-LRESULT CALLBACK CMainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<CMainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<CMainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -99,7 +99,7 @@ LRESULT CALLBACK CMainWindow::Procedure(HWND window, UINT message, WPARAM wParam
     return 0;
 }
 
-LRESULT CMainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT MainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (shellRestartMessage_ != 0 && message == shellRestartMessage_) {
         OnShellRestart();
@@ -108,7 +108,7 @@ LRESULT CMainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         return OnCreate();
-    case CNotificationIcon::kCallbackMessage:
+    case NotificationIcon::kCallbackMessage:
         OnNotifyIcon(lParam);
         return 0;
     case WM_TIMER:
@@ -138,7 +138,7 @@ LRESULT CMainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // A standard exception of any step ends the program: the window goes, and with it the loop.
-LRESULT CMainWindow::OnCreate()
+LRESULT MainWindow::OnCreate()
 {
     if (!RunShowingException(window_, kInitFailedCaption, [this] { SetUp(); })) {
         DestroyWindow(window_);
@@ -147,12 +147,12 @@ LRESULT CMainWindow::OnCreate()
     return 0;
 }
 
-void CMainWindow::SetUp()
+void MainWindow::SetUp()
 {
     CQXSmart& smart = CQXSmart::Instance();
     smart.SetOwnerWindow(window_);
     icon_.Add(instance_, window_, IDI_LARGE, kNotificationTip);
-    shellRestartMessage_ = CNotificationIcon::ShellRestartMessage(window_);
+    shellRestartMessage_ = NotificationIcon::ShellRestartMessage(window_);
     SettingsOwners owners = Owners(pollingInterval_);
     LoadSettings(file_, owners, window_, [&smart](CObserver<CQXSmart>& observer) { smart.Attach(&observer); });
     // The first notifying refresh: the alerts record it, the history log reads the histories.
@@ -167,7 +167,7 @@ void CMainWindow::SetUp()
     CreateDriveWindow(instance_, window_);
 }
 
-void CMainWindow::OnNotifyIcon(LPARAM mouseMessage)
+void MainWindow::OnNotifyIcon(LPARAM mouseMessage)
 {
     switch (mouseMessage) {
     case WM_RBUTTONDOWN:
@@ -182,14 +182,14 @@ void CMainWindow::OnNotifyIcon(LPARAM mouseMessage)
 }
 
 // A restarted shell has forgotten the icon; without it the monitor could not be reached.
-void CMainWindow::OnShellRestart()
+void MainWindow::OnShellRestart()
 {
     if (!icon_.AddAgain()) {
         DebugLog() << "Notification icon not added again after the shell restarted" << std::endl;
     }
 }
 
-void CMainWindow::OnTimer()
+void MainWindow::OnTimer()
 {
     const bool rediscover = rediscovery_.OnPoll(GetTickCount(), PollingPeriodMs(pollingInterval_));
     RunShowingException(window_, kUpdateFailedCaption, [rediscover] {
@@ -203,7 +203,7 @@ void CMainWindow::OnTimer()
 
 // A disk attached or removed: the drives are looked for again at once, or at the first poll
 // after a poll period has passed since the last time.
-void CMainWindow::OnDeviceChange(WPARAM event)
+void MainWindow::OnDeviceChange(WPARAM event)
 {
     if (!IsDriveArrivalOrRemoval(event) ||
         !rediscovery_.OnDeviceChange(GetTickCount(), PollingPeriodMs(pollingInterval_))) {
@@ -212,7 +212,7 @@ void CMainWindow::OnDeviceChange(WPARAM event)
     RunShowingException(window_, kUpdateFailedCaption, [] { CQXSmart::Instance().Rediscover(); });
 }
 
-bool CMainWindow::OnCommand(UINT command)
+bool MainWindow::OnCommand(UINT command)
 {
     switch (command) {
     case IDM_SETTINGS:
@@ -237,13 +237,13 @@ bool CMainWindow::OnCommand(UINT command)
 }
 
 // The window is never shown; there is nothing to paint.
-void CMainWindow::OnPaint()
+void MainWindow::OnPaint()
 {
     ValidateRect(window_, nullptr);
 }
 
 // Also the end of a failed creation, which never reaches Exit: the icon must not outlive us.
-void CMainWindow::OnDestroy()
+void MainWindow::OnDestroy()
 {
     diskNotification_.Unregister();
     icon_.Remove();
@@ -253,7 +253,7 @@ void CMainWindow::OnDestroy()
 
 // The timer goes on ticking while the dialog runs (its loop is ours), and starts afresh after
 // it, whether or not the interval changed.
-void CMainWindow::OpenSettings()
+void MainWindow::OpenSettings()
 {
     const bool ran = settingsOpen_.RunOnce([this] {
         SettingsOwners owners = Owners(pollingInterval_);
@@ -265,29 +265,29 @@ void CMainWindow::OpenSettings()
     }
 }
 
-void CMainWindow::OpenOptimizer()
+void MainWindow::OpenOptimizer()
 {
     optimizerOpen_.RunOnce([this] { ::OpenOptimizer(window_, settingsFile_, CurrentOptimizerMessages().monitorWarning); });
 }
 
-void CMainWindow::OpenAbout()
+void MainWindow::OpenAbout()
 {
     aboutOpen_.RunOnce([this] { RunAboutDialog(instance_, window_); });
 }
 
-void CMainWindow::ToggleStartUp()
+void MainWindow::ToggleStartUp()
 {
     const std::wstring name = LoadResourceText(instance_, IDS_APP_TITLE);
     ToggleLogonStart(menu_.IsChecked(IDM_STARTUP), name, SystemLogonStartPlatform(), file_,
                      [this](bool checked) { menu_.SetChecked(IDM_STARTUP, checked); });
 }
 
-void CMainWindow::StartTimer()
+void MainWindow::StartTimer()
 {
     SetTimer(window_, kPollingTimerId, PollingPeriodMs(pollingInterval_), nullptr);
 }
 
-void CMainWindow::Exit()
+void MainWindow::Exit()
 {
     icon_.Remove();
     menu_.Destroy();

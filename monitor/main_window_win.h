@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <string>
 
-class CMainWindow {
+class MainWindow {
 public:
-    CMainWindow(HINSTANCE instance, std::wstring settingsFile);
-    CMainWindow(const CMainWindow&) = delete;
-    CMainWindow& operator=(const CMainWindow&) = delete;
+    MainWindow(HINSTANCE instance, std::wstring settingsFile);
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
 
     static bool RegisterWindowClass(HINSTANCE instance, const std::wstring& className);
     // Creates the window (its creation sets everything up); nullptr when that failed.
@@ -46,16 +46,16 @@ private:
 
     HINSTANCE instance_;
     std::wstring settingsFile_;
-    CPrivateProfileFile file_;
+    PrivateProfileFile file_;
     HWND window_ = nullptr;
     std::uint32_t pollingInterval_;
-    CNotificationIcon icon_;
+    NotificationIcon icon_;
     UINT shellRestartMessage_ = 0;
-    CNotificationMenu menu_;
-    COpenDialogFlag settingsOpen_;
+    NotificationMenu menu_;
+    OpenDialogFlag settingsOpen_;
     bool settingsOpenedBefore_ = false;  // the estimations are recomputed at the first opening
-    COpenDialogFlag optimizerOpen_;
-    COpenDialogFlag aboutOpen_;
+    OpenDialogFlag optimizerOpen_;
+    OpenDialogFlag aboutOpen_;
     CRediscoveryGate rediscovery_;
     CDiskNotification diskNotification_;
 };

@@ -54,7 +54,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         return 0;
     }
     // Which drive families to keep is known before the drive set is made.
-    CPrivateProfileFile settings(SettingsFilePath());
+    PrivateProfileFile settings(SettingsFilePath());
     LoadDriveFamilies(settings);
     // Makes the drive set (flash table, discovery, first reads) and the first refresh, which no
     // observer sees yet: it only tells whether there is anything to monitor.
@@ -62,10 +62,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         ShowStartupMessage(kNoSuitableDrive);
         return 0;
     }
-    CMainWindow mainWindow(instance, SettingsFilePath());
+    MainWindow mainWindow(instance, SettingsFilePath());
     const std::wstring title = LoadResourceText(instance, IDS_APP_TITLE);
     const std::wstring className = LoadResourceText(instance, IDS_CLASS_NAME);
-    CMainWindow::RegisterWindowClass(instance, className);
+    MainWindow::RegisterWindowClass(instance, className);
     const HWND window = mainWindow.Create(className, title);
     if (window == nullptr) {
         return 0;

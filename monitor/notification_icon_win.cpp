@@ -14,7 +14,7 @@ NOTIFYICONDATAW IconData(HWND window)
     ZeroMemory(&data, sizeof data);
     data.cbSize = NOTIFYICONDATAW_V2_SIZE;
     data.hWnd = window;
-    data.uID = CNotificationIcon::kIconId;
+    data.uID = NotificationIcon::kIconId;
     return data;
 }
 
@@ -36,7 +36,7 @@ void AllowFromLowerIntegrity(HWND window, UINT message)
 
 }  // namespace
 
-bool CNotificationIcon::Add(HINSTANCE instance, HWND window, int iconResource, const wchar_t* tip)
+bool NotificationIcon::Add(HINSTANCE instance, HWND window, int iconResource, const wchar_t* tip)
 {
     instance_ = instance;
     addedTo_ = window;
@@ -47,7 +47,7 @@ bool CNotificationIcon::Add(HINSTANCE instance, HWND window, int iconResource, c
 
 // A shell that still holds the icon (the message came without a restart) refuses the addition;
 // the icon is then brought up to date instead.
-bool CNotificationIcon::AddAgain()
+bool NotificationIcon::AddAgain()
 {
     if (addedTo_ == nullptr) {
         return false;
@@ -68,7 +68,7 @@ bool CNotificationIcon::AddAgain()
     return added;
 }
 
-void CNotificationIcon::Remove()
+void NotificationIcon::Remove()
 {
     if (window_ == nullptr) {
         return;
@@ -79,7 +79,7 @@ void CNotificationIcon::Remove()
     addedTo_ = nullptr;  // a shell restart after the end must not bring it back
 }
 
-UINT CNotificationIcon::ShellRestartMessage(HWND window)
+UINT NotificationIcon::ShellRestartMessage(HWND window)
 {
     const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
     if (message != 0) {

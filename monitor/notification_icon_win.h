@@ -6,17 +6,17 @@
 
 #include <string>
 
-class CNotificationIcon {
+class NotificationIcon {
 public:
     // The identifier the alerts' balloons modify.
     static constexpr UINT kIconId = 0;
     // The message the icon sends to its window, with the mouse message in lParam.
     static constexpr UINT kCallbackMessage = WM_USER;
 
-    CNotificationIcon() = default;
-    ~CNotificationIcon() { Remove(); }
-    CNotificationIcon(const CNotificationIcon&) = delete;
-    CNotificationIcon& operator=(const CNotificationIcon&) = delete;
+    NotificationIcon() = default;
+    ~NotificationIcon() { Remove(); }
+    NotificationIcon(const NotificationIcon&) = delete;
+    NotificationIcon& operator=(const NotificationIcon&) = delete;
 
     // Adds the icon (resource icon of instance) with the tip; false when the shell refused it.
     bool Add(HINSTANCE instance, HWND window, int iconResource, const wchar_t* tip);

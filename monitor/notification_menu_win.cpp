@@ -3,7 +3,7 @@
 #include "resources/resource.h"
 #include "util/localized_resource_win.h"
 
-bool CNotificationMenu::Load(HINSTANCE instance, int menuResource)
+bool NotificationMenu::Load(HINSTANCE instance, int menuResource)
 {
     Destroy();
     menu_ = LoadLocalizedMenu(instance, static_cast<UINT>(menuResource));
@@ -11,7 +11,7 @@ bool CNotificationMenu::Load(HINSTANCE instance, int menuResource)
     return popup_ != nullptr;
 }
 
-void CNotificationMenu::Apply(const NotificationMenuState& state)
+void NotificationMenu::Apply(const NotificationMenuState& state)
 {
     if (state.startUpChecked) {
         SetChecked(IDM_STARTUP, true);
@@ -21,7 +21,7 @@ void CNotificationMenu::Apply(const NotificationMenuState& state)
     }
 }
 
-void CNotificationMenu::Destroy()
+void NotificationMenu::Destroy()
 {
     if (menu_ != nullptr) {
         DestroyMenu(menu_);
@@ -30,19 +30,19 @@ void CNotificationMenu::Destroy()
     popup_ = nullptr;
 }
 
-bool CNotificationMenu::IsChecked(UINT command) const
+bool NotificationMenu::IsChecked(UINT command) const
 {
     return popup_ != nullptr && (GetMenuState(popup_, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
-void CNotificationMenu::SetChecked(UINT command, bool checked)
+void NotificationMenu::SetChecked(UINT command, bool checked)
 {
     if (popup_ != nullptr) {
         CheckMenuItem(popup_, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 
-void CNotificationMenu::ShowAtCursor(HWND owner) const
+void NotificationMenu::ShowAtCursor(HWND owner) const
 {
     if (popup_ == nullptr) {
         return;

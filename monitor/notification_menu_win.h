@@ -5,12 +5,12 @@
 
 #include <windows.h>
 
-class CNotificationMenu {
+class NotificationMenu {
 public:
-    CNotificationMenu() = default;
-    ~CNotificationMenu() { Destroy(); }
-    CNotificationMenu(const CNotificationMenu&) = delete;
-    CNotificationMenu& operator=(const CNotificationMenu&) = delete;
+    NotificationMenu() = default;
+    ~NotificationMenu() { Destroy(); }
+    NotificationMenu(const NotificationMenu&) = delete;
+    NotificationMenu& operator=(const NotificationMenu&) = delete;
 
     // Loads the menu resource; false when it cannot be loaded.
     bool Load(HINSTANCE instance, int menuResource);

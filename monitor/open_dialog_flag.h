@@ -2,7 +2,7 @@
 // One flag per modal dialog of the main window: set while the dialog runs, so that choosing its
 // command again (the menu still works inside a modal loop) does nothing.
 
-class COpenDialogFlag {
+class OpenDialogFlag {
 public:
     bool IsOpen() const { return open_; }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-class CPrivateProfileFile : public IProfileFile {
+class PrivateProfileFile : public IProfileFile {
 public:
-    explicit CPrivateProfileFile(std::wstring path);
+    explicit PrivateProfileFile(std::wstring path);
 
     std::int32_t ReadInt(const std::wstring& section, const std::wstring& key, std::int32_t defaultValue) override;
     std::string ReadNarrowText(const std::string& section, const std::string& key,

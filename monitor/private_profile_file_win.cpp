@@ -20,15 +20,15 @@ bool NarrowPathReachesFile(const std::wstring& path, std::string* narrowPath)
 
 }  // namespace
 
-CPrivateProfileFile::CPrivateProfileFile(std::wstring path) : path_(std::move(path)) {}
+PrivateProfileFile::PrivateProfileFile(std::wstring path) : path_(std::move(path)) {}
 
-std::int32_t CPrivateProfileFile::ReadInt(const std::wstring& section, const std::wstring& key,
+std::int32_t PrivateProfileFile::ReadInt(const std::wstring& section, const std::wstring& key,
                                           std::int32_t defaultValue)
 {
     return static_cast<std::int32_t>(GetPrivateProfileIntW(section.c_str(), key.c_str(), defaultValue, path_.c_str()));
 }
 
-std::string CPrivateProfileFile::ReadNarrowText(const std::string& section, const std::string& key,
+std::string PrivateProfileFile::ReadNarrowText(const std::string& section, const std::string& key,
                                                 const std::string& defaultValue)
 {
     std::string narrowPath;
@@ -44,12 +44,12 @@ std::string CPrivateProfileFile::ReadNarrowText(const std::string& section, cons
     return ToNarrow(buffer.data());
 }
 
-void CPrivateProfileFile::WriteText(const std::wstring& section, const std::wstring& key, const std::wstring& value)
+void PrivateProfileFile::WriteText(const std::wstring& section, const std::wstring& key, const std::wstring& value)
 {
     WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), path_.c_str());
 }
 
-void CPrivateProfileFile::WriteNarrowText(const std::string& section, const std::string& key, const std::string& value)
+void PrivateProfileFile::WriteNarrowText(const std::string& section, const std::string& key, const std::string& value)
 {
     std::string narrowPath;
     if (NarrowPathReachesFile(path_, &narrowPath)) {

@@ -1,5 +1,5 @@
 #pragma once
-// A settings file as the system's profile functions see it. Under Windows CPrivateProfileFile
+// A settings file as the system's profile functions see it. Under Windows PrivateProfileFile
 // (private_profile_file.h) forwards to GetPrivateProfileIntW, GetPrivateProfileStringA,
 // WritePrivateProfileStringW and WritePrivateProfileStringA; tests use one held in memory.
 #include <cstddef>

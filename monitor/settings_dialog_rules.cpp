@@ -81,7 +81,7 @@ void ApplyPollingInterval(const std::wstring& text, IProfileFile& file, Settings
     }
 }
 
-void ApplyEraseCountLimits(const SettingsDialogInput& input, IProfileFile& file, CEstimationSettings& estimation)
+void ApplyEraseCountLimits(const SettingsDialogInput& input, IProfileFile& file, EstimationSettings& estimation)
 {
     const std::optional<std::int32_t> mlc = AcceptedValue(input.mlcLimit);
     const std::optional<std::int32_t> slc = AcceptedValue(input.slcLimit);

@@ -27,9 +27,9 @@ constexpr SpinEdit kLimitNum{IDC_SETTINGS_LIMIT_NUM, IDC_SETTINGS_LIMIT_NUM_SPIN
 constexpr SpinEdit kLimitDay{IDC_SETTINGS_LIMIT_DAY, IDC_SETTINGS_LIMIT_DAY_SPIN, 1, 999999};
 constexpr SpinEdit kIdxMultiply{IDC_SETTINGS_IDX_MULTIPLY, IDC_SETTINGS_IDX_MULTIPLY_SPIN, 1, 1000};
 
-class CSettingsDialog : public CModalDialog {
+class SettingsDialogWindow : public ModalDialog {
 public:
-    CSettingsDialog(IProfileFile& file, SettingsOwners& owners, bool& openedBefore)
+    SettingsDialogWindow(IProfileFile& file, SettingsOwners& owners, bool& openedBefore)
         : file_(file), owners_(owners), openedBefore_(openedBefore)
     {
     }
@@ -133,6 +133,6 @@ private:
 void RunSettingsDialog(HINSTANCE instance, HWND owner, IProfileFile& file, SettingsOwners& owners,
                        bool& openedBefore)
 {
-    CSettingsDialog dialog(file, owners, openedBefore);
+    SettingsDialogWindow dialog(file, owners, openedBefore);
     dialog.Run(instance, IDD_SETTINGS, owner);
 }

@@ -26,7 +26,7 @@ std::int32_t ReadAcceptedInt(IProfileFile& file, const std::wstring& section, co
     return defaultValue;
 }
 
-void LoadEstimationSettings(IProfileFile& file, CEstimationSettings& estimation)
+void LoadEstimationSettings(IProfileFile& file, EstimationSettings& estimation)
 {
     estimation.SetUseMaximum(file.ReadInt(kLifeSpanSection, kUseMaxKey, estimation.UseMaximum() ? 1 : 0) != 0);
     estimation.SetMLCLimit(ReadAcceptedInt(file, kLifeSpanSection, kMLCMaxNumKey, estimation.MLCLimit()));

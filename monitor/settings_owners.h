@@ -9,7 +9,7 @@
 
 struct SettingsOwners {
     std::uint32_t& pollingInterval;  // seconds; the monitor's timer period is this × 1000 ms
-    CEstimationSettings& estimation;
+    EstimationSettings& estimation;
     CQXAlert& alert;
     CQXLogger& logger;  // its estimation holds the limit type, count and days
 };

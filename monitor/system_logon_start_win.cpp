@@ -23,7 +23,7 @@ ScopedRegistryKey OpenRunKey(IRegistry& registry)
     return key;
 }
 
-class CSystemLogonStartPlatform : public ILogonStartPlatform {
+class Win32LogonStartPlatform : public ILogonStartPlatform {
 public:
     std::optional<WindowsVersion> Version() override
     {
@@ -89,6 +89,6 @@ public:
 
 ILogonStartPlatform& SystemLogonStartPlatform()
 {
-    static CSystemLogonStartPlatform platform;
+    static Win32LogonStartPlatform platform;
     return platform;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // Keeps no state of its own: the engine is taken from the current engine at every message.
-class COptimizerDialog : public CModalDialog {
+class OptimizerDialog : public ModalDialog {
 protected:
     // Made topmost before Init creates the tooltip window it owns: Wine leaves an owner of
     // popups where it was in the window order.
@@ -59,7 +59,7 @@ HINSTANCE OptimizerInstance()
 
 void RunOptimizerDialog(HWND owner)
 {
-    COptimizerDialog dialog;
+    OptimizerDialog dialog;
     dialog.Run(OptimizerInstance(), IDD_OPTIMIZER, owner);
 }
 

@@ -1,17 +1,17 @@
 #include "status/estimation_settings.h"
 
-CEstimationSettings& CEstimationSettings::Instance()
+EstimationSettings& EstimationSettings::Instance()
 {
-    static CEstimationSettings settings;
+    static EstimationSettings settings;
     return settings;
 }
 
-void CEstimationSettings::SetIDXMultiply(std::uint32_t percent)
+void EstimationSettings::SetIDXMultiply(std::uint32_t percent)
 {
     barefootMultiplier_ = percent / 100.0;
 }
 
-void CEstimationSettings::ResetToDefaults()
+void EstimationSettings::ResetToDefaults()
 {
-    *this = CEstimationSettings();
+    *this = EstimationSettings();
 }

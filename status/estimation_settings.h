@@ -4,14 +4,14 @@
 // then they hold the built-in defaults.
 #include <cstdint>
 
-class CEstimationSettings {
+class EstimationSettings {
 public:
     static constexpr bool kDefaultUseMaximum = false;
     static constexpr std::int32_t kDefaultMLCLimit = 10000;
     static constexpr std::int32_t kDefaultSLCLimit = 100000;
     static constexpr std::uint32_t kDefaultIDXMultiply = 100;  // percent
 
-    static CEstimationSettings& Instance();
+    static EstimationSettings& Instance();
 
     // Estimate from the maximum erase count instead of the average one.
     bool UseMaximum() const { return useMaximum_; }
@@ -32,7 +32,7 @@ public:
     void ResetToDefaults();
 
 private:
-    CEstimationSettings() = default;
+    EstimationSettings() = default;
 
     bool useMaximum_ = kDefaultUseMaximum;
     std::int32_t mlcLimit_ = kDefaultMLCLimit;

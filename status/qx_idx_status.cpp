@@ -206,7 +206,7 @@ std::string CQXIDXStatus::ChangeText(const CQXStatus& previous, const AttributeN
 std::int32_t CQXIDXStatus::RatedEraseCount() const
 {
     return ScaledEraseCount(status_.MaximumPECountSpecification(),
-                            CEstimationSettings::Instance().BarefootMultiplier());
+                            EstimationSettings::Instance().BarefootMultiplier());
 }
 
 const CSSDStatus* CQXIDXStatus::GetSSDStatus() const

@@ -267,7 +267,7 @@ std::string CQXJMFStatus::ChangeText(const CQXStatus& previous, const AttributeN
 
 std::int32_t CQXJMFStatus::RatedEraseCount() const
 {
-    const CEstimationSettings& settings = CEstimationSettings::Instance();
+    const EstimationSettings& settings = EstimationSettings::Instance();
     return status_.FlashType() == kFlashTypeSLC ? settings.SLCLimit() : settings.MLCLimit();
 }
 

@@ -31,6 +31,8 @@ tools/wine-run.sh --prefix "$prefix" --xvfb -- "$run/QXMonitor.exe" &
 wine_pid=$!
 trap 'tools/wine-run.sh --prefix "$prefix" --kill; wait "$wine_pid" 2>/dev/null || true' EXIT
 
+# The Wine loader becomes the program's process; give it a moment to get there.
+sleep 3
 monitor_pid=""
 for _ in $(seq 1 100); do
     monitor_pid="$(pgrep -f 'QXMonitor.exe' | while read -r p; do

@@ -2,12 +2,12 @@
 
 #include "util/localized_resource_win.h"
 
-INT_PTR CModalDialog::Run(HINSTANCE instance, int templateId, HWND owner)
+INT_PTR ModalDialog::Run(HINSTANCE instance, int templateId, HWND owner)
 {
     return LocalizedDialogBox(instance, static_cast<UINT>(templateId), owner, Procedure, reinterpret_cast<LPARAM>(this));
 }
 
-INT_PTR CModalDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM)
+INT_PTR ModalDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:

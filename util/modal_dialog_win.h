@@ -2,7 +2,7 @@
 // A modal dialog run from a dialog template in the process's language.
 #include "util/dialog_win.h"
 
-class CModalDialog : public Dialog {
+class ModalDialog : public Dialog {
 public:
     // DialogBoxParamW of the template; the dialog's result.
     INT_PTR Run(HINSTANCE instance, int templateId, HWND owner);

@@ -112,7 +112,7 @@ RECT WindowRect(HWND window)
 // Boxes opened together do not hide each other: each steps on from the last by the caption.
 TEST(AlertBoxes, EachNewBoxCascadesFromTheLastOpenOne)
 {
-    auto boxes = std::make_unique<CWarningBoxes>();
+    auto boxes = std::make_unique<WarningBoxes>();
     const WarningBoxRequest request{L"first", kAlertTitle};
     boxes->Open(0, request);
     ASSERT_EQ(WaitForAlertBoxes(1).size(), 1u);

@@ -155,7 +155,7 @@ TEST(GraphInputCache, GathersAgainOnlyWhenTheHistoryOrTheDriveChanged)
     };
     poll("2008-Jan-01 00:00:00", 100);
     poll("2008-Jan-02 00:00:00", 101);
-    CEraseCountGraphInputCache cache;
+    EraseCountGraphInputCache cache;
     const EraseCountGraphInput& first = cache.Gather(logger, statuses, 1, false);
     const auto index = first.markers;
     ASSERT_NE(index, nullptr);

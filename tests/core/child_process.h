@@ -6,12 +6,12 @@
 // name with the platform's extension for programs.
 std::wstring ProgramFileName(const std::wstring& name);
 
-class CChildProcess {
+class ChildProcess {
 public:
-    CChildProcess() = default;
-    ~CChildProcess();
-    CChildProcess(const CChildProcess&) = delete;
-    CChildProcess& operator=(const CChildProcess&) = delete;
+    ChildProcess() = default;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Start(const std::wstring& program, const std::vector<std::wstring>& arguments);
     // Ends the program at once (SIGKILL, TerminateProcess) and waits until it is gone.

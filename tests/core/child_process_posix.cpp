@@ -12,12 +12,12 @@ std::wstring ProgramFileName(const std::wstring& name)
     return name;
 }
 
-CChildProcess::~CChildProcess()
+ChildProcess::~ChildProcess()
 {
     Kill();
 }
 
-bool CChildProcess::Start(const std::wstring& program, const std::vector<std::wstring>& arguments)
+bool ChildProcess::Start(const std::wstring& program, const std::vector<std::wstring>& arguments)
 {
     std::vector<std::string> texts{ToNarrow(program)};
     for (const std::wstring& argument : arguments) {
@@ -40,7 +40,7 @@ bool CChildProcess::Start(const std::wstring& program, const std::vector<std::ws
     return true;
 }
 
-void CChildProcess::Kill()
+void ChildProcess::Kill()
 {
     if (id_ == 0) {
         return;
@@ -51,7 +51,7 @@ void CChildProcess::Kill()
     id_ = 0;
 }
 
-bool CChildProcess::IsRunning()
+bool ChildProcess::IsRunning()
 {
     if (id_ == 0) {
         return false;

@@ -16,12 +16,12 @@ std::wstring ProgramFileName(const std::wstring& name)
     return name + L".exe";
 }
 
-CChildProcess::~CChildProcess()
+ChildProcess::~ChildProcess()
 {
     Kill();
 }
 
-bool CChildProcess::Start(const std::wstring& program, const std::vector<std::wstring>& arguments)
+bool ChildProcess::Start(const std::wstring& program, const std::vector<std::wstring>& arguments)
 {
     std::wstring commandLine = L"\"" + program + L"\"";
     for (const std::wstring& argument : arguments) {
@@ -39,7 +39,7 @@ bool CChildProcess::Start(const std::wstring& program, const std::vector<std::ws
     return true;
 }
 
-void CChildProcess::Kill()
+void ChildProcess::Kill()
 {
     if (id_ == 0) {
         return;
@@ -50,7 +50,7 @@ void CChildProcess::Kill()
     id_ = 0;
 }
 
-bool CChildProcess::IsRunning()
+bool ChildProcess::IsRunning()
 {
     return id_ != 0 && WaitForSingleObject(AsHandle(id_), 0) == WAIT_TIMEOUT;
 }

@@ -32,7 +32,7 @@ void RunAndKill(const TempFolder& folder, std::mt19937& random)
 {
     const std::filesystem::path file = folder.File(kLog);
     const std::uintmax_t before = SizeOf(file);
-    CChildProcess writer;
+    ChildProcess writer;
     ASSERT_TRUE(writer.Start(JoinPath(GetExeDirectory(), ProgramFileName(L"logger_crash_writer")), {folder.Wide()}));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (SizeOf(file) < before + 4000 && std::chrono::steady_clock::now() < deadline) {

@@ -13,9 +13,9 @@ const wchar_t kLog[] = L"IDX SSD 64GB_SN0123456789.csv";
 // Far more rows than the limit lets the file hold.
 constexpr int kMaximumRows = 100000;
 
-class CRows {
+class Rows {
 public:
-    CRows() : raw_(BarefootRaw("2009-Jan-01 00:00:00", 0)) {}
+    Rows() : raw_(BarefootRaw("2009-Jan-01 00:00:00", 0)) {}
 
     // The next changed snapshot, a minute after the one before.
     QXStatusPtr Next()
@@ -58,7 +58,7 @@ TEST(LoggerDiskFull, ARowIsWrittenWholeOrNotAtAllAndWaitsForRoom)
     TempFolder folder;
     const std::filesystem::path file = folder.File(kLog);
     CQXLogger logger(folder.Wide());
-    CRows rows;
+    Rows rows;
     logger.UpdateFrom({Barefoot("2009-Jan-01 00:00:00", 0)});
     const std::string header = ReadBytes(file);
     while (logger.UnwrittenRows(0) == 0 && rows.Count() < kMaximumRows) {

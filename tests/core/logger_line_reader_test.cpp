@@ -29,7 +29,7 @@ private:
 std::vector<std::string> Lines(const std::string& text, std::size_t blockSize, std::size_t maximum = 100)
 {
     TextFile file(text);
-    CLineReader reader(file, blockSize, maximum);
+    LineReader reader(file, blockSize, maximum);
     std::vector<std::string> lines;
     std::string line;
     while (reader.Next(line)) {

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QXStatusPtr sata = boost::make_shared<CQXSATAWearStatus>(sataRaw);
     const QXStatusPtr nvmeDrive = boost::make_shared<CQXNVMeStatus>(CNVMeStatus());
     MemoryFile file(data, size);
-    CLineReader lines(file, 1 + size % 13);
+    LineReader lines(file, 1 + size % 13);
     std::string line;
     std::size_t count = 0;
     while (lines.Next(line)) {

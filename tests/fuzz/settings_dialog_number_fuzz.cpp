@@ -100,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.limitType = size > 0 ? data[0] % 3 : 0;
 
     std::uint32_t pollingInterval = kDefaultPollingInterval;
-    CEstimationSettings& estimation = CEstimationSettings::Instance();
-    estimation.SetMLCLimit(CEstimationSettings::kDefaultMLCLimit);
+    EstimationSettings& estimation = EstimationSettings::Instance();
+    estimation.SetMLCLimit(EstimationSettings::kDefaultMLCLimit);
     CQXAlert alert;
     CQXLogger logger(L"");
     SettingsOwners owners{pollingInterval, estimation, alert, logger};
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckStored(file, kLifeSpanSection, kSLCMaxNumKey, *slc);
         CheckStored(file, kLifeSpanSection, kIDXMultiplyKey, *percent);
     }
-    if (estimation.MLCLimit() != (mlc && slc && percent ? *mlc : CEstimationSettings::kDefaultMLCLimit) ||
+    if (estimation.MLCLimit() != (mlc && slc && percent ? *mlc : EstimationSettings::kDefaultMLCLimit) ||
         file.Get(kLifeSpanSection, kMLCMaxNumKey).has_value() != (mlc && slc && percent)) {
         std::abort();
     }

@@ -318,7 +318,7 @@ std::string ExpectedReport(const CQXSmart::StatusList& statuses, CQXLogger& logg
 {
     const ReportHeader header{"QXMonitor", "Version 0.4c",
                               ToNarrow(LoadText(IDS_ABOUT_TEXT))};
-    return BuildDriveReport(header, statuses, logger, CEstimationSettings::Instance().UseMaximum(), hide);
+    return BuildDriveReport(header, statuses, logger, EstimationSettings::Instance().UseMaximum(), hide);
 }
 
 TEST_F(DriveWindowTest, CopyPutsTheReportOfAllDrivesOnTheClipboard)

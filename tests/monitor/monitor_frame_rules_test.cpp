@@ -42,7 +42,7 @@ TEST(NotificationMenuState, TheStartUpItemIsCheckedForAnyNonZeroKey)
 
 TEST(OpenDialogFlag, ASecondRunWhileOpenDoesNothing)
 {
-    COpenDialogFlag flag;
+    OpenDialogFlag flag;
     int runs = 0;
     bool nested = true;
     EXPECT_TRUE(flag.RunOnce([&] {
@@ -59,7 +59,7 @@ TEST(OpenDialogFlag, ASecondRunWhileOpenDoesNothing)
 
 TEST(OpenDialogFlag, IsClearedWhenTheRunThrows)
 {
-    COpenDialogFlag flag;
+    OpenDialogFlag flag;
     EXPECT_THROW(flag.RunOnce([] { throw std::runtime_error("failed"); }), std::runtime_error);
     EXPECT_FALSE(flag.IsOpen());
 }

@@ -12,12 +12,12 @@
 
 class SettingsTest : public testing::Test {
 protected:
-    SettingsTest() : owners{pollingInterval, CEstimationSettings::Instance(), alert, logger}
+    SettingsTest() : owners{pollingInterval, EstimationSettings::Instance(), alert, logger}
     {
         SetProgramLocale();
-        CEstimationSettings::Instance().ResetToDefaults();
+        EstimationSettings::Instance().ResetToDefaults();
     }
-    ~SettingsTest() override { CEstimationSettings::Instance().ResetToDefaults(); }
+    ~SettingsTest() override { EstimationSettings::Instance().ResetToDefaults(); }
 
     void SetLifeSpan(const std::wstring& key, const std::wstring& value) { file.Set(kLifeSpanSection, key, value); }
     void SetAlerts(const std::wstring& key, const std::wstring& value) { file.Set(L"AlertSetting", key, value); }

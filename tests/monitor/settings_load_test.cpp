@@ -93,7 +93,7 @@ TEST_F(SettingsLoad, ANumberTheDialogWouldRefuseGivesTheDefaultAndATraceLine)
 {
     for (const wchar_t* refused : {L"0", L"many", L"-2147483648"}) {
         SCOPED_TRACE(testing::Message() << ToNarrow(refused));
-        CEstimationSettings::Instance().ResetToDefaults();
+        EstimationSettings::Instance().ResetToDefaults();
         file.Set(kGeneralSection, kPollingIntervalKey, refused);
         for (const wchar_t* key : {L"MLCMaxNum", L"SLCMaxNum", L"IDXMultiply", L"LimitNum", L"LimitDay"}) {
             SetLifeSpan(key, refused);

@@ -182,13 +182,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, TopLevelScreenshot, testing::Values(103, 113, 
 TEST_P(TopLevelScreenshot, ShowsReadableJapaneseTexts)
 {
     ScopedDialog dialog(GetParam());
-    ASSERT_NE(dialog.get(), nullptr);
-    ShowAndPaint(dialog.get());
-    int japanese = ExpectJapaneseRenderable(dialog.get());
+    ASSERT_NE(dialog.Get(), nullptr);
+    ShowAndPaint(dialog.Get());
+    int japanese = ExpectJapaneseRenderable(dialog.Get());
     if (GetParam() != 113) {  // the drive window's own texts are all English
         EXPECT_GT(japanese, 0);
     }
-    Shoot(dialog.get(), (L"dialog_" + std::to_wstring(GetParam())).c_str());
+    Shoot(dialog.Get(), (L"dialog_" + std::to_wstring(GetParam())).c_str());
 }
 
 // The pages as the drive window shows them: child windows at its page marker.
@@ -202,17 +202,17 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageScreenshot, testing::Values(123, 125),
 TEST_P(PageScreenshot, ShowsInTheDriveWindow)
 {
     ScopedDialog drive(113);
-    ASSERT_NE(drive.get(), nullptr);
-    ScopedDialog page(GetParam(), drive.get());
-    ASSERT_NE(page.get(), nullptr);
+    ASSERT_NE(drive.Get(), nullptr);
+    ScopedDialog page(GetParam(), drive.Get());
+    ASSERT_NE(page.Get(), nullptr);
     RECT marker;
-    GetWindowRect(GetDlgItem(drive.get(), 1002), &marker);
-    MapWindowPoints(HWND_DESKTOP, drive.get(), reinterpret_cast<POINT*>(&marker), 2);
-    SetWindowPos(page.get(), nullptr, 4, marker.top - 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ShowAndPaint(drive.get());
-    ExpectJapaneseRenderable(page.get());
-    Shoot(page.get(), (L"page_" + std::to_wstring(GetParam())).c_str());
-    Shoot(drive.get(), (L"drive_window_with_" + std::to_wstring(GetParam())).c_str());
+    GetWindowRect(GetDlgItem(drive.Get(), 1002), &marker);
+    MapWindowPoints(HWND_DESKTOP, drive.Get(), reinterpret_cast<POINT*>(&marker), 2);
+    SetWindowPos(page.Get(), nullptr, 4, marker.top - 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowAndPaint(drive.Get());
+    ExpectJapaneseRenderable(page.Get());
+    Shoot(page.Get(), (L"page_" + std::to_wstring(GetParam())).c_str());
+    Shoot(drive.Get(), (L"drive_window_with_" + std::to_wstring(GetParam())).c_str());
 }
 
 }  // namespace

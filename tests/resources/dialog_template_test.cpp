@@ -432,30 +432,30 @@ TEST_P(DialogTest, CreatesWithEveryControlInPlace)
 {
     const ExpectedDialog& expected = *GetParam();
     ScopedHostWindow host(800, 700);
-    ScopedDialog dialog(expected.id, expected.isPage ? host.get() : nullptr);
-    ASSERT_NE(dialog.get(), nullptr) << "error " << GetLastError();
+    ScopedDialog dialog(expected.id, expected.isPage ? host.Get() : nullptr);
+    ASSERT_NE(dialog.Get(), nullptr) << "error " << GetLastError();
 
     RECT client;
-    GetClientRect(dialog.get(), &client);
-    RECT size = PixelRect(dialog.get(), 0, 0, expected.cx, expected.cy);
+    GetClientRect(dialog.Get(), &client);
+    RECT size = PixelRect(dialog.Get(), 0, 0, expected.cx, expected.cy);
     EXPECT_EQ(client.right, size.right);
     EXPECT_EQ(client.bottom, size.bottom);
-    EXPECT_EQ(WindowText(dialog.get()), expected.caption);
+    EXPECT_EQ(WindowText(dialog.Get()), expected.caption);
 
     for (const ExpectedControl& want : expected.controls) {
         if (want.id == kIdStatic) {
             continue;
         }
         SCOPED_TRACE("id " + std::to_string(want.id));
-        HWND control = GetDlgItem(dialog.get(), want.id);
+        HWND control = GetDlgItem(dialog.Get(), want.id);
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(SameName(WindowClass(control), ClassOfKind(want.kind))) << WindowClass(control).size();
         if (want.text != nullptr && want.kind != kIcon) {
             wchar_t text[512] = {};
-            GetDlgItemTextW(dialog.get(), want.id, text, 512);
+            GetDlgItemTextW(dialog.Get(), want.id, text, 512);
             EXPECT_EQ(std::wstring(text), want.text);
         }
-        ExpectPlaced(dialog.get(), control, want);
+        ExpectPlaced(dialog.Get(), control, want);
     }
 }
 
@@ -549,38 +549,38 @@ bool Checked(HWND dialog, int id)
 TEST(SettingsRuntime, EachAlertRowIsItsOwnRadioGroup)
 {
     ScopedDialog dialog(115);
-    ASSERT_NE(dialog.get(), nullptr);
-    ShowWindow(dialog.get(), SW_SHOW);
-    SendDlgItemMessageW(dialog.get(), 40088, BM_CLICK, 0, 0);  // Maximum Erase Count: balloon
-    SendDlgItemMessageW(dialog.get(), 40092, BM_CLICK, 0, 0);  // Average Erase Count: dialog
-    SendDlgItemMessageW(dialog.get(), 40239, BM_CLICK, 0, 0);  // Bad Block Full Flag: dialog
-    SendDlgItemMessageW(dialog.get(), 40241, BM_CLICK, 0, 0);  // Bad Block Full Flag: balloon
-    EXPECT_TRUE(Checked(dialog.get(), 40088));
-    EXPECT_TRUE(Checked(dialog.get(), 40092));
-    EXPECT_TRUE(Checked(dialog.get(), 40241));
-    EXPECT_FALSE(Checked(dialog.get(), 40239));
+    ASSERT_NE(dialog.Get(), nullptr);
+    ShowWindow(dialog.Get(), SW_SHOW);
+    SendDlgItemMessageW(dialog.Get(), 40088, BM_CLICK, 0, 0);  // Maximum Erase Count: balloon
+    SendDlgItemMessageW(dialog.Get(), 40092, BM_CLICK, 0, 0);  // Average Erase Count: dialog
+    SendDlgItemMessageW(dialog.Get(), 40239, BM_CLICK, 0, 0);  // Bad Block Full Flag: dialog
+    SendDlgItemMessageW(dialog.Get(), 40241, BM_CLICK, 0, 0);  // Bad Block Full Flag: balloon
+    EXPECT_TRUE(Checked(dialog.Get(), 40088));
+    EXPECT_TRUE(Checked(dialog.Get(), 40092));
+    EXPECT_TRUE(Checked(dialog.Get(), 40241));
+    EXPECT_FALSE(Checked(dialog.Get(), 40239));
 
-    SendDlgItemMessageW(dialog.get(), 1015, BM_CLICK, 0, 0);   // Maximum Erase Count used
-    SendDlgItemMessageW(dialog.get(), 40103, BM_CLICK, 0, 0);  // last days
-    EXPECT_TRUE(Checked(dialog.get(), 1015));
-    EXPECT_TRUE(Checked(dialog.get(), 40103));
-    EXPECT_TRUE(Checked(dialog.get(), 40088)) << "a radio outside the row changed it";
-    SendDlgItemMessageW(dialog.get(), 40102, BM_CLICK, 0, 0);  // last count
-    EXPECT_FALSE(Checked(dialog.get(), 40103));
+    SendDlgItemMessageW(dialog.Get(), 1015, BM_CLICK, 0, 0);   // Maximum Erase Count used
+    SendDlgItemMessageW(dialog.Get(), 40103, BM_CLICK, 0, 0);  // last days
+    EXPECT_TRUE(Checked(dialog.Get(), 1015));
+    EXPECT_TRUE(Checked(dialog.Get(), 40103));
+    EXPECT_TRUE(Checked(dialog.Get(), 40088)) << "a radio outside the row changed it";
+    SendDlgItemMessageW(dialog.Get(), 40102, BM_CLICK, 0, 0);  // last count
+    EXPECT_FALSE(Checked(dialog.Get(), 40103));
 }
 
 TEST(SettingsRuntime, UpDownsAreAttachedToTheEditBeforeThem)
 {
     ScopedDialog dialog(115);
-    ASSERT_NE(dialog.get(), nullptr);
+    ASSERT_NE(dialog.Get(), nullptr);
     const struct {
         int spin, edit;
     } kPairs[] = {{40062, 1000}, {40107, 40098}, {40106, 1016},
                   {40112, 40104}, {40113, 40105}, {1010, 1005}};
     for (const auto& pair : kPairs) {
         SCOPED_TRACE(pair.spin);
-        HWND spin = GetDlgItem(dialog.get(), pair.spin);
-        HWND edit = GetDlgItem(dialog.get(), pair.edit);
+        HWND spin = GetDlgItem(dialog.Get(), pair.spin);
+        HWND edit = GetDlgItem(dialog.Get(), pair.edit);
         EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(spin, UDM_GETBUDDY, 0, 0)), edit);
         // The up-down sits at the edit's right end, in the same row.
         RECT spinRect, editRect;
@@ -598,18 +598,18 @@ TEST(SettingsRuntime, UpDownsAreAttachedToTheEditBeforeThem)
 TEST(OptimizerRuntime, PageFileRadiosFormOneGroup)
 {
     ScopedDialog dialog(126);
-    ASSERT_NE(dialog.get(), nullptr);
-    ShowWindow(dialog.get(), SW_SHOW);
-    SendDlgItemMessageW(dialog.get(), 40131, BM_CLICK, 0, 0);
-    SendDlgItemMessageW(dialog.get(), 1013, BM_CLICK, 0, 0);
-    EXPECT_TRUE(Checked(dialog.get(), 40131));
-    EXPECT_TRUE(Checked(dialog.get(), 1013)) << "check boxes change their own state";
-    SendDlgItemMessageW(dialog.get(), 40129, BM_CLICK, 0, 0);
-    EXPECT_TRUE(Checked(dialog.get(), 40129));
-    EXPECT_FALSE(Checked(dialog.get(), 40131));
-    SendDlgItemMessageW(dialog.get(), 40130, BM_CLICK, 0, 0);
-    EXPECT_TRUE(Checked(dialog.get(), 40130));
-    EXPECT_FALSE(Checked(dialog.get(), 40129));
+    ASSERT_NE(dialog.Get(), nullptr);
+    ShowWindow(dialog.Get(), SW_SHOW);
+    SendDlgItemMessageW(dialog.Get(), 40131, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(dialog.Get(), 1013, BM_CLICK, 0, 0);
+    EXPECT_TRUE(Checked(dialog.Get(), 40131));
+    EXPECT_TRUE(Checked(dialog.Get(), 1013)) << "check boxes change their own state";
+    SendDlgItemMessageW(dialog.Get(), 40129, BM_CLICK, 0, 0);
+    EXPECT_TRUE(Checked(dialog.Get(), 40129));
+    EXPECT_FALSE(Checked(dialog.Get(), 40131));
+    SendDlgItemMessageW(dialog.Get(), 40130, BM_CLICK, 0, 0);
+    EXPECT_TRUE(Checked(dialog.Get(), 40130));
+    EXPECT_FALSE(Checked(dialog.Get(), 40129));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
     }
     ScopedMenu(const ScopedMenu&) = delete;
     ScopedMenu& operator=(const ScopedMenu&) = delete;
-    HMENU get() const { return menu_; }
+    HMENU Get() const { return menu_; }
 
 private:
     HMENU menu_;
@@ -88,11 +88,11 @@ void ExpectItems(HMENU popup, const std::vector<MenuItem>& expected)
 TEST(Menus, NotificationMenuHasItsItemsAndGrayedOptimiser)
 {
     ScopedMenu menu(111);
-    ASSERT_NE(menu.get(), nullptr);
-    ASSERT_EQ(GetMenuItemCount(menu.get()), 2);
-    EXPECT_EQ(PopupText(menu.get(), 0), L"RightMenu");
-    EXPECT_EQ(PopupText(menu.get(), 1), L"LeftMenu");
-    ExpectItems(GetSubMenu(menu.get(), 0), {
+    ASSERT_NE(menu.Get(), nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu.Get()), 2);
+    EXPECT_EQ(PopupText(menu.Get(), 0), L"RightMenu");
+    EXPECT_EQ(PopupText(menu.Get(), 1), L"LeftMenu");
+    ExpectItems(GetSubMenu(menu.Get(), 0), {
                                                {false, 40000, L"設定", false},
                                                {false, 40003, L"スタートアップ", false},
                                                {true, 0, L"", false},
@@ -101,29 +101,29 @@ TEST(Menus, NotificationMenuHasItsItemsAndGrayedOptimiser)
                                                {false, 40002, L"バージョン情報", false},
                                                {false, 40005, L"終了", false},
                                            });
-    ExpectItems(GetSubMenu(menu.get(), 1), {{false, 40004, L"Temp", false}});
+    ExpectItems(GetSubMenu(menu.Get(), 1), {{false, 40004, L"Temp", false}});
     // Nothing is checked in the resource; the start-up mark is set at run time.
-    EXPECT_EQ(GetMenuState(menu.get(), 40003, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(GetMenuState(menu.Get(), 40003, MF_BYCOMMAND) & MF_CHECKED, 0u);
 }
 
 TEST(Menus, ClassMenuHasExitAndAbout)
 {
     ScopedMenu menu(109);
-    ASSERT_NE(menu.get(), nullptr);
-    ASSERT_EQ(GetMenuItemCount(menu.get()), 2);
-    EXPECT_EQ(PopupText(menu.get(), 0), L"ファイル(&F)");
-    EXPECT_EQ(PopupText(menu.get(), 1), L"ヘルプ(&H)");
-    ExpectItems(GetSubMenu(menu.get(), 0), {{false, 105, L"アプリケーションの終了(&X)", false}});
-    ExpectItems(GetSubMenu(menu.get(), 1), {{false, 104, L"バージョン情報(&A)...", false}});
+    ASSERT_NE(menu.Get(), nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu.Get()), 2);
+    EXPECT_EQ(PopupText(menu.Get(), 0), L"ファイル(&F)");
+    EXPECT_EQ(PopupText(menu.Get(), 1), L"ヘルプ(&H)");
+    ExpectItems(GetSubMenu(menu.Get(), 0), {{false, 105, L"アプリケーションの終了(&X)", false}});
+    ExpectItems(GetSubMenu(menu.Get(), 1), {{false, 104, L"バージョン情報(&A)...", false}});
 }
 
 TEST(Menus, EnglishMenusHaveTheSameItems)
 {
     ScopedMenu menu(111, UiLanguage::kEnglish);
-    ASSERT_NE(menu.get(), nullptr);
-    ASSERT_EQ(GetMenuItemCount(menu.get()), 2);
-    EXPECT_EQ(PopupText(menu.get(), 0), L"RightMenu");
-    ExpectItems(GetSubMenu(menu.get(), 0), {
+    ASSERT_NE(menu.Get(), nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu.Get()), 2);
+    EXPECT_EQ(PopupText(menu.Get(), 0), L"RightMenu");
+    ExpectItems(GetSubMenu(menu.Get(), 0), {
                                                {false, 40000, L"Settings", false},
                                                {false, 40003, L"Start at Logon", false},
                                                {true, 0, L"", false},
@@ -132,14 +132,14 @@ TEST(Menus, EnglishMenusHaveTheSameItems)
                                                {false, 40002, L"About", false},
                                                {false, 40005, L"Exit", false},
                                            });
-    ExpectItems(GetSubMenu(menu.get(), 1), {{false, 40004, L"Temp", false}});
+    ExpectItems(GetSubMenu(menu.Get(), 1), {{false, 40004, L"Temp", false}});
 
     ScopedMenu classMenu(109, UiLanguage::kEnglish);
-    ASSERT_NE(classMenu.get(), nullptr);
-    EXPECT_EQ(PopupText(classMenu.get(), 0), L"&File");
-    EXPECT_EQ(PopupText(classMenu.get(), 1), L"&Help");
-    ExpectItems(GetSubMenu(classMenu.get(), 0), {{false, 105, L"E&xit", false}});
-    ExpectItems(GetSubMenu(classMenu.get(), 1), {{false, 104, L"&About...", false}});
+    ASSERT_NE(classMenu.Get(), nullptr);
+    EXPECT_EQ(PopupText(classMenu.Get(), 0), L"&File");
+    EXPECT_EQ(PopupText(classMenu.Get(), 1), L"&Help");
+    ExpectItems(GetSubMenu(classMenu.Get(), 0), {{false, 105, L"E&xit", false}});
+    ExpectItems(GetSubMenu(classMenu.Get(), 1), {{false, 104, L"&About...", false}});
 }
 
 TEST(Accelerators, AltQuestionMarkAndAltSlashGiveCommand104)

@@ -54,7 +54,7 @@ public:
     ~ScopedDialog();
     ScopedDialog(const ScopedDialog&) = delete;
     ScopedDialog& operator=(const ScopedDialog&) = delete;
-    HWND get() const { return hwnd_; }
+    HWND Get() const { return hwnd_; }
 
 private:
     HWND hwnd_ = nullptr;
@@ -67,7 +67,7 @@ public:
     ~ScopedHostWindow();
     ScopedHostWindow(const ScopedHostWindow&) = delete;
     ScopedHostWindow& operator=(const ScopedHostWindow&) = delete;
-    HWND get() const { return hwnd_; }
+    HWND Get() const { return hwnd_; }
 
 private:
     HWND hwnd_ = nullptr;

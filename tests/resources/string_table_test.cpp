@@ -165,8 +165,8 @@ TEST(StringTable, LineBreaksAndBackslashesAreSingleCharacters)
 TEST(StringTable, AboutBoxShowsTheAboutString)
 {
     qx::test::ScopedDialog about(103);
-    ASSERT_NE(about.get(), nullptr);
-    EXPECT_EQ(qx::test::WindowText(GetDlgItem(about.get(), 1002)), StoredString(40002));
+    ASSERT_NE(about.Get(), nullptr);
+    EXPECT_EQ(qx::test::WindowText(GetDlgItem(about.Get(), 1002)), StoredString(40002));
 }
 
 }  // namespace

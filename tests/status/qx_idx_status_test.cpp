@@ -369,8 +369,8 @@ TEST(CQXIDXStatus, OtherFamilyIsAlwaysChangedAndNeverListed)
 
 class RatedEraseCountTest : public testing::Test {
 protected:
-    void SetUp() override { CEstimationSettings::Instance().ResetToDefaults(); }
-    void TearDown() override { CEstimationSettings::Instance().ResetToDefaults(); }
+    void SetUp() override { EstimationSettings::Instance().ResetToDefaults(); }
+    void TearDown() override { EstimationSettings::Instance().ResetToDefaults(); }
 };
 
 TEST_F(RatedEraseCountTest, BarefootMaximumPECountTimesTheMultiplier)
@@ -389,7 +389,7 @@ TEST_F(RatedEraseCountTest, BarefootMaximumPECountTimesTheMultiplier)
         {50, 3, 2}, {150, 3, 5}, {10050, 3, 302},
     };
     for (const Case& c : cases) {
-        CEstimationSettings::Instance().SetIDXMultiply(c.percent);
+        EstimationSettings::Instance().SetIDXMultiply(c.percent);
         CIDXStatus raw = SampleIDXStatus();
         raw.SetMaximumPECountSpecification(c.maximumPECount);
         EXPECT_EQ(CQXIDXStatus(raw).RatedEraseCount(), c.expected) << c.maximumPECount << " x " << c.percent;
@@ -398,8 +398,8 @@ TEST_F(RatedEraseCountTest, BarefootMaximumPECountTimesTheMultiplier)
 
 TEST_F(RatedEraseCountTest, BarefootIgnoresTheFlashLimits)
 {
-    CEstimationSettings::Instance().SetMLCLimit(1);
-    CEstimationSettings::Instance().SetSLCLimit(2);
+    EstimationSettings::Instance().SetMLCLimit(1);
+    EstimationSettings::Instance().SetSLCLimit(2);
     EXPECT_EQ(CQXIDXStatus(SampleIDXStatus()).RatedEraseCount(), 10000);
 }
 

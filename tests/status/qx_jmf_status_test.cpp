@@ -276,7 +276,7 @@ TEST(CQXJMFStatus, OtherFamilyIsAlwaysChangedAndNeverListed)
 
 TEST(CQXJMFStatus, RatedEraseCountByFlashType)
 {
-    CEstimationSettings& settings = CEstimationSettings::Instance();
+    EstimationSettings& settings = EstimationSettings::Instance();
     settings.ResetToDefaults();
     struct Case {
         std::int32_t type;

@@ -5,10 +5,10 @@
 
 namespace {
 
-TEST(CEstimationSettings, DefaultsAndIDXMultiply)
+TEST(EstimationSettings, DefaultsAndIDXMultiply)
 {
-    CEstimationSettings& settings = CEstimationSettings::Instance();
-    EXPECT_EQ(&settings, &CEstimationSettings::Instance());
+    EstimationSettings& settings = EstimationSettings::Instance();
+    EXPECT_EQ(&settings, &EstimationSettings::Instance());
     settings.SetUseMaximum(true);
     settings.SetMLCLimit(1);
     settings.SetIDXMultiply(150);

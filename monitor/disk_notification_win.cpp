@@ -11,7 +11,7 @@ constexpr GUID kDiskInterface = {0x53F56307, 0xB6BF, 0x11D0, {0x94, 0xF2, 0x00, 
 
 }  // namespace
 
-bool CDiskNotification::Register(HWND window)
+bool DiskNotification::Register(HWND window)
 {
     Unregister();
     DEV_BROADCAST_DEVICEINTERFACE_W filter{};
@@ -26,7 +26,7 @@ bool CDiskNotification::Register(HWND window)
     return true;
 }
 
-void CDiskNotification::Unregister()
+void DiskNotification::Unregister()
 {
     if (handle_ != nullptr) {
         UnregisterDeviceNotification(handle_);

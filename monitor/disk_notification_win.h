@@ -3,12 +3,12 @@
 // device interface). Without it a window hears of volumes only, not of a disk without one.
 #include <windows.h>
 
-class CDiskNotification {
+class DiskNotification {
 public:
-    CDiskNotification() = default;
-    ~CDiskNotification() { Unregister(); }
-    CDiskNotification(const CDiskNotification&) = delete;
-    CDiskNotification& operator=(const CDiskNotification&) = delete;
+    DiskNotification() = default;
+    ~DiskNotification() { Unregister(); }
+    DiskNotification(const DiskNotification&) = delete;
+    DiskNotification& operator=(const DiskNotification&) = delete;
 
     // False, with a trace line, when the system refuses; the volume messages then still come.
     bool Register(HWND window);

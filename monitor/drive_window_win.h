@@ -2,41 +2,69 @@
 // The drive information window: a modeless dialog created once, hidden, and shown on demand. It
 // shows one drive at a time (the drive list's selection): the erase count graph and the detail
 // page of the drive's controller family, and copies the report of all drives to the clipboard.
+#include "analysis/erase_count_graph_input_cache.h"
+#include "monitor/erase_count_graph_win.h"
+#include "status/page_controls.h"
+#include "util/modeless_dialog_win.h"
+
 #include <windows.h>
+
+#include <vector>
 
 class CEraseCountGraph;
 class CQXLogger;
 class CQXSmart;
 
-// Creates the window (hidden, modeless, owned by owner) and returns it; nullptr on failure.
-// Called once per run, before the message loop; later calls return the window made first.
-HWND CreateDriveWindow(HINSTANCE instance, HWND owner);
+class DriveWindow : public ModelessDialog {
+public:
+    // The drives and history the window shows (the program's are CQXSmart::Instance and
+    // CQXLogger::Instance); they must outlive the window.
+    DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger);
 
-// Shows the window made by CreateDriveWindow and brings it to the foreground; no effect before.
-void ShowDriveWindow();
+    // Creates the window (hidden, owned by owner) and returns it; nullptr on failure. Later
+    // calls return the window made first.
+    HWND Create(HWND owner);
 
-// Gives the window's keys (Tab, Shift+Tab, Enter, Esc) their dialog meaning; true when message
-// was the window's and has been handled, so the message loop must not dispatch it again.
-bool HandleDriveWindowMessage(MSG& message);
+    // Shows the window and brings it to the foreground; no effect before Create.
+    void Show();
 
-// Refreshes the drives (a poll, with the observers told), shows the selected drive's page and
-// repaints the window and its graph.
-void UpdateDriveWindow(HWND window);
+    // Gives the window's keys (Tab, Shift+Tab, Enter, Esc) their dialog meaning; true when message
+    // was the window's and has been handled, so the message loop must not dispatch it again.
+    bool HandleKeyboard(MSG& message);
 
-// The report of all drives, as the last refresh left them, to the clipboard as text. Does
-// nothing when the clipboard is busy.
-void CopyDriveReport(bool hideSerial);
+    // Refreshes the drives (a poll, with the observers told), shows the selected drive's page and
+    // repaints the window and its graph.
+    void Update();
 
-// The window's graph (its view); nullptr while there is no window.
-CEraseCountGraph* EraseCountGraph();
+    // The report of all drives, as the last refresh left them, to the clipboard as text. Does
+    // nothing when the clipboard is busy.
+    void CopyReport(bool hideSerial);
 
-// The drive shown: the drive list's selection at the last update, -1 for none.
-int DriveWindowSelectedDrive();
+    // The window's graph (its view).
+    CEraseCountGraph& Graph() { return graph_.Graph(); }
 
-// Destroys the window and forgets it, so that the next CreateDriveWindow starts afresh.
-void DestroyDriveWindow();
+    // The drive shown: the drive list's selection at the last update, -1 for none.
+    int SelectedDrive() const { return selected_; }
 
-// The drives and history the window shows; the program's own (CQXSmart::Instance and
-// CQXLogger::Instance) unless a test sets others before creating the window. nullptr: the
-// program's own again.
-void SetDriveWindowSourcesForTesting(CQXSmart* smart, CQXLogger* logger);
+private:
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnInitDialog();
+    void OnClose();
+    bool OnCommand(int command, int notification);
+    const EraseCountGraphInput& GraphInput();
+    void AddNewDrives();
+    HWND CreatePage(int page);
+    void CreatePages();
+    void PlacePages(UINT flags);
+    bool IsChecked(int control) const;
+
+    HINSTANCE instance_;
+    CQXSmart& smart_;
+    CQXLogger& logger_;
+    PageList pages_;  // the JMF601/602 page, the Barefoot page, with AllSSDs the SATA and NVMe pages
+    std::vector<HWND> tooltips_;  // one per page, in page order
+    int selected_ = -1;
+    bool initialised_ = false;
+    EraseCountGraphControl graph_;
+    EraseCountGraphInputCache graphInput_;
+};

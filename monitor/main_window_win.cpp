@@ -164,7 +164,8 @@ void MainWindow::SetUp()
     diskNotification_.Register(window_);
     menu_.Apply(InitialNotificationMenuState(file_.ReadInt(kGeneralSection, kStartUpKey, kDefaultStartUp),
                                              GetWindowsVersion()));
-    CreateDriveWindow(instance_, window_);
+    driveWindow_ = std::make_unique<DriveWindow>(instance_, CQXSmart::Instance(), CQXLogger::Instance());
+    driveWindow_->Create(window_);
 }
 
 void MainWindow::OnNotifyIcon(LPARAM mouseMessage)
@@ -174,7 +175,9 @@ void MainWindow::OnNotifyIcon(LPARAM mouseMessage)
         menu_.ShowAtCursor(window_);
         break;
     case WM_LBUTTONDOWN:
-        ShowDriveWindow();
+        if (driveWindow_) {
+            driveWindow_->Show();
+        }
         break;
     default:
         break;

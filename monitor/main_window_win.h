@@ -2,6 +2,7 @@
 // The monitor's hidden main window: it owns the notification icon and its menu, runs the
 // polling timer and opens the other windows. It is never shown.
 #include "monitor/disk_notification_win.h"
+#include "monitor/drive_window_win.h"
 #include "monitor/notification_icon_win.h"
 #include "monitor/notification_menu_win.h"
 #include "monitor/open_dialog_flag.h"
@@ -11,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class MainWindow {
@@ -22,6 +24,9 @@ public:
     static bool RegisterWindowClass(HINSTANCE instance, const std::wstring& className);
     // Creates the window (its creation sets everything up); nullptr when that failed.
     HWND Create(const std::wstring& className, const std::wstring& title);
+
+    // The drive window's keys for the message loop: true when message was handled there.
+    bool HandleDriveWindowKeys(MSG& message) { return driveWindow_ && driveWindow_->HandleKeyboard(message); }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -56,6 +61,7 @@ private:
     bool settingsOpenedBefore_ = false;  // the estimations are recomputed at the first opening
     OpenDialogFlag optimizerOpen_;
     OpenDialogFlag aboutOpen_;
-    CRediscoveryGate rediscovery_;
-    CDiskNotification diskNotification_;
+    RediscoveryGate rediscovery_;
+    DiskNotification diskNotification_;
+    std::unique_ptr<DriveWindow> driveWindow_;  // made with the window, hidden until the icon is clicked
 };

@@ -1,7 +1,6 @@
 // Entry of QXMonitor.
 #include "core/qx_smart.h"
 #include "drive/simulation/simulation_folder.h"
-#include "monitor/drive_window_win.h"
 #include "monitor/main_window_win.h"
 #include "monitor/resource_text_win.h"
 #include "monitor/private_profile_file.h"
@@ -28,13 +27,13 @@ void ShowStartupMessage(const wchar_t* text)
     MessageBoxW(nullptr, text, kProgramName, MB_OK | MB_SYSTEMMODAL);
 }
 
-int RunMessageLoop(HINSTANCE instance, HWND window)
+int RunMessageLoop(HINSTANCE instance, MainWindow& mainWindow, HWND window)
 {
     const HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // The drive window is modeless: its keys reach it only through its dialog manager.
-        if (!TranslateAcceleratorW(window, accelerators, &message) && !HandleDriveWindowMessage(message)) {
+        if (!TranslateAcceleratorW(window, accelerators, &message) && !mainWindow.HandleDriveWindowKeys(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -70,7 +69,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     if (window == nullptr) {
         return 0;
     }
-    const int code = RunMessageLoop(instance, window);
+    const int code = RunMessageLoop(instance, mainWindow, window);
     FlushDebugLog();
     return code;
 }

@@ -12,7 +12,7 @@ bool IsDriveArrivalOrRemoval(std::uintptr_t event)
     return event == kDeviceArrival || event == kDeviceRemoveComplete;
 }
 
-bool CRediscoveryGate::OnDeviceChange(std::uint32_t now, std::uint32_t periodMs)
+bool RediscoveryGate::OnDeviceChange(std::uint32_t now, std::uint32_t periodMs)
 {
     if (IsDue(now, periodMs)) {
         return Run(now);
@@ -21,19 +21,19 @@ bool CRediscoveryGate::OnDeviceChange(std::uint32_t now, std::uint32_t periodMs)
     return false;
 }
 
-bool CRediscoveryGate::OnPoll(std::uint32_t now, std::uint32_t periodMs)
+bool RediscoveryGate::OnPoll(std::uint32_t now, std::uint32_t periodMs)
 {
     return waiting_ && IsDue(now, periodMs) && Run(now);
 }
 
 // The difference of two tick counts is right across a wrap, as long as the period is below
 // about 49.7 days (the longest timer period is half that).
-bool CRediscoveryGate::IsDue(std::uint32_t now, std::uint32_t periodMs) const
+bool RediscoveryGate::IsDue(std::uint32_t now, std::uint32_t periodMs) const
 {
     return !ran_ || static_cast<std::uint32_t>(now - last_) >= periodMs;
 }
 
-bool CRediscoveryGate::Run(std::uint32_t now)
+bool RediscoveryGate::Run(std::uint32_t now)
 {
     ran_ = true;
     last_ = now;

@@ -9,7 +9,7 @@
 // DBT_DEVICEARRIVAL and DBT_DEVICEREMOVECOMPLETE.
 bool IsDriveArrivalOrRemoval(std::uintptr_t event);
 
-class CRediscoveryGate {
+class RediscoveryGate {
 public:
     // Times are milliseconds of a 32-bit tick count that may wrap (GetTickCount); periodMs is
     // the poll period.

@@ -13,6 +13,14 @@ HWND ModelessDialog::Create(HINSTANCE instance, int templateId, HWND owner)
     return made;
 }
 
+ModelessDialog::~ModelessDialog()
+{
+    if (Window() != nullptr) {
+        SetWindowLongPtrW(Window(), DWLP_USER, 0);
+        DestroyWindow(Window());
+    }
+}
+
 void ModelessDialog::Destroy()
 {
     if (Window() != nullptr) {

@@ -5,7 +5,8 @@
 
 class ModelessDialog : public Dialog {
 public:
-    ~ModelessDialog() override { Destroy(); }
+    // Destroys the window, which no longer reaches the object (its derived part is gone).
+    ~ModelessDialog() override;
 
     // CreateDialogParamW of the template; the window, or nullptr (with a trace line) on failure.
     HWND Create(HINSTANCE instance, int templateId, HWND owner);

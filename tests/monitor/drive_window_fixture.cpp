@@ -76,17 +76,16 @@ void DriveWindowTest::SetUp()
     WriteHistories();
     logger_ = std::make_unique<CQXLogger>(folder_.wstring());
     smart_->Attach(logger_.get());
-    SetDriveWindowSourcesForTesting(smart_.get(), logger_.get());
     readsBeforeWindow_ = Reads(1);
     ASSERT_EQ(Reads(2), readsBeforeWindow_);
-    window_ = CreateDriveWindow(GetModuleHandleW(nullptr), nullptr);
+    driveWindow_ = std::make_unique<DriveWindow>(GetModuleHandleW(nullptr), *smart_, *logger_);
+    window_ = driveWindow_->Create(nullptr);
     ASSERT_NE(window_, nullptr);
 }
 
 void DriveWindowTest::TearDown()
 {
-    DestroyDriveWindow();
-    SetDriveWindowSourcesForTesting(nullptr, nullptr);
+    driveWindow_.reset();
     logger_.reset();
     smart_.reset();
     drives_.reset();

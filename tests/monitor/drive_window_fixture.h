@@ -43,6 +43,7 @@ protected:
     std::unique_ptr<CSSDSmart> drives_;
     std::unique_ptr<CQXSmart> smart_;
     std::unique_ptr<CQXLogger> logger_;
+    std::unique_ptr<DriveWindow> driveWindow_;
     HWND window_ = nullptr;
     unsigned readsBeforeWindow_ = 0;  // of each drive
 

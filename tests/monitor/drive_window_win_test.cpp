@@ -38,7 +38,7 @@ TEST_F(DriveWindowTest, CreatedHiddenWithTheDrivesListedAndTheFirstShown)
     SendMessageW(list, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, L"SIMDRIVE JM 32GB (Drive #2, 32.0GB)");
     EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 0);
-    EXPECT_EQ(DriveWindowSelectedDrive(), 0);
+    EXPECT_EQ(driveWindow_->SelectedDrive(), 0);
 
     ASSERT_NE(Page(0), nullptr);
     ASSERT_NE(Page(1), nullptr);
@@ -88,7 +88,7 @@ TEST_F(DriveWindowTest, ADpiChangePlacesThePagesAtTheirMarkerAgain)
 TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
 {
     const unsigned before = Reads(1);
-    ShowDriveWindow();
+    driveWindow_->Show();
     PumpMessages();
     EXPECT_TRUE(IsWindowVisible(window_));
     EXPECT_EQ(Reads(1), before + 1);
@@ -101,7 +101,7 @@ TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
     Click(IDOK);
     EXPECT_FALSE(IsWindowVisible(window_));
     EXPECT_EQ(Reads(1), before + 1) << "hiding reads nothing";
-    ShowDriveWindow();
+    driveWindow_->Show();
     PumpMessages();
     EXPECT_EQ(Reads(1), before + 2);
     SendMessageW(window_, WM_CLOSE, 0, 0);
@@ -113,7 +113,7 @@ TEST_F(DriveWindowTest, ShowingRefreshesOnceAndBringsTheWindowUp)
 TEST_F(DriveWindowTest, EachDriveShowsTheGraphAndPageOfItsFamily)
 {
     SelectDrive(1);
-    EXPECT_EQ(DriveWindowSelectedDrive(), 1);
+    EXPECT_EQ(driveWindow_->SelectedDrive(), 1);
     EXPECT_TRUE(Shown(Page(0)));
     EXPECT_FALSE(Shown(Page(1)));
     EXPECT_EQ(PageText(0, IDC_JMF_SERIAL), kJmfSerial);
@@ -123,7 +123,7 @@ TEST_F(DriveWindowTest, EachDriveShowsTheGraphAndPageOfItsFamily)
     EXPECT_EQ(PageText(0, IDC_JMF_FIRMWARE_DATE), L"08/05/12");
 
     SelectDrive(0);
-    EXPECT_EQ(DriveWindowSelectedDrive(), 0);
+    EXPECT_EQ(driveWindow_->SelectedDrive(), 0);
     EXPECT_TRUE(Shown(Page(1)));
     EXPECT_FALSE(Shown(Page(0)));
     EXPECT_EQ(PageText(1, IDC_BAREFOOT_FIRMWARE), L"1.30");
@@ -250,7 +250,7 @@ bool TooltipAppearsOver(HWND page, int control)
 
 TEST_F(DriveWindowTest, TooltipsFollowTheSwitch)
 {
-    ShowDriveWindow();
+    driveWindow_->Show();
     PumpMessages(200);
     EXPECT_TRUE(TooltipAppearsOver(Page(1), IDC_BAREFOOT_SERIAL_LABEL));
     Click(IDC_DRIVE_DISABLE_TOOLTIPS);
@@ -273,13 +273,13 @@ TEST_F(DriveWindowTest, OkStoresTheSwitchesForTheNextStart)
     EXPECT_EQ(GetPrivateProfileIntW(L"GeneralSetting", L"HideSerial", 7, SettingsFile().c_str()), 1);
     EXPECT_EQ(GetPrivateProfileIntW(L"GeneralSetting", L"DisableTooltips", 7, SettingsFile().c_str()), 1);
 
-    DestroyDriveWindow();
-    window_ = CreateDriveWindow(GetModuleHandleW(nullptr), nullptr);
+    driveWindow_ = std::make_unique<DriveWindow>(GetModuleHandleW(nullptr), *smart_, *logger_);
+    window_ = driveWindow_->Create(nullptr);
     ASSERT_NE(window_, nullptr);
     EXPECT_EQ(IsDlgButtonChecked(window_, IDC_DRIVE_HIDE_SERIAL), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(window_, IDC_DRIVE_DISABLE_TOOLTIPS), BST_CHECKED);
     EXPECT_EQ(PageText(1, IDC_BAREFOOT_SERIAL), kMasked);
-    ShowDriveWindow();
+    driveWindow_->Show();
     PumpMessages(200);
     EXPECT_FALSE(TooltipAppearsOver(Page(1), IDC_BAREFOOT_SERIAL_LABEL)) << "inactive from the start";
 }

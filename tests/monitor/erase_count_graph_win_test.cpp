@@ -46,10 +46,9 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        ShowDriveWindow();
+        driveWindow_->Show();
         PumpMessages(200);
         graph_ = Item(IDC_DRIVE_GRAPH);
-        ASSERT_NE(EraseCountGraph(), nullptr) << "made by the control's first message";
     }
 
     Screenshot Shot()
@@ -89,7 +88,7 @@ TEST_F(GraphInTheWindow, EachDrivesHistoryLinesPresentAndLegend)
 
 TEST_F(GraphInTheWindow, DragPansRightDragZoomsMiddleButtonFitsAgain)
 {
-    CEraseCountGraph& graph = *EraseCountGraph();
+    CEraseCountGraph& graph = driveWindow_->Graph();
     const GraphView fitted = graph.View();
     const GraphRect plot = graph.Plot();
     RECT client{};

@@ -20,7 +20,7 @@ TEST(RediscoveryGate, OnlyArrivalsAndRemovalsCount)
 // number of waiting changes are one rediscovery.
 TEST(RediscoveryGate, AtMostOncePerPollPeriod)
 {
-    CRediscoveryGate gate;
+    RediscoveryGate gate;
     EXPECT_FALSE(gate.OnPoll(1000, kPeriod)) << "nothing waits";
     EXPECT_TRUE(gate.OnDeviceChange(1000, kPeriod));
     EXPECT_FALSE(gate.OnDeviceChange(2000, kPeriod));
@@ -35,7 +35,7 @@ TEST(RediscoveryGate, AtMostOncePerPollPeriod)
 
 TEST(RediscoveryGate, TheTickCountMayWrap)
 {
-    CRediscoveryGate gate;
+    RediscoveryGate gate;
     EXPECT_TRUE(gate.OnDeviceChange(0xFFFFFF00u, kPeriod));
     EXPECT_FALSE(gate.OnDeviceChange(0x100u, kPeriod)) << "0x200 ms later";
     EXPECT_TRUE(gate.OnPoll(kPeriod, kPeriod));

@@ -159,16 +159,7 @@ void CQXIDXStatus::ShowPage(const PageList& pages, bool hideSerial) const
 
 bool CQXIDXStatus::IsChanged(const CQXStatus& previous) const
 {
-    const auto* old = dynamic_cast<const CIDXStatus*>(previous.GetSSDStatus());
-    if (old == nullptr) {
-        return true;
-    }
-    for (const Field& field : kWatchedFields) {
-        if (field.value(status_) != field.value(*old)) {
-            return true;
-        }
-    }
-    return false;
+    return WatchedFieldsChanged(status_, dynamic_cast<const CIDXStatus*>(previous.GetSSDStatus()), kWatchedFields);
 }
 
 void CQXIDXStatus::AppendCSV(std::string& row) const
@@ -178,13 +169,7 @@ void CQXIDXStatus::AppendCSV(std::string& row) const
 
 bool CQXIDXStatus::ReadFromCSV(const std::string& row)
 {
-    try {
-        return ReadCSVRow<kCSVColumns>(row, status_, writtenRow_);
-    } catch (const std::exception& error) {
-        writtenRow_.clear();
-        DebugLog() << "CQXIDXStatus::ReadFromCSV" << error.what() << std::endl;
-        return false;
-    }
+    return ReadCSVRowOrRefuse<kCSVColumns>("CQXIDXStatus::ReadFromCSV", row, status_, writtenRow_);
 }
 
 std::string CQXIDXStatus::CSVHeader() const

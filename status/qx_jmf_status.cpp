@@ -218,15 +218,7 @@ void CQXJMFStatus::ShowPage(const PageList& pages, bool hideSerial) const
 bool CQXJMFStatus::IsChanged(const CQXStatus& previous) const
 {
     const auto* old = dynamic_cast<const CJMFStatus*>(previous.GetSSDStatus());
-    if (old == nullptr) {
-        return true;
-    }
-    for (const Field& field : kWatchedFields) {
-        if (field.value(status_) != field.value(*old)) {
-            return true;
-        }
-    }
-    return status_.EccFailCount() != old->EccFailCount();
+    return WatchedFieldsChanged(status_, old, kWatchedFields) || status_.EccFailCount() != old->EccFailCount();
 }
 
 void CQXJMFStatus::AppendCSV(std::string& row) const
@@ -236,13 +228,7 @@ void CQXJMFStatus::AppendCSV(std::string& row) const
 
 bool CQXJMFStatus::ReadFromCSV(const std::string& row)
 {
-    try {
-        return ReadCSVRow<kCSVColumns>(row, status_, writtenRow_);
-    } catch (const std::exception& error) {
-        writtenRow_.clear();
-        DebugLog() << "CQXJMFStatus::ReadFromCSV" << error.what() << std::endl;
-        return false;
-    }
+    return ReadCSVRowOrRefuse<kCSVColumns>("CQXJMFStatus::ReadFromCSV", row, status_, writtenRow_);
 }
 
 std::string CQXJMFStatus::CSVHeader() const

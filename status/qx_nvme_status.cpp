@@ -160,16 +160,7 @@ void CQXNVMeStatus::ShowPage(const PageList& pages, bool hideSerial) const
 
 bool CQXNVMeStatus::IsChanged(const CQXStatus& previous) const
 {
-    const auto* old = dynamic_cast<const CNVMeStatus*>(previous.GetSSDStatus());
-    if (old == nullptr) {
-        return true;
-    }
-    for (const Field& field : kWatchedFields) {
-        if (field.value(status_) != field.value(*old)) {
-            return true;
-        }
-    }
-    return false;
+    return WatchedFieldsChanged(status_, dynamic_cast<const CNVMeStatus*>(previous.GetSSDStatus()), kWatchedFields);
 }
 
 void CQXNVMeStatus::AppendCSV(std::string& row) const
@@ -179,13 +170,7 @@ void CQXNVMeStatus::AppendCSV(std::string& row) const
 
 bool CQXNVMeStatus::ReadFromCSV(const std::string& row)
 {
-    try {
-        return ReadCSVRow<kCSVColumns>(row, status_, writtenRow_);
-    } catch (const std::exception& error) {
-        writtenRow_.clear();
-        DebugLog() << "CQXNVMeStatus::ReadFromCSV" << error.what() << std::endl;
-        return false;
-    }
+    return ReadCSVRowOrRefuse<kCSVColumns>("CQXNVMeStatus::ReadFromCSV", row, status_, writtenRow_);
 }
 
 std::string CQXNVMeStatus::CSVHeader() const

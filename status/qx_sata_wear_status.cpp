@@ -185,16 +185,7 @@ void CQXSATAWearStatus::ShowPage(const PageList& pages, bool hideSerial) const
 
 bool CQXSATAWearStatus::IsChanged(const CQXStatus& previous) const
 {
-    const auto* old = dynamic_cast<const CSATAWearStatus*>(previous.GetSSDStatus());
-    if (old == nullptr) {
-        return true;
-    }
-    for (const Field& field : kWatchedFields) {
-        if (field.value(status_) != field.value(*old)) {
-            return true;
-        }
-    }
-    return false;
+    return WatchedFieldsChanged(status_, dynamic_cast<const CSATAWearStatus*>(previous.GetSSDStatus()), kWatchedFields);
 }
 
 void CQXSATAWearStatus::AppendCSV(std::string& row) const
@@ -204,13 +195,7 @@ void CQXSATAWearStatus::AppendCSV(std::string& row) const
 
 bool CQXSATAWearStatus::ReadFromCSV(const std::string& row)
 {
-    try {
-        return ReadCSVRow<kCSVColumns>(row, status_, writtenRow_);
-    } catch (const std::exception& error) {
-        writtenRow_.clear();
-        DebugLog() << "CQXSATAWearStatus::ReadFromCSV" << error.what() << std::endl;
-        return false;
-    }
+    return ReadCSVRowOrRefuse<kCSVColumns>("CQXSATAWearStatus::ReadFromCSV", row, status_, writtenRow_);
 }
 
 std::string CQXSATAWearStatus::CSVHeader() const

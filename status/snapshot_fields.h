@@ -4,8 +4,10 @@
 // status's own accessor and setter.
 #include "status/csv_row.h"
 #include "status/snapshot_text.h"
+#include "util/debug_log.h"
 
 #include <cstdint>
+#include <exception>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -157,6 +159,35 @@ bool ReadCSVRow(const std::string& row, Status& status, std::string& writtenRow)
 }
 
 // The two header lines: the log's title, then the column names.
+// A history row read into status, where anything that throws (a field beyond its type) refuses
+// the row with a trace line naming the reader.
+template <const auto& Columns, class Status>
+bool ReadCSVRowOrRefuse(const char* reader, const std::string& row, Status& status, std::string& writtenRow)
+{
+    try {
+        return ReadCSVRow<Columns>(row, status, writtenRow);
+    } catch (const std::exception& error) {
+        writtenRow.clear();
+        DebugLog() << reader << error.what() << std::endl;
+        return false;
+    }
+}
+
+// True when a watched field differs from old's, or when there is no old status of the family.
+template <class Status, std::size_t N>
+bool WatchedFieldsChanged(const Status& current, const Status* old, const NamedField<Status> (&fields)[N])
+{
+    if (old == nullptr) {
+        return true;
+    }
+    for (const NamedField<Status>& field : fields) {
+        if (field.value(current) != field.value(*old)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class Status, std::size_t N>
 std::string CSVHeaderLines(const char* title, const char* timeColumn, const CSVColumn<Status> (&columns)[N])
 {

@@ -147,6 +147,9 @@ TEST_F(AllSSDsProgram, EveryShippedSSDIsMonitored)
     const std::wstring media = TakeAlertBox(monitor_);
     EXPECT_NE(media.find(L"Drive #6 (SIMDRIVE NV 512GB)\nMedia Errors Changed. Old:0 Current:1"), std::wstring::npos)
         << media;
+    // Rows stamped within one second share one day number and fit no line: the last read comes
+    // in the next second, so the NVMe drive's end of life has two times to go by.
+    Sleep(1100);
     ASSERT_TRUE(PressButton(drive, IDC_DRIVE_UPDATE));
 
     SelectDrive(drive, 1);

@@ -416,9 +416,9 @@ GraphFontSpec FontSpecAt96Dpi(GraphFont font)
 
 GraphFontSpec FontSpecOf(GraphFont font, int dpi)
 {
-    GraphFontSpec spec = FontSpecAt96Dpi(font);
-    spec.height = GraphScale(dpi).Of(spec.height);
-    return spec;
+    GraphFontSpec scaled = FontSpecAt96Dpi(font);
+    scaled.height = GraphScale(dpi).Of(scaled.height);
+    return scaled;
 }
 
 // Before any drive has been fitted there is no scale: only the empty plot, the legend and the

@@ -1,7 +1,7 @@
 #pragma once
 // The NVMe data the monitor reads: the model, serial number and firmware of the Identify
 // Controller data structure, and the SMART / Health Information log page (log 02h). Offsets are
-// those of the NVMe base specification.
+// those of the NVMe base standard.
 #include "drive/nvme_query.h"
 
 #include <cstddef>

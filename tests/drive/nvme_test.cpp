@@ -140,7 +140,7 @@ TEST(NVMeIdentify, TextsAtTheirOffsets)
     EXPECT_EQ(status.ControllerKind(), kNVMeKind);
 }
 
-// The SMART / Health Information log written by offset, as the base specification lays it out.
+// The SMART / Health Information log written by offset, as the NVMe base standard lays it out.
 TEST(NVMeHealth, EveryFieldAtItsOffset)
 {
     Bytes log(512, 0);

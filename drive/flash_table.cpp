@@ -1,11 +1,10 @@
 #include "drive/flash_table.h"
 
-#include "util/exe_directory.h"
+#include "util/text_file.h"
 #include "util/text_scan.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <locale>
@@ -128,12 +127,7 @@ void LoadFlashTable(std::istream& text, FlashTable& table)
 bool LoadFlashTable(const std::wstring& path, FlashTable& table)
 {
     std::ifstream file;
-    try {
-        file.open(std::filesystem::path(path), std::ios::in);
-    } catch (const std::exception&) {
-        return false;  // natively, a wide path that has no narrow form
-    }
-    if (!file) {
+    if (!OpenTextFile(path, file)) {
         return false;
     }
     LoadFlashTable(file, table);
@@ -142,6 +136,5 @@ bool LoadFlashTable(const std::wstring& path, FlashTable& table)
 
 std::wstring DefaultFlashTablePath()
 {
-    // The platform's own separator: a backslash under Windows.
-    return (std::filesystem::path(GetExeDirectory()) / kFlashTableFile).wstring();
+    return FileBesideExe(kFlashTableFile);
 }

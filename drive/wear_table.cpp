@@ -1,9 +1,8 @@
 #include "drive/wear_table.h"
 
-#include "util/exe_directory.h"
+#include "util/text_file.h"
 
 #include <cctype>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -239,12 +238,7 @@ void LoadWearTable(std::istream& text, WearTable& table)
 bool LoadWearTable(const std::wstring& path, WearTable& table)
 {
     std::ifstream file;
-    try {
-        file.open(std::filesystem::path(path), std::ios::in);
-    } catch (const std::exception&) {
-        return false;  // natively, a wide path that has no narrow form
-    }
-    if (!file) {
+    if (!OpenTextFile(path, file)) {
         return false;
     }
     LoadWearTable(file, table);
@@ -253,5 +247,5 @@ bool LoadWearTable(const std::wstring& path, WearTable& table)
 
 std::wstring DefaultWearTablePath()
 {
-    return (std::filesystem::path(GetExeDirectory()) / kWearTableFile).wstring();
+    return FileBesideExe(kWearTableFile);
 }

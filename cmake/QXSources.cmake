@@ -22,3 +22,11 @@ function(qx_add_folder_sources target)
     endif()
   endforeach()
 endfunction()
+
+# The test command builds with -DCMAKE_UNITY_BUILD=ON: a target's files are compiled in batches,
+# which halves the build. A file that defines the same file-local names as a sibling of its target
+# (each drive family's status tables have one shape and one set of names) keeps a translation
+# unit of its own.
+function(qx_own_translation_unit)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

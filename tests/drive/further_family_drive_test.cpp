@@ -197,8 +197,6 @@ TEST(NVMeDescription, MistakesNameTheirLine)
     }
 }
 
-}  // namespace
-
 // An NVMe drive says who it is through Identify Controller: unplugged and put back it goes on as
 // the same drive, a rediscovery keeps it answering, and another NVMe drive at its number is a
 // drive of its own.
@@ -237,3 +235,5 @@ TEST_F(FurtherFamilies, AnNVMeDriveIsIdentifiedByItsOwnQuery)
     ASSERT_EQ(set->Statuses().size(), 2u);
     EXPECT_EQ(set->States(), (DriveStates{S::Answering, S::Replaced}));
 }
+
+}  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/date_time/posix_time/posix_time.hpp>
+
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -84,6 +86,23 @@ std::string FirstLine(const fs::path& file)
     return line;
 }
 
+// The NVMe drive's history of the last month: rows seconds apart alone are too close together
+// for a least-squares line in day numbers (their spread vanishes beside the day number itself).
+void WriteNVMeHistory(const fs::path& folder)
+{
+    std::ofstream out(folder / L"SIMDRIVE NV 512GB_SIMNV2301A00066666.csv", std::ios::binary);
+    out << "NVMe QXMonitor Log v1.0\r\n"
+           "Date-Time,Critical Warning,Composite Temperature,Available Spare,Available Spare Threshold,"
+           "Percentage Used,Life Used (0.01%),Data Units Read,Data Units Written,Power Cycles,Power on Hours,"
+           "Unsafe Shutdowns,Media Errors,Error Log Entries\r\n";
+    const boost::posix_time::ptime now = boost::posix_time::second_clock::local_time();
+    for (int used = 9; used <= 11; ++used) {
+        const boost::posix_time::ptime when = now - boost::gregorian::days(10 * (12 - used));
+        out << boost::posix_time::to_simple_string(when) << ",0,311,100,10," << used << ',' << used * 100
+            << ",27400000,31200000,840,7100,37,0,5\r\n";
+    }
+}
+
 // The alert box that comes up next: its text, after it was closed with OK.
 std::wstring TakeAlertBox(MonitorProgram& monitor)
 {
@@ -108,6 +127,7 @@ protected:
         const fs::path built = fs::path(ToWindowsPath(CommandLineOption(L"qxmonitor"))).parent_path();
         fs::copy_file(built / L"WearData.dat", monitor_.Folder() / L"WearData.dat", fs::copy_options::overwrite_existing);
         monitor_.SetIni(L"GeneralSetting", L"AllSSDs", L"1");
+        WriteNVMeHistory(monitor_.Folder());
         shots_ = ToWindowsPath(CommandLineOption(L"shots"));
         fs::create_directories(shots_);
     }
@@ -147,9 +167,6 @@ TEST_F(AllSSDsProgram, EveryShippedSSDIsMonitored)
     const std::wstring media = TakeAlertBox(monitor_);
     EXPECT_NE(media.find(L"Drive #6 (SIMDRIVE NV 512GB)\nMedia Errors Changed. Old:0 Current:1"), std::wstring::npos)
         << media;
-    // Rows stamped within one second share one day number and fit no line: the last read comes
-    // in the next second, so the NVMe drive's end of life has two times to go by.
-    Sleep(1100);
     ASSERT_TRUE(PressButton(drive, IDC_DRIVE_UPDATE));
 
     SelectDrive(drive, 1);
@@ -192,7 +209,8 @@ TEST_F(AllSSDsProgram, EveryShippedSSDIsMonitored)
     ASSERT_NE(nvmeReport, std::wstring::npos);
     const std::size_t nvmeTec = report->find(L"Expected T.E.C.:             ", nvmeReport);
     ASSERT_NE(nvmeTec, std::wstring::npos);
-    EXPECT_NE(report->substr(nvmeTec, 40).find(L"/"), std::wstring::npos) << "a date, not unavailable";
+    EXPECT_NE(report->substr(nvmeTec, 40).find(L"/"), std::wstring::npos)
+        << "a date, not unavailable\n" << report->substr(nvmeReport);
 
     EXPECT_EQ(FirstLine(monitor_.Folder() / L"Samsung SSD 840 EVO 120GB_SIMSW1305A00044444.csv"),
               "Standard Wear SATA QXMonitor Log v1.0");

@@ -42,13 +42,28 @@ target_precompile_headers(qx_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
 
 if(WIN32)
   set(QX_WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run.sh)
+  # The win32 tests run in several throwaway prefixes side by side, each with its own Xvfb display
+  # and wineserver. A test whose windows, registry, services, named objects or clipboard another
+  # test could see holds a whole prefix while it runs: ctest allots them (the resource
+  # "wineprefixes", see wine_prefixes.json; the win32 test preset passes the file). The other
+  # tests (portable code that opens no window and changes nothing of the prefix) run beside them
+  # in the first prefix.
+  set(QX_WINE_PREFIXES 3 CACHE STRING "Wine prefixes the win32 tests run in side by side")
   set(QX_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-  # Every win32 test runs in the build's own throwaway prefix, on the run's own Xvfb display.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --xvfb --)
-  add_test(NAME wine_prefix_setup COMMAND ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --xvfb --init)
-  add_test(NAME wine_prefix_cleanup COMMAND ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --kill)
-  set_tests_properties(wine_prefix_setup PROPERTIES FIXTURES_SETUP wine)
-  set_tests_properties(wine_prefix_cleanup PROPERTIES FIXTURES_CLEANUP wine)
+  set(QX_SHARED_WINEPREFIX ${QX_WINEPREFIX}/1)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${QX_WINE_RUN} --prefix ${QX_SHARED_WINEPREFIX} --xvfb --)
+  set(QX_POOL_EMULATOR ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --pool --xvfb --)
+  set(prefix_ids)
+  foreach(id RANGE 1 ${QX_WINE_PREFIXES})
+    list(APPEND prefix_ids "{\"id\": \"${id}\", \"slots\": 1}")
+    add_test(NAME wine_prefix_setup_${id} COMMAND ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX}/${id} --xvfb --init)
+    add_test(NAME wine_prefix_cleanup_${id} COMMAND ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX}/${id} --kill)
+    set_tests_properties(wine_prefix_setup_${id} PROPERTIES FIXTURES_SETUP wine)
+    set_tests_properties(wine_prefix_cleanup_${id} PROPERTIES FIXTURES_CLEANUP wine)
+  endforeach()
+  list(JOIN prefix_ids ", " prefix_ids)
+  file(WRITE ${CMAKE_BINARY_DIR}/wine_prefixes.json
+       "{\"version\": {\"major\": 1, \"minor\": 0},\n \"local\": [{\"wineprefixes\": [${prefix_ids}]}]}\n")
 endif()
 
 function(qx_add_test)
@@ -65,17 +80,24 @@ function(qx_add_test)
     if(T_RESOURCES)
       target_link_libraries(${T_NAME} PRIVATE qx_resources)
     endif()
-    if(T_FILE_SIZE_LIMIT)
-      add_test(NAME ${T_NAME} COMMAND ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --xvfb
-                                      --file-size-limit ${T_FILE_SIZE_LIMIT} -- $<TARGET_FILE:${T_NAME}> ${T_ARGS})
+    # Win32-only tests (windows on the screen, real dialogs, the prefix's registry and services)
+    # and tests that name a lock hold a prefix of their own while they run: what a lock's name
+    # stands for (the Windows version, services, named objects, the clipboard) is the prefix's.
+    if(T_WIN32_ONLY OR T_RESOURCES OR T_RESOURCE_LOCK)
+      set(wine_run ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --pool --xvfb)
+      set(holds PROPERTIES RESOURCE_GROUPS wineprefixes:1)
     else()
-      add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
+      set(wine_run ${QX_WINE_RUN} --prefix ${QX_SHARED_WINEPREFIX} --xvfb)
+      set(holds)
     endif()
-    # All Wine tests share one Xvfb display without a window manager: every window opens at 0,0,
-    # so windows of tests running side by side cover each other, and screenshots (which read the
-    # screen) or clicks would see the other test's window. They take turns on the screen.
-    set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300
-                                              RESOURCE_LOCK "screen;${T_RESOURCE_LOCK}")
+    if(T_FILE_SIZE_LIMIT)
+      list(APPEND wine_run --file-size-limit ${T_FILE_SIZE_LIMIT})
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${wine_run} -- $<TARGET_FILE:${T_NAME}> ${T_ARGS})
+    set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
+    if(holds)
+      set_tests_properties(${T_NAME} ${holds})
+    endif()
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gmock_main)
     set(lock)

@@ -1,12 +1,15 @@
 #!/bin/sh
 # Runs a Windows program under Wine in a throwaway prefix, never the user's own.
 #
-#   wine-run.sh [--prefix DIR] [--display|--xvfb] [--winver NAME] [--shutdown] [--file-size-limit BYTES]
-#               -- PROGRAM [ARGS...]
+#   wine-run.sh [--prefix DIR [--pool]] [--display|--xvfb] [--winver NAME] [--shutdown]
+#               [--file-size-limit BYTES] -- PROGRAM [ARGS...]
 #   wine-run.sh [--prefix DIR] [--display|--xvfb] --init     create the prefix (and the display)
 #   wine-run.sh [--prefix DIR] --kill                 stop the prefix's wineserver and display
 #
 # --prefix   the WINEPREFIX (default: build/wineprefix under the current folder); made on first use
+# --pool     DIR holds several prefixes, and the program runs alone in the one ctest gave the test
+#            (the resource "wineprefixes" of cmake/QXTesting.cmake): DIR/ID. Given none (ctest
+#            run without the resource file), it runs in DIR/1 and waits for the other such runs.
 # --display  run on a display: the caller's $DISPLAY if there is one, else the prefix's own Xvfb
 # --xvfb     run on the prefix's own Xvfb (started on first use, kept until --kill) whatever
 #            $DISPLAY says, so that tests never open windows on a person's screen
@@ -21,10 +24,11 @@
 set -eu
 
 prefix="$(pwd)/build/wineprefix"
-display=0; winver=""; shutdown=0; action=run; limit=""
+display=0; winver=""; shutdown=0; action=run; limit=""; pool=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --prefix) prefix="$2"; shift 2 ;;
+        --pool) pool=1; shift ;;
         --display) display=1; shift ;;
         --xvfb) display=2; shift ;;
         --winver) winver="$2"; shift 2 ;;
@@ -38,6 +42,16 @@ while [ $# -gt 0 ]; do
     esac
 done
 
+alone=0
+if [ "$pool" -eq 1 ]; then
+    # ctest's allotment reads "id:ID,slots:1".
+    id="$(printf '%s' "${CTEST_RESOURCE_GROUP_0_WINEPREFIXES:-}" | sed -n 's/^id:\([0-9a-z_]*\),.*$/\1/p')"
+    if [ -n "$id" ]; then
+        prefix="$prefix/$id"
+    else
+        prefix="$prefix/1"; alone=1
+    fi
+fi
 mkdir -p "$prefix"
 prefix="$(cd "$prefix" && pwd)"
 export WINEPREFIX="$prefix/wine"
@@ -127,11 +141,19 @@ fi
 # prefix with output detached, or ctest waits for those pipes to close after every test.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
+run_program() {
+    if [ -n "$limit" ]; then
+        (trap '' XFSZ && exec prlimit --fsize="$limit" wine "$@")
+    else
+        wine "$@"
+    fi
+}
+
 rc=0
-if [ -n "$limit" ]; then
-    (trap '' XFSZ && exec prlimit --fsize="$limit" wine "$@") || rc=$?
+if [ "$alone" -eq 1 ]; then
+    (flock 8 && run_program "$@" 8>&-) 8>"$state/alone" || rc=$?
 else
-    wine "$@" || rc=$?
+    run_program "$@" || rc=$?
 fi
 if [ "$shutdown" -eq 1 ]; then
     stop_all

@@ -235,6 +235,10 @@ TEST(StandardWear, RealDriveReadingsThroughTheShippedTable)
         {"Samsung SSD 850 EVO 250GB", {177, 99, 12}, {241, 99, 19531250}, 100, 10},
         // MX500: 202 percent lifetime remaining 91.
         {"CT500MX500SSD1", {202, 91, 9}, {246, 100, 0}, 900, 0},
+        // OCZ Barefoot 3: 233 remaining lifetime percent 94; 241 host writes in GiB.
+        {"OCZ-VECTOR150", {233, 94, 94}, {241, 100, 7000}, 600, 7516},
+        // SK hynix enterprise: 231 SSD life left 97; 241 lifetime writes in GiB.
+        {"HFS480G32FEH-7410A", {231, 97, 0}, {241, 100, 2000}, 300, 2147},
     };
     for (const Case& c : cases) {
         const WearRule* rule = table.Find(c.model);

@@ -145,38 +145,75 @@ TEST_F(ShippedWearTable, TheLastLineIsTheGenericOrder)
     EXPECT_EQ(&RuleOf("SOME NEW SSD 1TB"), &last);
 }
 
-// Real IDENTIFY models and the attribute their makers document for the wear.
+// Real IDENTIFY models (for the OCZ Barefoot 3 and SK hynix lines, those the smartmontools drive
+// database lists as tested) and the attributes documented for their wear, writes and reads.
 TEST_F(ShippedWearTable, RealModels)
 {
+    constexpr WearSource kLeft = WearSource::NormalizedLeft;
+    const CounterRule none;
+    const std::vector<std::uint8_t> skHynix{231, 201, 177, 173};
     struct Case {
         const char* model;
-        std::uint8_t wear;
+        std::vector<std::uint8_t> wear;
         WearSource source;
-        std::uint8_t writes;
-        CounterUnit unit;
+        CounterRule writes;
+        CounterRule reads;
     };
     const Case cases[] = {
-        {"Samsung SSD 850 EVO 250GB", 177, WearSource::NormalizedLeft, 241, CounterUnit::Sectors},
-        {"SAMSUNG SSD 830 Series", 177, WearSource::NormalizedLeft, 241, CounterUnit::Sectors},
-        {"INTEL SSDSC2CW120A3", 233, WearSource::NormalizedLeft, 241, CounterUnit::MiB32},
-        {"INTEL SSDSA2CW160G3", 233, WearSource::NormalizedLeft, 241, CounterUnit::MiB32},
-        {"M4-CT128M4SSD2", 173, WearSource::RawEraseCount, 246, CounterUnit::Sectors},
-        {"Crucial_CT500MX200SSD1", 202, WearSource::NormalizedLeft, 246, CounterUnit::Sectors},
-        {"CT500MX500SSD1", 202, WearSource::NormalizedLeft, 246, CounterUnit::Sectors},
-        {"OCZ-VERTEX3", 231, WearSource::NormalizedLeft, 241, CounterUnit::GiB},
-        {"KINGSTON SA400S37240G", 231, WearSource::NormalizedLeft, 241, CounterUnit::GiB},
-        {"KINGSTON SV300S37A120G", 231, WearSource::NormalizedLeft, 241, CounterUnit::GiB},
-        {"SanDisk SDSSDA240G", 230, WearSource::NormalizedLeft, 241, CounterUnit::GiB},
-        {"WDC WDS500G2B0A-00SM50", 230, WearSource::NormalizedLeft, 241, CounterUnit::GiB},
+        {"Samsung SSD 850 EVO 250GB", {177}, kLeft, {241, CounterUnit::Sectors}, {242, CounterUnit::Sectors}},
+        {"SAMSUNG SSD 830 Series", {177}, kLeft, {241, CounterUnit::Sectors}, {242, CounterUnit::Sectors}},
+        {"INTEL SSDSC2CW120A3", {233}, kLeft, {241, CounterUnit::MiB32}, {242, CounterUnit::MiB32}},
+        {"INTEL SSDSA2CW160G3", {233}, kLeft, {241, CounterUnit::MiB32}, {242, CounterUnit::MiB32}},
+        {"M4-CT128M4SSD2", {173}, WearSource::RawEraseCount, {246, CounterUnit::Sectors}, none},
+        {"Crucial_CT500MX200SSD1", {202}, kLeft, {246, CounterUnit::Sectors}, none},
+        {"CT500MX500SSD1", {202}, kLeft, {246, CounterUnit::Sectors}, none},
+        {"OCZ-VERTEX3", {231}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        {"KINGSTON SA400S37240G", {231}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        {"KINGSTON SV300S37A120G", {231}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        {"SanDisk SDSSDA240G", {230}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        {"WDC WDS500G2B0A-00SM50", {230}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        // OCZ Indilinx Barefoot 3
+        {"OCZ-VECTOR", {233}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        {"OCZ-VECTOR150", {233}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        {"OCZ-VERTEX460A", {233}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        {"OCZ-ARC100", {233}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        {"Radeon R7", {233}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
+        // SK hynix client: by model name, with and without the blank, and by part number
+        {"SK hynix SC210 mSATA 256GB", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"SKhynix SC300 HFS256G32MND-3210A", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"SK hynix SC311 SATA 512GB", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"SK hynix SH920 mSATA 256GB", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"HFS256G3AMNB-2200A", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"HFS512G39MND-3510A", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"HFS256G32MND-3312A", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"HFS128G39TND-N210A", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"HFS500G32TND-N1A2A", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"HFS256G32TNF-N3A0A", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        {"SHGS31-1000GS-2", skHynix, kLeft, {241, CounterUnit::Unknown}, {242, CounterUnit::Unknown}},
+        // SK hynix enterprise
+        {"HFS480G32FEH-7410A", {231, 245}, kLeft, {241, CounterUnit::GiB}, {242, CounterUnit::GiB}},
     };
     for (const Case& c : cases) {
         const WearRule& rule = RuleOf(c.model);
-        EXPECT_EQ(rule.wearIds.front(), c.wear) << c.model;
+        EXPECT_EQ(rule.wearIds, c.wear) << c.model;
         EXPECT_EQ(rule.source, c.source) << c.model;
-        EXPECT_EQ(rule.writes.id, c.writes) << c.model;
-        EXPECT_EQ(rule.writes.unit, c.unit) << c.model;
+        EXPECT_EQ(rule.writes.id, c.writes.id) << c.model;
+        EXPECT_EQ(rule.writes.unit, c.writes.unit) << c.model;
+        EXPECT_EQ(rule.reads.id, c.reads.id) << c.model;
+        EXPECT_EQ(rule.reads.unit, c.reads.unit) << c.model;
     }
     EXPECT_EQ(RuleOf("M4-CT128M4SSD2").ratedEraseCount, 3000u);
+}
+
+// Families without a line of their own are caught by no line meant for another: the Toshiba
+// drives (no percent-left attribute documented for them) and OCZ's Everest 2 Vertex 4, whose
+// name is one digit short of the Barefoot 3 Vertex 450/460.
+TEST_F(ShippedWearTable, FamiliesWithoutALineTakeTheGenericOne)
+{
+    for (const char* model : {"OCZ-TRION150", "TOSHIBA-TR150", "TOSHIBA Q300 Pro.", "TOSHIBA THNSNC128GMLJ",
+                              "OCZ-VERTEX4"}) {
+        EXPECT_EQ(&RuleOf(model), &table_.Rules().back()) << model;
+    }
 }
 
 TEST(WearTable, AMissingFileIsReported)

@@ -4,10 +4,14 @@
 // and the erase count graph's margins are twice as wide at 192, and screenshots
 // of the drive window, the settings dialog and the optimiser are left for a person to look at.
 //
-// At 192 DPI the dialogs grow with their font's average character width, which the test prefix's
-// font (IPA Gothic, standing in for the dialog font) rounds to 12 pixels where twice its 96-DPI
-// width would be 14: the dialogs are 1.71 times as wide, their texts twice, and the tightest
-// labels of the templates wrap. Those are printed, not failed: the templates' sizes are fixed.
+// At 192 DPI the dialogs grow with their font's average character width and height. The font is
+// 8 points, 11 pixels at 96 DPI and 21 at 192, so the texts grow 1.91 times. The test prefix's
+// stand-in for it (IPA P Gothic) rounds its width to 7 pixels at 96 and 12 at 192: the dialogs
+// are 1.71 times as wide and the tightest labels of the templates wrap. No stand-in makes them
+// exactly twice as wide and still fits every label at 96 (measured for Debian's Japanese fonts
+// and Wine's Tahoma): a font whose width rounds to 6 and 12 pixels has letters as wide as that
+// unit at 96, where the tightest labels then no longer fit; and no font's height doubles from 11
+// to 21 pixels. The wraps at 192 are printed, not failed: the templates' sizes are fixed.
 #include "resources/resource.h"
 #include "tests/optimizer/engine_real_registry_win.h"
 #include "tools/automation/monitor_program.h"

@@ -27,14 +27,19 @@ add_subdirectory(${QX_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_
 # GoogleTest, GoogleMock and Boost's date-time are most of a test's compile time: their headers
 # are compiled once, in this target, and every test reuses them (same flags, same libraries).
 add_library(qx_test_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/test_pch.cpp)
+# The tests' own code is compiled for a quick build; the product's libraries they link stay as
+# they ship. The win32 build is a release build, but the tests need no -O3 (-O0 compiles them in
+# about a third of the time). Under the sanitizers the product is instrumented and the tests call
+# it: their own code, GoogleTest's included, is not (half the sanitizer build's time), and every
+# allocation still gets the sanitizer's guards.
 if(WIN32)
-  # The win32 build is a release build, but the tests' own code needs no -O3: -O1 compiles it in
-  # about 60% of the time. The product's libraries they link stay as they ship.
-  set(QX_TEST_OPTIMIZATION -O1)
-  foreach(target gtest gmock qx_test_pch)
-    target_compile_options(${target} PRIVATE ${QX_TEST_OPTIMIZATION})
-  endforeach()
+  set(QX_TEST_CODE_OPTIONS -O0)
+elseif(QX_SANITIZE AND NOT QX_FUZZ)
+  set(QX_TEST_CODE_OPTIONS -fno-sanitize=all)
 endif()
+foreach(target gtest gmock gtest_main gmock_main qx_test_pch)
+  target_compile_options(${target} PRIVATE ${QX_TEST_CODE_OPTIONS})
+endforeach()
 target_link_libraries(qx_test_pch PRIVATE qx_monitor qx_drive_simulation GTest::gmock)
 target_precompile_headers(qx_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
                           <boost/date_time/posix_time/posix_time.hpp> <boost/lexical_cast.hpp>
@@ -74,7 +79,7 @@ function(qx_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE qx_monitor qx_drive_simulation GTest::gmock ${T_LIBRARIES})
   target_precompile_headers(${T_NAME} REUSE_FROM qx_test_pch)
-  target_compile_options(${T_NAME} PRIVATE ${QX_TEST_OPTIMIZATION})
+  target_compile_options(${T_NAME} PRIVATE ${QX_TEST_CODE_OPTIONS})
   if(WIN32)
     target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gtest_wmain.cpp)
     if(T_RESOURCES)

@@ -9,8 +9,9 @@ tools/setup.sh
 run() {
     preset="$1"
     echo "== $preset" >&2
-    # A unity build compiles each target's files in batches: about half the compile time.
-    cmake --preset "$preset" -DQX_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
+    # A unity build compiles each target's files in batches: about half the compile time. The
+    # native builds keep line tables only (-g1): enough for file and line in a sanitizer's report.
+    cmake --preset "$preset" -DQX_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 }

@@ -28,12 +28,13 @@ add_subdirectory(${QX_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_
 # are compiled once, in this target, and every test reuses them (same flags, same libraries).
 add_library(qx_test_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/test_pch.cpp)
 # The tests' own code is compiled for a quick build; the product's libraries they link stay as
-# they ship. The win32 build is a release build, but the tests need no -O3 (-O0 compiles them in
-# about a third of the time). Under the sanitizers the product is instrumented and the tests call
+# they ship. The win32 build is a release build, but the tests need no -O3: -Og builds them in the
+# least time (-O0 compiles quicker still, but emits every inline function, and the links take
+# three times as long). Under the sanitizers the product is instrumented and the tests call
 # it: their own code, GoogleTest's included, is not (half the sanitizer build's time), and every
 # allocation still gets the sanitizer's guards.
 if(WIN32)
-  set(QX_TEST_CODE_OPTIONS -O0)
+  set(QX_TEST_CODE_OPTIONS -Og)
 elseif(QX_SANITIZE AND NOT QX_FUZZ)
   set(QX_TEST_CODE_OPTIONS -fno-sanitize=all)
 endif()

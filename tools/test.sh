@@ -1,21 +1,38 @@
 #!/bin/sh
 # The test command: installs what is missing, then builds and runs every test —
 # native, native under AddressSanitizer + UndefinedBehaviorSanitizer, and win32 under Wine
-# (whole-program and GUI tests on the build's own Xvfb display).
+# (whole-program and GUI tests on the build's own Xvfb displays).
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh
 
-run() {
-    preset="$1"
-    echo "== $preset" >&2
-    # A unity build compiles each target's files in batches: about half the compile time. The
-    # native builds keep line tables only (-g1): enough for file and line in a sanitizer's report.
-    cmake --preset "$preset" -DQX_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
+# A unity build compiles each target's files in batches: about half the compile time. The native
+# builds keep line tables only (-g1): enough for file and line in a sanitizer's report.
+build() {
+    echo "== $1" >&2
+    nice -n "$2" cmake --preset "$1" -DQX_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+    nice -n "$2" cmake --build --preset "$1"
 }
 
-run native
-run native-asan
-run win32
+# The Wine tests spend most of their time waiting for windows and processes, so they run while
+# the native builds compile; those yield the processor to them (nice). Their output follows the
+# native tests'.
+build win32 0
+wine_log=build/win32/wine-tests.log
+ctest --preset win32 >"$wine_log" 2>&1 &
+wine_tests=$!
+trap 'kill "$wine_tests" 2>/dev/null || true' INT TERM
+
+native_rc=0
+for preset in native native-asan; do
+    if ! { build "$preset" 10 && nice -n 10 ctest --preset "$preset"; }; then
+        native_rc=1
+        break
+    fi
+done
+
+wine_rc=0
+wait "$wine_tests" || wine_rc=$?
+echo "== win32 tests" >&2
+cat "$wine_log"
+[ "$native_rc" -eq 0 ] && [ "$wine_rc" -eq 0 ]

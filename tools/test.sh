@@ -6,11 +6,15 @@ set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh
 
-# A unity build compiles each target's files in batches: about half the compile time. The native
-# builds keep line tables only (-g1): enough for file and line in a sanitizer's report.
+# A unity build compiles each target's files in batches: about half the compile time. GoogleTest
+# names the file and line of every failure, so the native build has no debug information and the
+# sanitizer build line tables only (-g1), enough for file and line in its reports.
 build() {
+    debug_info=-g0
+    [ "$1" = native-asan ] && debug_info=-g1
     echo "== $1" >&2
-    nice -n "$2" cmake --preset "$1" -DQX_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+    nice -n "$2" cmake --preset "$1" -DQX_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
+        -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" >/dev/null
     nice -n "$2" cmake --build --preset "$1"
 }
 

@@ -3,10 +3,13 @@
 #
 #   wine-run.sh [--prefix DIR [--pool]] [--display|--xvfb] [--winver NAME] [--shutdown]
 #               [--file-size-limit BYTES] -- PROGRAM [ARGS...]
-#   wine-run.sh [--prefix DIR] [--display|--xvfb] --init     create the prefix (and the display)
+#   wine-run.sh [--prefix DIR] [--display|--xvfb] [--copy-of DIR2] --init
+#                                                      create the prefix (and the display)
 #   wine-run.sh [--prefix DIR] --kill                 stop the prefix's wineserver and display
 #
 # --prefix   the WINEPREFIX (default: build/wineprefix under the current folder); made on first use
+# --copy-of  make the prefix as a copy of DIR2's, which is ready and whose wineserver has ended:
+#            about a second instead of Wine's set-up
 # --pool     DIR holds several prefixes, and the program runs alone in the one ctest gave the test
 #            (the resource "wineprefixes" of cmake/QXTesting.cmake): DIR/ID. Given none (ctest
 #            run without the resource file), it runs in DIR/1 and waits for the other such runs.
@@ -24,11 +27,12 @@
 set -eu
 
 prefix="$(pwd)/build/wineprefix"
-display=0; winver=""; shutdown=0; action=run; limit=""; pool=0
+display=0; winver=""; shutdown=0; action=run; limit=""; pool=0; copy_of=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --prefix) prefix="$2"; shift 2 ;;
         --pool) pool=1; shift ;;
+        --copy-of) copy_of="$2"; shift 2 ;;
         --display) display=1; shift ;;
         --xvfb) display=2; shift ;;
         --winver) winver="$2"; shift 2 ;;
@@ -100,6 +104,12 @@ start_xvfb() {
 # (wineserver, Xvfb) must not inherit the lock, or it holds it for good.
 init_prefix() {
     [ -f "$state/ready" ] && return
+    if [ -n "$copy_of" ] && [ -f "$copy_of/state/ready" ]; then
+        rm -rf "$WINEPREFIX"
+        cp -a "$copy_of/wine" "$WINEPREFIX"
+        touch "$state/ready"
+        return
+    fi
     wineboot -i </dev/null >/dev/null 2>&1 9>&- || true
     # Japanese dialog texts need a font that has them (fonts-ipafont-gothic).
     for face in "MS UI Gothic" "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Gothic"; do

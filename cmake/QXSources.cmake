@@ -23,6 +23,38 @@ function(qx_add_folder_sources target)
   endforeach()
 endfunction()
 
+# A folder's library, linked PUBLIC to the libraries it uses. With QX_SANITIZED_TWINS it has a twin,
+# NAME_sanitized, built under the sanitizers from the same sources and linked to the twins of the
+# same libraries: the tests are compiled once and linked against both (see qx_add_test).
+function(qx_add_folder_library target)
+  add_library(${target} STATIC)
+  qx_add_folder_sources(${target})
+  target_link_libraries(${target} PUBLIC ${ARGN})
+  if(QX_SANITIZED_TWINS)
+    add_library(${target}_sanitized STATIC)
+    qx_add_folder_sources(${target}_sanitized)
+    qx_sanitized_twins(twins ${ARGN})
+    target_link_libraries(${target}_sanitized PUBLIC ${twins})
+    target_compile_options(${target}_sanitized PRIVATE ${QX_SANITIZER_COMPILE_OPTIONS})
+    target_link_options(${target}_sanitized INTERFACE ${QX_SANITIZER_LINK_OPTIONS})
+  endif()
+endfunction()
+
+# The names of the libraries to link for the sanitized twin of a target: each folder library's
+# twin in its place.
+set(QX_FOLDER_LIBRARIES qx_util qx_drive qx_drive_simulation qx_status qx_core qx_analysis qx_monitor qx_optimizer)
+function(qx_sanitized_twins result)
+  set(names)
+  foreach(name IN LISTS ARGN)
+    if(name IN_LIST QX_FOLDER_LIBRARIES)
+      list(APPEND names ${name}_sanitized)
+    else()
+      list(APPEND names ${name})
+    endif()
+  endforeach()
+  set(${result} ${names} PARENT_SCOPE)
+endfunction()
+
 # The test command builds with -DCMAKE_UNITY_BUILD=ON: a target's files are compiled in batches,
 # which halves the build. A file that defines the same file-local names as a sibling of its target
 # (each drive family's status tables have one shape and one set of names) keeps a translation

@@ -27,16 +27,11 @@ add_subdirectory(${QX_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_
 # GoogleTest, GoogleMock and Boost's date-time are most of a test's compile time: their headers
 # are compiled once, in this target, and every test reuses them (same flags, same libraries).
 add_library(qx_test_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/test_pch.cpp)
-# The tests' own code is compiled for a quick build; the product's libraries they link stay as
-# they ship. The win32 build is a release build, but the tests need no -O3: -Og builds them in the
+# The win32 build is a release build, but the tests' own code needs no -O3: -Og builds it in the
 # least time (-O0 compiles quicker still, but emits every inline function, and the links take
-# three times as long). Under the sanitizers the product is instrumented and the tests call
-# it: their own code, GoogleTest's included, is not (half the sanitizer build's time), and every
-# allocation still gets the sanitizer's guards.
+# three times as long). The product's libraries they link stay as they ship.
 if(WIN32)
   set(QX_TEST_CODE_OPTIONS -Og)
-elseif(QX_SANITIZE AND NOT QX_FUZZ)
-  set(QX_TEST_CODE_OPTIONS -fno-sanitize=all)
 endif()
 foreach(target gtest gmock gtest_main gmock_main qx_test_pch)
   target_compile_options(${target} PRIVATE ${QX_TEST_CODE_OPTIONS})

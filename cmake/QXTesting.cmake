@@ -53,7 +53,6 @@ if(WIN32)
   set(QX_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   set(QX_SHARED_WINEPREFIX ${QX_WINEPREFIX}/1)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${QX_WINE_RUN} --prefix ${QX_SHARED_WINEPREFIX} --xvfb --)
-  set(QX_POOL_EMULATOR ${QX_WINE_RUN} --prefix ${QX_WINEPREFIX} --pool --xvfb --)
   set(prefix_ids)
   # The first prefix is set up by Wine, the others are copies of it.
   add_test(NAME wine_prefix_setup_1 COMMAND ${QX_WINE_RUN} --prefix ${QX_SHARED_WINEPREFIX} --xvfb --init)

@@ -122,12 +122,12 @@ function(qx_add_test)
       set_tests_properties(${T_NAME} ${holds})
     endif()
   else()
+    # A case and its sanitized twin run side by side: every file a test writes is in a folder of
+    # its own.
     set(programs ${T_NAME})
     set(locks ${T_RESOURCE_LOCK})
     if(QX_SANITIZED_TWINS)
-      # A case and its sanitized twin would share the files beside the program: they take turns.
       list(APPEND programs ${T_NAME}_sanitized)
-      list(APPEND locks ${T_NAME})
     endif()
     foreach(program IN LISTS programs)
       target_link_libraries(${program} PRIVATE GTest::gmock_main)

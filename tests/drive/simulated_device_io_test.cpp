@@ -4,6 +4,7 @@
 #include "drive/simulation/simulation_folder.h"
 
 #include "simulated_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "util/debug_capture.h"
 #include "util/exe_directory.h"
 
@@ -80,9 +81,8 @@ TEST(Simulation, LoadsTheShippedFolder)
 
 TEST(Simulation, BadFilesAreLeftOutWithAReason)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qx_simulation_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     const auto write = [&folder](const char* name, const char* text) {
         std::FILE* file = std::fopen((folder / name).string().c_str(), "wb");
         ASSERT_NE(file, nullptr);
@@ -114,9 +114,8 @@ TEST(Simulation, BadFilesAreLeftOutWithAReason)
 // state; a bad file is traced once, not at every reading.
 TEST(Simulation, FilesChangedWhileRunningAreDisksSwappedAttachedOrUnplugged)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qx_simulation_swap_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     const auto write = [&folder](const char* name, const std::string& text) {
         std::FILE* file = std::fopen((folder / name).string().c_str(), "wb");
         ASSERT_NE(file, nullptr);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 class ScopedCurrentDirectory {
@@ -19,7 +20,8 @@ public:
                 c = '_';
             }
         }
-        path_ = std::filesystem::temp_directory_path() / name;
+        // The program's id keeps a test apart from the same test in another program at once.
+        path_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(std::random_device()()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         previous_ = std::filesystem::current_path();

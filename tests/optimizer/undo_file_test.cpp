@@ -1,6 +1,7 @@
 #include "optimizer/binary_file.h"
 #include "optimizer/registry_undo_file.h"
 #include "optimizer/registry_value.h"
+#include "tests/support/temp_folder.h"
 #include "util/program_locale.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +132,8 @@ TEST(UndoFile, ServiceStartValueIsTheServicesKeyStart)
 TEST(UndoFile, FileIsUtf16WithAByteOrderMark)
 {
     SetProgramLocale();  // natively the Japanese file name goes through the locale
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qx_undo_file_test";
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     // '/' separates in both builds.
     const std::wstring path = folder.wstring() + L"/\u5143\u306b\u623b\u3059.reg";
     const std::vector<UndoValue> values = {Existing(kUser, L"Environment", L"TMP", kRegSz, Encoded(std::wstring(L"\u65e5")))};

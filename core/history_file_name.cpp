@@ -1,8 +1,7 @@
 #include "core/history_file_name.h"
 
+#include "util/text_compare.h"
 #include "util/text_convert.h"
-
-#include <cwctype>
 
 namespace {
 
@@ -121,15 +120,7 @@ std::wstring SafeFileName(const std::wstring& name)
 
 bool SameFileName(const std::wstring& a, const std::wstring& b)
 {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::towupper(static_cast<std::wint_t>(a[i])) != std::towupper(static_cast<std::wint_t>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return EqualIgnoringCase(a, b);
 }
 
 std::wstring HistoryFileName(const std::string& model, const std::string& serial, const wchar_t* extension)

@@ -1,18 +1,8 @@
 #include "optimizer/fake_service_control.h"
 
+#include "util/text_compare.h"
+
 #include <algorithm>
-#include <cwctype>
-
-namespace {
-
-bool SameName(const std::wstring& a, const std::wstring& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towupper(static_cast<std::wint_t>(x)) == std::towupper(static_cast<std::wint_t>(y));
-           });
-}
-
-}  // namespace
 
 FakeServiceControl::FakeServiceControl() = default;
 FakeServiceControl::~FakeServiceControl() = default;
@@ -20,7 +10,7 @@ FakeServiceControl::~FakeServiceControl() = default;
 FakeServiceControl::Service* FakeServiceControl::FindByKey(const std::wstring& keyName)
 {
     for (Service& service : services_) {
-        if (SameName(service.keyName, keyName)) {
+        if (EqualIgnoringCase(service.keyName, keyName)) {
             return &service;
         }
     }
@@ -60,7 +50,7 @@ unsigned long FakeServiceControl::GetKeyName(ServiceHandle manager, const std::w
         return kServiceInvalidHandle;
     }
     for (const Service& service : services_) {
-        if (SameName(service.displayName, displayName)) {
+        if (EqualIgnoringCase(service.displayName, displayName)) {
             *keyName = service.keyName;
             return kServiceSuccess;
         }
@@ -150,7 +140,7 @@ void FakeServiceControl::AddService(const std::wstring& keyName, const std::wstr
 void FakeServiceControl::RemoveService(const std::wstring& keyName)
 {
     services_.erase(std::remove_if(services_.begin(), services_.end(),
-                                   [&](const Service& service) { return SameName(service.keyName, keyName); }),
+                                   [&](const Service& service) { return EqualIgnoringCase(service.keyName, keyName); }),
                     services_.end());
 }
 

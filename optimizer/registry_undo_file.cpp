@@ -2,9 +2,9 @@
 
 #include "optimizer/binary_file.h"
 #include "optimizer/registry_value.h"
+#include "util/text_compare.h"
 
 #include <cwchar>
-#include <cwctype>
 
 namespace {
 
@@ -18,19 +18,6 @@ constexpr std::size_t kHexLineLimit = 77;
 const wchar_t kHexContinuation[] = L"\\\r\n  ";
 constexpr std::size_t kHexContinuationIndent = 2;
 
-// Key paths and value names are compared without regard to case, as the registry does.
-bool SameName(const std::wstring& a, const std::wstring& b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::towupper(static_cast<std::wint_t>(a[i])) != std::towupper(static_cast<std::wint_t>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::wstring Escaped(const std::wstring& text)
 {
@@ -121,7 +108,7 @@ std::vector<Section> Sections(const std::vector<UndoValue>& values)
     for (const UndoValue& value : values) {
         Section* section = nullptr;
         for (Section& candidate : sections) {
-            if (candidate.root == value.root && SameName(candidate.keyPath, value.keyPath)) {
+            if (candidate.root == value.root && EqualIgnoringCase(candidate.keyPath, value.keyPath)) {
                 section = &candidate;
             }
         }
@@ -131,7 +118,7 @@ std::vector<Section> Sections(const std::vector<UndoValue>& values)
         }
         bool seen = false;
         for (const UndoValue* earlier : section->values) {
-            seen = seen || SameName(earlier->valueName, value.valueName);
+            seen = seen || EqualIgnoringCase(earlier->valueName, value.valueName);
         }
         // The first record holds the state before any change.
         if (!seen) {

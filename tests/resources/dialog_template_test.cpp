@@ -2,6 +2,7 @@
 // text, position and size in dialog units, and the dialog creates with those controls in place.
 // The expected tables are written out by hand, independent of the resource script.
 #include "tests/resources/resource_test_support.h"
+#include "util/text_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -294,13 +294,6 @@ const ExpectedDialog kOptimizer = {126, L"QXOptimizer v0.2a", 280, 321,
 const ExpectedDialog* const kDialogs[] = {&kAbout,  &kDriveWindow,  &kSettings,
                                           &kJmfPage, &kBarefootPage, &kOptimizer};
 
-bool SameName(const std::wstring& a, const std::wstring& b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
-}
 
 DialogTemplate LoadTemplate(int id)
 {
@@ -333,7 +326,7 @@ TEST_P(DialogTest, TemplateHoldsEveryControlInOrder)
         const TemplateItem& item = dialog.items[i];
         SCOPED_TRACE("control #" + std::to_string(i) + " id " + std::to_string(want.id));
         EXPECT_EQ(item.id, want.id);
-        EXPECT_TRUE(SameName(item.className, ClassOfKind(want.kind)));
+        EXPECT_TRUE(EqualIgnoringCase(item.className, ClassOfKind(want.kind)));
         EXPECT_EQ(StyleMismatch(want.kind, item.style), "");
         if (want.text != nullptr) {
             EXPECT_EQ(item.text, want.text);
@@ -449,7 +442,7 @@ TEST_P(DialogTest, CreatesWithEveryControlInPlace)
         SCOPED_TRACE("id " + std::to_string(want.id));
         HWND control = GetDlgItem(dialog.Get(), want.id);
         ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(SameName(WindowClass(control), ClassOfKind(want.kind))) << WindowClass(control).size();
+        EXPECT_TRUE(EqualIgnoringCase(WindowClass(control), ClassOfKind(want.kind))) << WindowClass(control).size();
         if (want.text != nullptr && want.kind != kIcon) {
             wchar_t text[512] = {};
             GetDlgItemTextW(dialog.Get(), want.id, text, 512);
@@ -474,13 +467,13 @@ bool Inside(const TemplateItem& inner, const TemplateItem& outer)
 
 bool IsGroupBox(const TemplateItem& item)
 {
-    return SameName(item.className, L"Button") && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+    return EqualIgnoringCase(item.className, L"Button") && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 // An up-down covers the right end of the edit it is attached to.
 bool IsUpDownOf(const TemplateItem& spin, const TemplateItem& edit, const TemplateItem* before)
 {
-    return SameName(spin.className, UPDOWN_CLASSW) && before == &edit && Inside(spin, edit);
+    return EqualIgnoringCase(spin.className, UPDOWN_CLASSW) && before == &edit && Inside(spin, edit);
 }
 
 TEST(SettingsLayout, ControlsNeitherOverlapNorCrossGroupBoxes)

@@ -134,6 +134,7 @@
 /* Dialog 113: drive information window */
 #define IDC_DRIVE_LABEL                 40007 /* "Drive:" */
 #define IDC_DRIVE_LIST                  40031 /* drive selector */
+#define IDC_DRIVE_GRAPH_LABEL           1001  /* "&Graph", the graph's name and access key */
 #define IDC_DRIVE_GRAPH                 1000  /* erase count graph (subclassed static) */
 #define IDC_DRIVE_PAGE_AREA             1002  /* empty static marking where the pages go */
 #define IDC_DRIVE_HIDE_SERIAL           40041

@@ -27,6 +27,7 @@
 #define IDR_MAIN_MENU                   109 /* window class menu of the hidden main window */
 #define IDR_NOTIFY_MENU                 111 /* popups "RightMenu" (notification menu), "LeftMenu" */
 #define IDR_ACCELERATORS                109 /* Alt+? and Alt+/ to IDM_HELP_ABOUT */
+#define IDR_DRIVE_ACCELERATORS          113 /* the drive window's: Ctrl+C to IDC_DRIVE_COPY */
 
 /* Icons */
 #define IDI_LARGE                       107 /* window and notification icon */

@@ -348,6 +348,11 @@ LRESULT CALLBACK EraseCountGraphControl::Procedure(HWND control, UINT message, W
         return DefWindowProcW(control, message, wParam, lParam);
     }
     const WNDPROC previous = self->previous_;
+    if (message == WM_SETTEXT) {
+        // The text is the graph's name alone: the static control would paint it over the graph
+        // at once (Wine's does), so it is only stored.
+        return DefWindowProcW(control, message, wParam, lParam);
+    }
     if (message == WM_GETDLGCODE) {
         // The dialog manager leaves the arrows and characters to the graph; Tab, Enter and Esc
         // stay the window's.

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr wchar_t kControlProperty[] = L"QXEraseCountGraph";
+constexpr int kFocusGap = 2;  // pixels between the plot and the focus rectangle, at 96 DPI
 
 int SystemColourIndex(GraphSystemColour colour)
 {
@@ -240,7 +241,11 @@ void EraseCountGraphControl::Paint()
     PaintGraphOperations(dc, graph_.Paint(input, {client.left, client.top, client.right, client.bottom}, measure),
                          fonts);
     if (GetFocus() == control_) {
-        DrawFocusRect(dc, &client);
+        // Around the plot: the control's own edge lies partly under the detail page.
+        const GraphRect& plot = graph_.Plot();
+        const int gap = MulDiv(kFocusGap, graph_.Dpi(), kPixelsPerInchAt100);
+        const RECT focus{plot.left - gap, plot.top - gap, plot.right + gap, plot.bottom + gap};
+        DrawFocusRect(dc, &focus);
     }
     Name(input);
 }

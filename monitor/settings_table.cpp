@@ -48,9 +48,9 @@ SettingRow SettingRow::Number(std::int32_t (*getter)(SettingsOwners&), void (*se
     return std::move(*this);
 }
 
-SettingRow SettingRow::LoadedAs(bool builtInDefault, void (*setter)(SettingsOwners&, std::int32_t)) &&
+SettingRow SettingRow::LoadedAs(LoadDefault loadDefault, void (*setter)(SettingsOwners&, std::int32_t)) &&
 {
-    loadsBuiltInDefault = builtInDefault;
+    loadsBuiltInDefault = loadDefault == LoadDefault::kBuiltIn;
     loadSet = setter;
     return std::move(*this);
 }
@@ -92,11 +92,11 @@ SettingRow SettingRow::Column(AlertChoice choice) &&
     return std::move(*this);
 }
 
-SettingRow SettingRow::OkGroup(int groupNumber, int writeOrder, bool typedText) &&
+SettingRow SettingRow::OkGroup(int groupNumber, int writeOrder, OkWrites writes) &&
 {
     control.group = groupNumber;
     control.order = writeOrder;
-    control.writesTypedText = typedText;
+    control.writesTypedText = writes == OkWrites::kTypedText;
     return std::move(*this);
 }
 
@@ -121,7 +121,7 @@ std::vector<SettingRow> MakeSettingsTable()
             .Number([](SettingsOwners& o) { return static_cast<std::int32_t>(o.pollingInterval); },
                     [](SettingsOwners& o, std::int32_t v) { o.pollingInterval = static_cast<std::uint32_t>(v); })
             .SpinEdit(IDC_SETTINGS_POLLING, IDC_SETTINGS_POLLING_SPIN, 5, 99999)
-            .OkGroup(2, 2, true));
+            .OkGroup(2, 2, OkWrites::kTypedText));
     rows.push_back(SettingRow(kGeneralSection, kStartUpKey, V::kSwitch)
                        .Meaning("1 while the logon start is registered (the menu's check mark)")
                        .Default(0));
@@ -172,8 +172,10 @@ std::vector<SettingRow> MakeSettingsTable()
             .ReadBy(O::kStart)
             .Number([](SettingsOwners& o) { return MultiplierPercent(o.estimation.BarefootMultiplier()); },
                     [](SettingsOwners& o, std::int32_t v) { o.estimation.SetBarefootMultiplier(v / 100.0); })
-            .LoadedAs(true, [](SettingsOwners& o,
-                               std::int32_t v) { o.estimation.SetIDXMultiply(static_cast<std::uint32_t>(v)); })
+            .LoadedAs(LoadDefault::kBuiltIn,
+                      [](SettingsOwners& o, std::int32_t v) {
+                          o.estimation.SetIDXMultiply(static_cast<std::uint32_t>(v));
+                      })
             .SpinEdit(IDC_SETTINGS_IDX_MULTIPLY, IDC_SETTINGS_IDX_MULTIPLY_SPIN, 1, 1000)
             .OkGroup(3, 5));
     rows.push_back(SettingRow(kLifeSpanSection, L"LimitType", V::kInteger)

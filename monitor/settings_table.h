@@ -44,6 +44,11 @@ enum class SettingControlKind {
     kAlertColumn,  // a column of the dialog's alert rows
 };
 
+// The default the settings load passes to a number's read.
+enum class LoadDefault { kValueInMemory, kBuiltIn };
+// What OK writes of an edit box.
+enum class OkWrites { kNumber, kTypedText };
+
 struct SettingRadio {
     int id = 0;
     std::int32_t value = 0;
@@ -102,12 +107,12 @@ struct SettingRow {
     SettingRow Default(AttributeNames (*names)()) &&;
     SettingRow ReadBy(SettingOwner reader) &&;
     SettingRow Number(std::int32_t (*getter)(SettingsOwners&), void (*setter)(SettingsOwners&, std::int32_t)) &&;
-    SettingRow LoadedAs(bool builtInDefault, void (*setter)(SettingsOwners&, std::int32_t)) &&;
+    SettingRow LoadedAs(LoadDefault loadDefault, void (*setter)(SettingsOwners&, std::int32_t)) &&;
     SettingRow Channel(const char* name, AlertChannelFactory make, AlertSeverity severity) &&;
     SettingRow SpinEdit(int editId, int spinId, int lowest, int highest) &&;
     SettingRow Radios(std::initializer_list<SettingRadio> buttons) &&;
     SettingRow Column(AlertChoice choice) &&;
-    SettingRow OkGroup(int groupNumber, int writeOrder, bool typedText = false) &&;
+    SettingRow OkGroup(int groupNumber, int writeOrder, OkWrites writes = OkWrites::kNumber) &&;
 };
 
 // Every key, in the README's order.

@@ -243,7 +243,8 @@ SettingsDialogInput ShownInput(const SettingsDialogView& view)
             continue;
         }
         if (row.control.kind == SettingControlKind::kSpinEdit) {
-            input.texts[row.key] = DecimalText(number->second);
+            input.texts[row.key] = row.unsignedInMemory ? DecimalText(static_cast<std::uint32_t>(number->second))
+                                                        : DecimalText(number->second);
         } else if (row.control.kind == SettingControlKind::kRadios) {
             input.choices[row.key] = number->second;
         }

@@ -64,7 +64,7 @@ struct SettingsDialogInput {
     std::map<std::wstring, std::wstring> texts;
     std::map<std::wstring, std::int32_t> choices;
 };
-// The controls as they show view: the numbers in decimal.
+// The controls as they show view: the numbers in decimal (an unsigned one's bits as unsigned).
 SettingsDialogInput ShownInput(const SettingsDialogView& view);
 
 // OK, group by group in the order of the table's controls (the use-maximum flag, the polling

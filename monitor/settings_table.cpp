@@ -55,6 +55,12 @@ SettingRow SettingRow::LoadedAs(LoadDefault loadDefault, void (*setter)(Settings
     return std::move(*this);
 }
 
+SettingRow SettingRow::Unsigned() &&
+{
+    unsignedInMemory = true;
+    return std::move(*this);
+}
+
 SettingRow SettingRow::Channel(const char* name, AlertChannelFactory make, AlertSeverity severity) &&
 {
     channel = name;
@@ -120,6 +126,7 @@ std::vector<SettingRow> MakeSettingsTable()
             .ReadBy(O::kStart)
             .Number([](SettingsOwners& o) { return static_cast<std::int32_t>(o.pollingInterval); },
                     [](SettingsOwners& o, std::int32_t v) { o.pollingInterval = static_cast<std::uint32_t>(v); })
+            .Unsigned()
             .SpinEdit(IDC_SETTINGS_POLLING, IDC_SETTINGS_POLLING_SPIN, 5, 99999)
             .OkGroup(2, 2, OkWrites::kTypedText));
     rows.push_back(SettingRow(kGeneralSection, kStartUpKey, V::kSwitch)
@@ -198,6 +205,7 @@ std::vector<SettingRow> MakeSettingsTable()
                     [](SettingsOwners& o, std::int32_t v) {
                         o.logger.Estimation().SetLimitCount(static_cast<std::uint32_t>(v));
                     })
+            .Unsigned()
             .SpinEdit(IDC_SETTINGS_LIMIT_NUM, IDC_SETTINGS_LIMIT_NUM_SPIN, 3, 999999)
             .OkGroup(4, 8));
     rows.push_back(SettingRow(kLifeSpanSection, L"LimitDay", V::kDialogNumber)

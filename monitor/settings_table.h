@@ -94,6 +94,8 @@ struct SettingRow {
     void (*set)(SettingsOwners&, std::int32_t) = nullptr;
     void (*loadSet)(SettingsOwners&, std::int32_t) = nullptr;
     bool loadsBuiltInDefault = false;
+    // The owner holds the number unsigned (get and set pass its bits): the dialog shows it so.
+    bool unsignedInMemory = false;
     // A name list: the alert channel whose watched names it holds, made when the alert has no
     // channel of that name yet.
     const char* channel = nullptr;
@@ -108,6 +110,7 @@ struct SettingRow {
     SettingRow ReadBy(SettingOwner reader) &&;
     SettingRow Number(std::int32_t (*getter)(SettingsOwners&), void (*setter)(SettingsOwners&, std::int32_t)) &&;
     SettingRow LoadedAs(LoadDefault loadDefault, void (*setter)(SettingsOwners&, std::int32_t)) &&;
+    SettingRow Unsigned() &&;
     SettingRow Channel(const char* name, AlertChannelFactory make, AlertSeverity severity) &&;
     SettingRow SpinEdit(int editId, int spinId, int lowest, int highest) &&;
     SettingRow Radios(std::initializer_list<SettingRadio> buttons) &&;

@@ -147,6 +147,19 @@ TEST_F(SettingsDialog, ShowsTheCurrentSettings)
     EXPECT_EQ(view.alerts[Row("ECC Fail Count")], AlertChoice::kNone);
 }
 
+// The interval and the limit count are unsigned in memory: a hand-edited 4294967295 shows as
+// such, not as -1.
+TEST_F(SettingsDialog, UnsignedValuesShowUnsigned)
+{
+    pollingInterval = 4294967295u;
+    logger.Estimation().SetLimitCount(4294967293u);
+    logger.Estimation().SetLimitDays(-5);
+    const SettingsDialogInput shown = Unchanged();
+    EXPECT_EQ(shown.texts.at(L"PollingInterval"), L"4294967295");
+    EXPECT_EQ(shown.texts.at(L"LimitNum"), L"4294967293");
+    EXPECT_EQ(shown.texts.at(L"LimitDay"), L"-5");
+}
+
 TEST_F(SettingsDialog, OkWithoutChangesWritesEveryKeyInOrder)
 {
     Ok(Unchanged());

@@ -2,6 +2,7 @@
 
 #include "drive/disk_cache_information.h"
 #include "drive/identify_data.h"
+#include "drive/nvme_health.h"
 #include "drive/simulation/description_syntax.h"
 #include "util/text_convert.h"
 
@@ -569,10 +570,20 @@ bool DescriptionParser::ParseNVMe(const std::string& key, const std::string& val
             return FirstTime(key);
         }
     }
+    if (key == "warning-temperature" || key == "critical-temperature") {
+        std::uint64_t kelvin = 0;
+        if (!ParseNumber(value, 0xFFFF, kelvin)) {
+            return Fail(key + ": kelvin from 0 to 65535 expected");
+        }
+        const std::size_t offset =
+            key == "warning-temperature" ? nvme::kWarningTemperatureOffset : nvme::kCriticalTemperatureOffset;
+        WriteLittleEndian(drive_.nvme.identify.data() + offset, 2, kelvin);
+        return FirstTime(key);
+    }
     const NVMeHealthField* field = FindNVMeHealthField(key);
     if (field == nullptr) {
-        return Fail("unknown key " + key + " in [nvme]; keys are model, serial, firmware and the health log "
-                    "fields (see sim/README.md)");
+        return Fail("unknown key " + key + " in [nvme]; keys are model, serial, firmware, warning-temperature, "
+                    "critical-temperature and the health log fields (see sim/README.md)");
     }
     std::uint64_t number = 0;
     if (!ParseNumber(value, NVMeFieldMaximum(*field), number)) {

@@ -1,8 +1,8 @@
 #pragma once
-// How an alert reaches the user: a balloon from the notification icon and warning boxes that
-// run on threads of their own. The requests are filled here, in portable code; the Win32 side
-// passes them to Shell_NotifyIconW and MessageBoxW, and natively they are recorded
-// (alert_display_record.h) so that tests see what was asked.
+// The system side of the balloon and warning box channels (alert_channel.h): a balloon from the
+// notification icon and warning boxes that run on threads of their own. The channels fill the
+// requests in portable code; the Win32 side passes them to Shell_NotifyIconW and MessageBoxW,
+// and natively they are recorded (alert_display_record.h) so that tests see what was asked.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

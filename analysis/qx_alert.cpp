@@ -73,12 +73,15 @@ CQXAlert::~CQXAlert() = default;
 void CQXAlert::AddChannel(const std::string& name, AlertChannelFactory make, const AttributeNames& names,
                           AlertSeverity severity)
 {
-    if (HasChannel(name)) {
+    if (make == nullptr || HasChannel(name)) {
         return;
     }
     AlertChannelContext context;
     context.notificationWindow = &notificationWindow_;
-    routes_.push_back(Route{name, make(context), names, severity});
+    std::unique_ptr<IAlertChannel> channel = make(context);
+    if (channel) {
+        routes_.push_back(Route{name, std::move(channel), names, severity});
+    }
 }
 
 bool CQXAlert::HasChannel(const std::string& name) const

@@ -48,7 +48,8 @@ public:
     void SetNotificationWindow(NotificationWindow window) { notificationWindow_ = window; }
 
     // A further channel, made by make, watching names, its change alerts of severity; a name
-    // already taken keeps its channel. Channels raise their alerts in the order added.
+    // already taken keeps its channel, and no maker or none made adds nothing. Channels raise
+    // their alerts in the order added.
     void AddChannel(const std::string& name, AlertChannelFactory make, const AttributeNames& names,
                     AlertSeverity severity);
     bool HasChannel(const std::string& name) const;

@@ -309,6 +309,11 @@ TEST_F(AlertTest, AFurtherChannelGetsTheChangesOfItsOwnNamesAfterTheOthers)
     EXPECT_THAT(alert_.Watched("Recorder"), ElementsAre("Average Erase Count", "ECC Fail Count"))
         << "a name taken keeps its channel";
     EXPECT_THAT(alert_.Watched("Nowhere"), IsEmpty());
+    alert_.AddChannel("Unmade", nullptr, {"ECC Fail Count"}, AlertSeverity::kError);
+    alert_.AddChannel("Empty", [](const AlertChannelContext&) { return std::unique_ptr<IAlertChannel>(); },
+                      {"ECC Fail Count"}, AlertSeverity::kError);
+    EXPECT_FALSE(alert_.HasChannel("Unmade"));
+    EXPECT_FALSE(alert_.HasChannel("Empty"));
 
     const QXStatusPtr base = Drive(16000, 258, 300);
     alert_.UpdateFrom({Drive(16000, 258), base});

@@ -15,7 +15,8 @@ bool CSATAWearStatus::InitFromSmart(const SmartData& data, const WearTable& tabl
 {
     const WearRule* rule = FindFittingRule(table, Model(), data);
     if (rule == nullptr) {
-        DebugLog() << "Drive #" << DriveNumber() << " " << Model() << " not suitable: "
+        // The drive set's trace line for the drive is open: it names the drive number.
+        DebugLog() << Model() << " not suitable: "
                    << (table.Find(Model()) == nullptr ? "no line of WearData.dat matches the model"
                                                       : "it reports none of the wear attributes its lines name")
                    << std::endl;

@@ -193,6 +193,88 @@ void Check(const WearTable& table, const DatabaseModel& model, const DatabaseEnt
                           (meaning == Meaning::NotWear ? " (not wear)" : " (wrong sense)"));
 }
 
+// The reading of the database's form on a text of its shape: a header comment holding the
+// array's declaration, the DEFAULT names, an entry of joined literals with escapes, commented-out
+// presets, tested models across comment lines (and in the comment before the entry), a
+// firmware pattern, and the USB entries, which are left out.
+TEST(DriveDatabaseReading, EntriesNamesAndModels)
+{
+    const std::string text = R"(/*
+const drive_settings builtin_knowndrives[] = {
+ */
+  { "VERSION: 7.3", "-", "-", "Version information", "" },
+  { "DEFAULT", "-", "-", "Default settings",
+    "-v 9,raw24(raw8),Power_On_Hours "
+    "-v 233,raw48,Media_Wearout_Indicator,SSD "
+  },
+  // EXAMPLE SSD X1/FW01
+  { "Example SSDs", // tested with EXAMPLE SSD 120GB/1.0,
+      // EXAMPLE SSD 240GB/1.1, a note without a model
+    "EXAMPLE SSD (120|240)GB|"
+    "EXAMPLE SSD X[0-9]|"
+    "EXAMPLE\\.MINI [A-C]{2}", // "quoted, and a comma"
+    "", "",
+  //"-v 9,raw24(raw8),Power_On_Hours "
+  //"-v 233,raw48,Media_Wearout_Indicator "
+    "-v 231,raw48,SSD_Life_Left "
+    "-v 173,raw48"
+  },
+  { "Example firmware line", "EXAMPLE SSD 120GB", "2\..*", "", "-v 202,raw48,Percent_Lifetime_Used " },
+  { "USB: Example; bridge", "0x1234:0x5678", "", "", "-d sat" },
+/*
+}; // builtin_knowndrives[]
+ */
+)";
+    std::size_t unreadable = 9;
+    const DriveDatabase database = ParseDriveDatabase(text, unreadable);
+    EXPECT_EQ(unreadable, 0u);
+    ASSERT_EQ(database.entries.size(), 2u);
+    EXPECT_EQ(database.defaults.at(233), "Media_Wearout_Indicator");
+    const DatabaseEntry& entry = database.entries[0];
+    EXPECT_EQ(entry.family, "Example SSDs");
+    EXPECT_EQ(entry.modelPattern, "EXAMPLE SSD (120|240)GB|EXAMPLE SSD X[0-9]|EXAMPLE\\.MINI [A-C]{2}");
+    EXPECT_EQ(entry.attributes, (std::map<std::uint8_t, std::string>{{9, "Power_On_Hours"},
+                                                                     {173, "Unknown_Attribute"},
+                                                                     {231, "SSD_Life_Left"},
+                                                                     {233, "Media_Wearout_Indicator"}}));
+    ASSERT_EQ(entry.examples.size(), 3u);
+    EXPECT_EQ(entry.examples[0].model, "EXAMPLE SSD X1");
+    EXPECT_EQ(entry.examples[0].firmware, "FW01");
+    EXPECT_EQ(entry.examples[1].model, "EXAMPLE SSD 120GB");
+    EXPECT_EQ(entry.examples[2].model, "EXAMPLE SSD 240GB");
+    EXPECT_EQ(ModelsOfPattern(entry.modelPattern, entry.model),
+              (std::vector<std::string>{"EXAMPLE SSD 120GB", "EXAMPLE SSD X0", "EXAMPLE.MINI AA"}));
+
+    // The tool's own search: the first entry that model and firmware fit.
+    const DatabaseEntry* firmwareLine = &database.entries[1];
+    EXPECT_EQ(FirstEntryFor(database, {"EXAMPLE SSD 120GB", "1.0"}, firmwareLine), &entry);
+    EXPECT_EQ(FirstEntryFor(database, {"EXAMPLE SSD 120GB", ""}, &entry), &entry);
+    EXPECT_EQ(firmwareLine->attributes.at(202), "Percent_Lifetime_Used");
+}
+
+TEST(DriveDatabaseReading, WhatTheNamesSay)
+{
+    struct Case {
+        const char* name;
+        Meaning meaning;
+    };
+    const Case cases[] = {
+        {"SSD_Life_Left", Meaning::LifeLeft},          {"Lifetime_Remaining%", Meaning::LifeLeft},
+        {"Media_Wearout_Indicator", Meaning::LifeLeft}, {"Perc_Rated_Life_Remain", Meaning::LifeLeft},
+        {"Percent_Lifetime_Used", Meaning::LifeUsed},   {"Perc_Write/Erase_Count", Meaning::LifeUsed},
+        {"Drive_Life_Used%", Meaning::LifeUsed},        {"Wear_Leveling_Count", Meaning::EraseCount},
+        {"Average_Erase_Count", Meaning::EraseCount},   {"Ave_Block-Erase_Count", Meaning::EraseCount},
+        {"Avg_Write/Erase_Count", Meaning::EraseCount}, {"Erase_Count", Meaning::EraseCount},
+        {"Wear_Range_Delta", Meaning::NotWear},         {"Max_Erase_Count", Meaning::NotWear},
+        {"Total_Erase_Count", Meaning::NotWear},        {"Erase_Fail_Count", Meaning::NotWear},
+        {"Workld_Media_Wear_Indic", Meaning::NotWear},  {"Lifetime_Writes_GiB", Meaning::NotWear},
+        {"Unknown_JMF_Attribute", Meaning::NotWear},    {"Endurance_Limit_Met", Meaning::NotWear},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MeaningOf(c.name), c.meaning) << c.name;
+    }
+}
+
 TEST(WearTableAgainstDriveDatabase, EverySSDFamilyReadsItsWearAttributeInItsSense)
 {
     const std::string path = DatabasePath();

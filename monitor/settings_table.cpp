@@ -216,6 +216,8 @@ std::vector<SettingRow> MakeSettingsTable()
                                [](SettingsOwners& o, std::int32_t v) { o.logger.Estimation().SetLimitDays(v); })
                        .SpinEdit(IDC_SETTINGS_LIMIT_DAY, IDC_SETTINGS_LIMIT_DAY_SPIN, 1, 999999)
                        .OkGroup(4, 7));
+    // The alert makes the balloon and the box itself (their makers here are none); the row of a
+    // further channel gives its maker and the severity of its change alerts.
     rows.push_back(SettingRow(kAlertSection, L"BalloonAlerts", V::kNameList)
                        .Meaning("attribute names whose changes raise a balloon (with AllSSDs also \"Available "
                                 "Spare\")")

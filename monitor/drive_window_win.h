@@ -58,7 +58,6 @@ private:
     HWND CreatePage(int page);
     void CreatePages();
     void PlacePages(UINT flags);
-    bool IsChecked(int control) const;
     bool IsOwnMessage(const MSG& message) const;
     bool RouteWheelToGraph(const MSG& message);
 

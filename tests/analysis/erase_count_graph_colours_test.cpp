@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -180,20 +181,24 @@ TEST(GraphSummary, TheTecTextInOneLine)
 TEST(VerdictColours, ApartByBrightnessOrBySystemColour)
 {
     const auto brightness = [](const GraphColour& c) { return 299 * c.red + 587 * c.green + 114 * c.blue; };
+    const HealthLevel levels[] = {HealthLevel::Good, HealthLevel::Caution, HealthLevel::Bad, HealthLevel::Unknown};
     std::set<std::tuple<int, int>> highContrast;
-    std::set<int> levels;
-    for (const VerdictLevel level : {VerdictLevel::Good, VerdictLevel::Caution, VerdictLevel::Bad}) {
+    for (const HealthLevel level : levels) {
         const VerdictColours normal = VerdictColoursFor(level, false);
         EXPECT_FALSE(normal.text.IsSystem());
-        levels.insert(brightness(normal.text) / 20000);
+        for (const HealthLevel other : levels) {
+            if (other != level) {
+                EXPECT_GE(std::abs(brightness(normal.text) - brightness(VerdictColoursFor(other, false).text)), 15000)
+                    << int(level) << " and " << int(other);
+            }
+        }
         const VerdictColours contrast = VerdictColoursFor(level, true);
         EXPECT_TRUE(contrast.text.IsSystem());
         EXPECT_TRUE(contrast.background.IsSystem());
         EXPECT_NE(contrast.text, contrast.background);
         highContrast.insert({int(contrast.text.system), int(contrast.background.system)});
     }
-    EXPECT_EQ(levels.size(), 3u) << "three brightnesses";
-    EXPECT_EQ(highContrast.size(), 3u);
+    EXPECT_EQ(highContrast.size(), 4u);
 }
 
 }  // namespace

@@ -233,7 +233,8 @@ void EraseCountGraphControl::Paint()
 // TEC text says. Set only when it changed, since setting it repaints the control.
 void EraseCountGraphControl::Name(const EraseCountGraphInput& input)
 {
-    const std::wstring name = heading_ + L": " + ToWide(GraphSummaryText(input));
+    const std::wstring summary = ToWide(GraphSummaryText(input));
+    const std::wstring name = heading_.empty() ? summary : heading_ + L": " + summary;
     if (name != name_) {
         name_ = name;
         SetWindowTextW(control_, name.c_str());

@@ -18,6 +18,8 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include <shellapi.h>
+
 #include <ctime>
 #include <string>
 
@@ -89,6 +91,18 @@ std::string LocalTimeText()
 }
 
 }  // namespace
+
+std::vector<std::wstring> ProgramArguments()
+{
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::wstring> result;
+    for (int i = 1; arguments != nullptr && i < count; ++i) {
+        result.emplace_back(arguments[i]);
+    }
+    LocalFree(arguments);
+    return result;
+}
 
 int RunReportCommand(HINSTANCE instance, const ReportOptions& options)
 {

@@ -148,7 +148,7 @@ DriveFacts CollectDriveFacts(const ReportSources& sources, std::size_t drive, co
         facts.reasons.push_back(Utf8(reason.text));
     }
     FamilyFacts(raw, facts);
-    sources.logger.InvalidateEstimations();
+    // The logger recomputes a drive's estimation when its history or the settings changed.
     const EstimationResult estimate = sources.logger.GetEstimation(drive, sources.useMax).result;
     if (estimate.IsAvailable()) {
         facts.endOfLifeSeconds = UnixSeconds(estimate.tecDate);

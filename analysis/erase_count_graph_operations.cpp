@@ -160,11 +160,34 @@ private:
     std::optional<GraphRect> presentBox_;
 };
 
-// No more lines than the plot has pixels across the steps: an origin so far out that a step no
-// longer moves the line (or the value) must not go on drawing one line after another.
-bool IsBoundedStep(double start, double pixelStep, int lines, int pixels)
+// Grid lines lie a whole step of pixels apart within the plot's extent of pixels, so there are
+// never more of them than the extent has room for: also where an origin so far out that a step
+// no longer moves a position would go on drawing one line after another.
+int GridLineRoom(double pixelStep, int extent)
 {
-    return std::isfinite(start) && std::isfinite(pixelStep) && pixelStep > 0 && lines <= pixels;
+    if (!std::isfinite(pixelStep) || !(pixelStep > 0) || extent < 0) {
+        return 0;
+    }
+    return static_cast<int>(std::min(static_cast<double>(extent), std::floor(extent / pixelStep))) + 1;
+}
+
+// A grid position that rounds to a pixel of the plot's extent: within half a pixel of it.
+constexpr double kHalfPixel = 0.5;
+
+// The whole steps that bring a first grid position outside the plot's extent into it, moving
+// towards it: an origin far from day or count 0 can round its grid's start many steps off.
+double StepsIntoPlot(double start, double pixelStep, int extent, bool rising)
+{
+    if (!std::isfinite(start) || !std::isfinite(pixelStep) || !(pixelStep > 0)) {
+        return 0;
+    }
+    if (rising && start < -kHalfPixel) {
+        return std::ceil((-kHalfPixel - start) / pixelStep);
+    }
+    if (!rising && start >= extent + kHalfPixel) {
+        return std::floor((start - extent - kHalfPixel) / pixelStep) + 1;
+    }
+    return 0;
 }
 
 // From the bottom up, every value step. Each position is stored before its test, so that the
@@ -182,9 +205,16 @@ std::vector<ValueRow> GraphDrawing::ValueRows(bool lifeUsed) const
     const double pixelStep = InDoublePrecision(hundreds * pixelsPerHundred);
     double value = std::ceil(view_.yOrigin / step) * step;
     double d = InDoublePrecision(height - (value - view_.yOrigin) / view_.ySpan * height);
-    for (int lines = 0; d >= 0 && IsBoundedStep(d, pixelStep, lines, plot_.Height());
-         d = InDoublePrecision(d - pixelStep), value += step, ++lines) {
-        rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
+    const double skipped = StepsIntoPlot(d, pixelStep, plot_.Height(), false);
+    if (skipped > 0) {
+        d = InDoublePrecision(d - skipped * pixelStep);
+        value += skipped * step;
+    }
+    const int room = GridLineRoom(pixelStep, plot_.Height());
+    for (int lines = 0; d >= 0 && lines < room; d = InDoublePrecision(d - pixelStep), value += step, ++lines) {
+        if (d < height + kHalfPixel) {
+            rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
+        }
     }
     return rows;
 }
@@ -221,8 +251,16 @@ void GraphDrawing::VerticalGrid()
     const double base = std::floor(view_.xOrigin / days) * days;
     double day = base + days;
     double f = InDoublePrecision(InDoublePrecision((base - view_.xOrigin) / view_.xSpan * width) + pixelStep);
-    for (int lines = 0; f <= width && IsBoundedStep(f, pixelStep, lines, plot_.Width());
-         f = InDoublePrecision(f + pixelStep), day += days, ++lines) {
+    const double skipped = StepsIntoPlot(f, pixelStep, plot_.Width(), true);
+    if (skipped > 0) {
+        f = InDoublePrecision(f + skipped * pixelStep);
+        day += skipped * days;
+    }
+    const int room = GridLineRoom(pixelStep, plot_.Width());
+    for (int lines = 0; f <= width && lines < room; f = InDoublePrecision(f + pixelStep), day += days, ++lines) {
+        if (f < -kHalfPixel) {
+            continue;
+        }
         const int column = plot_.left + RoundPixel(f);
         Line({column, plot_.top}, {column, plot_.bottom}, kGrid, GraphPenStyle::Dotted);
         dates_.push_back(TextOperation{{column - scale_.Of(kDateLabelShift), plot_.bottom}, DateLabel(day),

@@ -29,6 +29,9 @@ constexpr GraphColour kMaximumUsed = Rgb(255, 0, 0);
 constexpr GraphColour kMaximumOther = Rgb(255, 150, 150);
 constexpr GraphColour kAverageLine = Rgb(128, 255, 128);
 constexpr GraphColour kMaximumLine = Rgb(255, 128, 128);
+// The likely range's two lines: faint, dotted in their series' colour.
+constexpr GraphColour kAverageRangeLine = kAverageLine;
+constexpr GraphColour kMaximumRangeLine = kMaximumLine;
 constexpr GraphColour kPresent = Rgb(103, 186, 195);
 constexpr GraphColour kPresentText = Rgb(0, 129, 184);
 
@@ -124,6 +127,7 @@ public:
     void PresentTime(double now);
     void DateLabels(const GraphRect& client);
     void EstimateLine(const EstimationResult& estimation, GraphColour colour);
+    void RangeLines(const GraphSeries& series, GraphColour colour);
     void Points(const EraseCountGraphInput& input);
     void Legend(bool lifeUsed);
     void TecText(const EraseCountGraphInput& input, const GraphRect& client);
@@ -148,6 +152,7 @@ private:
         ops_.push_back(TextOperation{at, std::move(text), font, align, colour});
     }
     void Marker(GraphPoint at, int size, GraphColour colour);
+    void SlopedLine(double s, double c, GraphColour colour, GraphPenStyle style);
     void PointMarker(const VisibleMarker& marker);
 
     GraphOperations& ops_;
@@ -317,9 +322,31 @@ void GraphDrawing::PresentTime(double now)
 // The fitted line across the plot, cut where it leaves the plot at the top or the bottom.
 void GraphDrawing::EstimateLine(const EstimationResult& estimation, GraphColour colour)
 {
-    const double s = estimation.slope;
-    const double c = estimation.intercept;
-    if (s == 0 || (s == -1 && c == -1) || !std::isfinite(s) || !std::isfinite(c)) {
+    if (estimation.slope == -1 && estimation.intercept == -1) {
+        return;
+    }
+    SlopedLine(estimation.slope, estimation.intercept, colour, GraphPenStyle::Solid);
+}
+
+// The lines at the fitted slope plus and minus its standard error, through the points' mean:
+// where they reach the rated count is the likely range. None where the estimate has no range.
+void GraphDrawing::RangeLines(const GraphSeries& series, GraphColour colour)
+{
+    const EstimationWorking& working = series.estimation.working;
+    if (working.gap != RangeGap::None) {
+        return;
+    }
+    for (const double error : {working.slopeError, -working.slopeError}) {
+        const double s = working.slope + error;
+        SlopedLine(s, working.meanCount - s * working.meanDay, colour, GraphPenStyle::Dotted);
+    }
+}
+
+// The line of slope s and intercept c across the plot, cut where it leaves it at the top or the
+// bottom; none for a flat line.
+void GraphDrawing::SlopedLine(double s, double c, GraphColour colour, GraphPenStyle style)
+{
+    if (s == 0 || !std::isfinite(s) || !std::isfinite(c)) {
         return;
     }
     const double topValue = view_.yOrigin + view_.ySpan;
@@ -344,7 +371,7 @@ void GraphDrawing::EstimateLine(const EstimationResult& estimation, GraphColour 
     } else if (vLeft > topValue) {
         left = At((topValue - c) / s, topValue);
     }
-    Line(left, right, colour);
+    Line(left, right, colour, style);
 }
 
 // A cross of two 1-pixel lines, kept inside the plot; nothing when its centre lies outside.
@@ -480,6 +507,11 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
         drawing.VerticalGrid();
         drawing.PresentTime(input.now);
         drawing.DateLabels(client);
+        if (input.useMax) {
+            drawing.RangeLines(input.maximum, kMaximumRangeLine);
+        } else {
+            drawing.RangeLines(input.average, kAverageRangeLine);
+        }
         drawing.EstimateLine(input.maximum.estimation, kMaximumLine);
         drawing.EstimateLine(input.average.estimation, kAverageLine);
         drawing.Points(input);

@@ -324,3 +324,10 @@ std::wstring EstimateWorkingTip(const EstimationResult& result, LifeSpanBasis ba
     }
     return tip + words.slopeError + TipRate(working.slopeError, basis, capacity, false, words);
 }
+
+std::wstring GraphHeadingTip(const EraseCountGraphInput& input, UiLanguage language)
+{
+    const GraphSeries& series = input.useMax ? input.maximum : input.average;
+    return EstimateWorkingTip(series.estimation, input.lifeUsed ? LifeSpanBasis::LifeUsed : LifeSpanBasis::EraseCount,
+                              input.capacity, language);
+}

@@ -3,6 +3,7 @@
 // the changes the line was fitted to and the days they span, the rate, and how closely the line
 // follows the changes. The report's lines are English, as the report is; the drive window's tip
 // over the graph's heading is in the program's language.
+#include "analysis/erase_count_graph_input.h"
 #include "analysis/life_span_estimation.h"
 #include "util/ui_language.h"
 
@@ -24,3 +25,7 @@ void WriteEstimateWorkingLines(const EstimationResult& result, LifeSpanBasis bas
 // working, one item a line.
 std::wstring EstimateWorkingTip(const EstimationResult& result, LifeSpanBasis basis, std::uint64_t capacity,
                                 UiLanguage language);
+
+// The tip of the graph's heading for what the graph shows: the series its TEC text follows, of
+// the selected drive's family and capacity.
+std::wstring GraphHeadingTip(const EraseCountGraphInput& input, UiLanguage language);

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr UINT_PTR kHeadingTool = 1;
-constexpr int kTipMaxWidth = 360;  // pixels at 96 DPI: the working's longest line on one line
+constexpr int kHeadingTipMaxWidth = 360;  // pixels at 96 DPI: the working's longest line on one line
 // The tooltip control keeps only the low 16 bits of a delay: about a minute to read the working.
-constexpr LPARAM kAutoPopDelay = 60000;
+constexpr LPARAM kTipAutoPopDelay = 60000;
 
 TOOLINFOW HeadingTool(HWND graph)
 {
@@ -43,7 +43,7 @@ void EstimateTip::Create(HINSTANCE instance, HWND graph, bool active)
         return;
     }
     // A width makes the control break the text at its "\n".
-    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(kTipMaxWidth, WindowDpi(graph), kPixelsPerInchAt100));
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(kHeadingTipMaxWidth, WindowDpi(graph), kPixelsPerInchAt100));
     TOOLINFOW info = HeadingTool(graph);
     // The graph's own procedure handles the mouse; the tooltip watches the heading's strip.
     info.uFlags = TTF_SUBCLASS;
@@ -52,7 +52,7 @@ void EstimateTip::Create(HINSTANCE instance, HWND graph, bool active)
     if (SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) == FALSE) {
         DebugLog() << "estimate tip: tool not added" << std::endl;
     }
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kAutoPopDelay);
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, kTipAutoPopDelay);
     SendMessageW(tooltip_, TTM_ACTIVATE, active ? TRUE : FALSE, 0);
 }
 

@@ -12,31 +12,29 @@ namespace {
 
 // A fit needs this many points, and at least one more reading to tell the first change.
 constexpr std::size_t kMinimumPoints = 4;
-constexpr double kMinimumUsedChanges = 3;
+constexpr std::size_t kMinimumUsedChanges = 3;
 
 const auto dp = InDoublePrecision;
 
-// The count, the plain sums and the day range of the used points: what the means need.
+// The count and the plain sums of the used points, and where they lie in the history: what
+// the means need.
 struct Sums {
-    double count = 0;
+    std::size_t count = 0;
     double x = 0;
     double y = 0;
-    double lowestX = 0;
-    double highestX = 0;
+    std::size_t oldest = 0;  // indexes of the oldest and the newest used point
+    std::size_t newest = 0;
 
-    void Add(double px, double py)
+    void Add(std::size_t k, double px, double py)
     {
-        lowestX = count == 0 || px < lowestX ? px : lowestX;
-        highestX = count == 0 || px > highestX ? px : highestX;
+        newest = count == 0 ? k : newest;
+        oldest = k;  // the walk goes from the newest point back
         // Every sum stored at each step: x87 code would otherwise carry them in 80 bits through
         // the loop, and both builds would fit different lines to the same rows.
         count += 1;
         x = dp(x + px);
         y = dp(y + py);
     }
-
-    // Points all at one day number give no line; rounded sums of such points need not say so.
-    bool AllAtOneDay() const { return lowestX == highestX; }
 };
 
 // Sums of products of deviations from the means. Taken around the mean day rather than day 0,
@@ -102,15 +100,34 @@ void SetRange(EstimationWorking& working, double rated)
 void Fit(const std::vector<HistoryTimePoint>& timePoints, const std::vector<std::uint32_t>& eraseCounts,
          const std::vector<std::int32_t>& flags, const Sums& sums, EstimationWorking& working)
 {
-    working.meanDay = dp(sums.x / sums.count);
-    working.meanCount = dp(sums.y / sums.count);
-    CentredSums centred;
-    for (std::size_t k = 1; k < flags.size(); ++k) {
+    const double count = static_cast<double>(sums.count);
+    working.meanDay = dp(sums.x / count);
+    working.meanCount = dp(sums.y / count);
+    // Points all at one day number give no line, though a mean that rounded can leave their
+    // deviations a hair off 0.
+    bool spread = false;
+    const double firstX = timePoints[sums.newest].dayNumber;
+    const auto add = [&](std::size_t k, CentredSums& to) {
         if (flags[k] == kPointUsed) {
-            centred.Add(dp(timePoints[k].dayNumber - working.meanDay), dp(eraseCounts[k] - working.meanCount));
+            const double x = timePoints[k].dayNumber;
+            spread |= x != firstX;
+            to.Add(dp(x - working.meanDay), dp(eraseCounts[k] - working.meanCount));
         }
+    };
+    // Even and odd points in sums of their own, added at the end: two chains of additions run
+    // side by side where one would wait for each sum before the next.
+    CentredSums even;
+    CentredSums odd;
+    std::size_t k = sums.oldest;
+    for (; k < sums.newest; k += 2) {
+        add(k, even);
+        add(k + 1, odd);
     }
-    if (!(centred.xx > 0)) {
+    if (k == sums.newest) {
+        add(k, even);
+    }
+    const CentredSums centred{dp(even.xx + odd.xx), dp(even.xy + odd.xy), dp(even.yy + odd.yy)};
+    if (!spread || !(centred.xx > 0)) {
         working.gap = RangeGap::TooFewPoints;
         return;
     }
@@ -118,7 +135,7 @@ void Fit(const std::vector<HistoryTimePoint>& timePoints, const std::vector<std:
     working.slope = dp(centred.xy / centred.xx);
     // What the line leaves unexplained, never below 0 however the sums rounded.
     const double residual = std::max(0.0, dp(centred.yy - dp(working.slope * centred.xy)));
-    working.slopeError = std::sqrt(dp(dp(residual / (sums.count - 2)) / centred.xx));
+    working.slopeError = dp(std::sqrt(dp(dp(residual / (count - 2)) / centred.xx)));
     working.hasRSquared = centred.yy > 0;
     working.rSquared = working.hasRSquared ? std::max(0.0, dp(1 - dp(residual / centred.yy))) : 0;
     if (working.slope == 0 && !working.hasRSquared) {
@@ -161,7 +178,6 @@ EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoin
     }
     const boost::posix_time::ptime nowTime = LocalNow();
     const double now = DayNumber(nowTime);
-    const double limitCount = limitCount_;
     const double limitDays = limitDays_;
 
     // From the newest point back: each used point is the first reading of a new erase count, so
@@ -175,17 +191,19 @@ EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoin
         }
         const double x = timePoints[k].dayNumber;
         const bool used = (limitType_ == kLimitAllData) ||
-                          (limitType_ == kLimitNewestChanges && sums.count < limitCount) ||
+                          (limitType_ == kLimitNewestChanges && sums.count < limitCount_) ||
                           (limitType_ == kLimitLastDays && IsWithinLastDays(timePoints[k], nowTime, now, limitDays));
         if (used) {
-            sums.Add(x, y);
+            sums.Add(k, x, y);
             flags[k] = kPointUsed;
         }
     }
     working.points = static_cast<std::uint32_t>(sums.count);
-    working.firstDay = sums.lowestX;
-    working.lastDay = sums.highestX;
-    if (sums.count < kMinimumUsedChanges || sums.AllAtOneDay()) {
+    if (sums.count > 0) {
+        working.firstDay = timePoints[sums.oldest].dayNumber;
+        working.lastDay = timePoints[sums.newest].dayNumber;
+    }
+    if (sums.count < kMinimumUsedChanges) {
         // No change used may still be changes outside the limit.
         working.gap = sums.count == 0 && AllEqual(eraseCounts) ? RangeGap::NoChangeYet : RangeGap::TooFewPoints;
         return Finished(empty);

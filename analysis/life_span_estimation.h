@@ -75,7 +75,8 @@ public:
     // flags with one entry per point. Reads the present local time. Empty result when fewer than
     // three changes are used, when the fitted line is flat, falls or is degenerate, or when its
     // date leaves the calendar; flags untouched when there are no points or the lists differ in
-    // length. The working is filled as far as the points allow, also for an empty result.
+    // length. The working is filled as far as the points allow, also for an empty result. The
+    // time points come oldest first, as the history keeps them.
     EstimationResult Estimate(const std::vector<HistoryTimePoint>& timePoints,
                               const std::vector<std::uint32_t>& eraseCounts, std::uint32_t ratedEraseCount,
                               std::vector<std::int32_t>& flags) const;

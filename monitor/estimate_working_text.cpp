@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -109,10 +110,12 @@ const WorkingWords kJapanese = {
 const char* const kReportGaps[] = {"", "too few points", "no change yet", "not rising", "beyond the year 9999",
                                    "already reached"};
 
-std::size_t GapIndex(RangeGap gap)
+constexpr std::size_t GapIndex(RangeGap gap)
 {
     return static_cast<std::size_t>(gap);
 }
+static_assert(std::size(kReportGaps) == GapIndex(RangeGap::Reached) + 1);
+static_assert(std::size(WorkingWords{}.gaps) == std::size(kReportGaps));
 
 std::string Fixed(double value, int decimals)
 {

@@ -1,6 +1,7 @@
 #include "monitor/estimate_working_text.h"
 
 #include "analysis/tec_date_text.h"
+#include "util/line_end.h"
 
 #include <cmath>
 #include <cstddef>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr char kReportLineEnd[] = "\r\n";
 // Labels padded to the report's value column, as the lines before them.
 constexpr char kRangeLabel[] = "T.E.C. Likely Range:         ";
 constexpr char kFittedLabel[] = "T.E.C. Fitted To:            ";
@@ -301,11 +301,11 @@ void WriteEstimateWorkingLines(const EstimationResult& result, LifeSpanBasis bas
                                std::ostream& out)
 {
     const EstimationWorking& working = result.working;
-    out << kRangeLabel << ReportRange(working) << kReportLineEnd;
-    out << kFittedLabel << ReportFitted(working) << kReportLineEnd;
+    out << kRangeLabel << ReportRange(working) << kLineEnd;
+    out << kFittedLabel << ReportFitted(working) << kLineEnd;
     out << kRateLabel << (working.fitted ? ReportRate(working.slope, basis, capacity, true) : "unavailable")
-        << kReportLineEnd;
-    out << kQualityLabel << ReportQuality(working, basis, capacity) << kReportLineEnd;
+        << kLineEnd;
+    out << kQualityLabel << ReportQuality(working, basis, capacity) << kLineEnd;
 }
 
 std::wstring EstimateWorkingTip(const EstimationResult& result, LifeSpanBasis basis, std::uint64_t capacity,

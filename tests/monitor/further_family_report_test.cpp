@@ -2,6 +2,7 @@
 // and names it; a drive used to 100 percent or past it says it has reached its end of life. The history log of such a drive holds its own title line.
 #include "core/qx_logger.h"
 #include "monitor/drive_report.h"
+#include "monitor/report_mode.h"
 #include "status/qx_nvme_status.h"
 #include "tests/support/temp_folder.h"
 #include "util/clock.h"
@@ -85,6 +86,20 @@ TEST_F(FurtherFamilyReport, PastOneHundredPercentTheLinesSayItIsReached)
                        "T.E.C. Fitted To:            3 points over 20.0 days\r\n"
                        "T.E.C. Rate:                 0.200%/day\r\n"
                        "T.E.C. Fit Quality:          R-squared 1.000, slope standard error 0.000%/day\r\n");
+}
+
+// The JSON report and the metrics carry a moment, not words: a drive at its end of life keeps
+// the line's date, which lies in the past, so that alerting rules compare it with the present.
+TEST_F(FurtherFamilyReport, TheOutletsKeepTheDateOfAReachedDrive)
+{
+    SetClockForTesting(time_from_string("2009-02-01 00:00:00"));
+    Log(100);
+    const DriveStates states(statuses_.size(), DriveState::Answering);
+    const ReportSources sources{statuses_, states, logger_, ReportHeader{"T", "V", "A"}, "V", false, false,
+                                HealthLimits()};
+    const DriveFacts facts = CollectDriveFacts(sources, 0, HealthVerdict());
+    EXPECT_EQ(facts.endOfLifeDate, "2009/01/01");
+    EXPECT_TRUE(facts.endOfLifeSeconds.has_value());
 }
 
 // An NVMe drive may stay at 255 percent used: no line, and still no "unavailable".

@@ -201,10 +201,23 @@ std::unique_ptr<MonitorOutlets> MainWindow::MakeOutlets()
     options.useMax = [] { return EstimationSettings::Instance().UseMaximum(); };
     options.hideSerial = [this] { return ReadSettingNumber(file_, kHideSerialKey) != 0; };
     options.now = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    options.showTray = [this](const std::vector<TrayDrive>& drives) { ShowTray(drives); };
     if (options.eventLog) {
         RegisterEventLogSource(Registry(), ProgramPath());
     }
     return std::make_unique<MonitorOutlets>(CQXAlert::Instance(), CQXLogger::Instance(), std::move(options));
+}
+
+// The icon's form follows the worst drive; its tip names each drive.
+void MainWindow::ShowTray(const std::vector<TrayDrive>& drives)
+{
+    static const int kIcons[] = {IDI_LARGE, IDI_HEALTH_CAUTION, IDI_HEALTH_BAD, IDI_HEALTH_UNKNOWN};
+    const VerdictNames names = {LoadLocalizedString(instance_, IDS_HEALTH_GOOD, kResourceTextCapacity),
+                                LoadLocalizedString(instance_, IDS_HEALTH_CAUTION, kResourceTextCapacity),
+                                LoadLocalizedString(instance_, IDS_HEALTH_BAD, kResourceTextCapacity),
+                                LoadLocalizedString(instance_, IDS_HEALTH_UNKNOWN, kResourceTextCapacity)};
+    icon_.Update(kIcons[static_cast<std::size_t>(WorstVerdict(drives))],
+                 TrayTip(kNotificationTip, drives, names, NotificationIcon::kTipCapacity));
 }
 
 void MainWindow::OnNotifyIcon(LPARAM mouseMessage)

@@ -36,6 +36,7 @@ private:
     LRESULT OnCreate();
     void SetUp();
     std::unique_ptr<MonitorOutlets> MakeOutlets();
+    void ShowTray(const std::vector<TrayDrive>& drives);
     void OnNotifyIcon(LPARAM mouseMessage);
     void OnShellRestart();
     void OnTimer();

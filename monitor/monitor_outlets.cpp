@@ -1,6 +1,7 @@
 #include "monitor/monitor_outlets.h"
 
 #include "analysis/event_log.h"
+#include "monitor/drive_health.h"
 #include "monitor/prometheus_text.h"
 #include "monitor/report_mode.h"
 #include "util/debug_log.h"
@@ -8,6 +9,23 @@
 #include "util/text_convert.h"
 
 #include <utility>
+
+std::vector<TrayDrive> MonitorOutlets::TrayDrives(const CQXSmart::StatusList& statuses,
+                                                   const DriveStates& states) const
+{
+    std::vector<TrayDrive> drives;
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        if (!statuses[i]) {
+            continue;
+        }
+        const CSSDStatus& drive = *statuses[i]->GetSSDStatus();
+        const DriveState state = i < states.size() ? states[i] : DriveState::Answering;
+        const HealthInputs inputs = HealthInputsOf(drive, state, nullptr);
+        drives.push_back({drive.DriveNumber(), ToWide(drive.Model()), health_.Verdicts()[i].level,
+                          inputs.lifeUsedPercent, inputs.temperatureCelsius});
+    }
+    return drives;
+}
 
 MonitorOutlets::MonitorOutlets(CQXAlert& alert, CQXLogger& logger, MonitorOutletOptions options)
     : logger_(logger), options_(std::move(options)), health_(alert, options_.limits, options_.channels)
@@ -22,6 +40,9 @@ void MonitorOutlets::Update(CQXSmart* subject)
 void MonitorOutlets::UpdateFrom(const CQXSmart::StatusList& statuses, const DriveStates& states)
 {
     health_.UpdateFrom(statuses, states);
+    if (options_.showTray) {
+        options_.showTray(TrayDrives(statuses, states));
+    }
     if (!options_.prometheusFile.empty()) {
         WriteMetrics(statuses, states);
     }

@@ -8,6 +8,7 @@
 #include "core/subject.h"
 #include "monitor/drive_report.h"
 #include "monitor/health_alert.h"
+#include "monitor/tray_health.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ struct MonitorOutletOptions {
     std::function<bool()> useMax;      // read at every poll: the settings may change
     std::function<bool()> hideSerial;  // the drive window's switch, which the metrics' serial follows
     std::function<std::int64_t()> now;  // seconds since 1970 (UTC)
+    // After every poll: each drive as the notification icon shows it.
+    std::function<void(const std::vector<TrayDrive>&)> showTray;
 };
 
 class MonitorOutlets : public CObserver<CQXSmart> {
@@ -42,6 +45,7 @@ public:
 private:
     void WriteMetrics(const CQXSmart::StatusList& statuses, const DriveStates& states);
     void CheckHistoryLogs(const CQXSmart::StatusList& statuses);
+    std::vector<TrayDrive> TrayDrives(const CQXSmart::StatusList& statuses, const DriveStates& states) const;
 
     CQXLogger& logger_;
     MonitorOutletOptions options_;

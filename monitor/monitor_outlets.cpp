@@ -64,7 +64,7 @@ void MonitorOutlets::WriteMetrics(const CQXSmart::StatusList& statuses, const Dr
     const std::string text =
         PrometheusText(CollectAllDriveFacts(sources, health_.Verdicts()), options_.now ? options_.now() : 0);
     std::string error;
-    const bool written = ReplaceFileWhole(options_.prometheusFile, text, error);
+    const bool written = ReplaceFileWhole(options_.prometheusFile, text, error, FileFlush::kUnflushed);
     if (!written && !metricsFailed_) {
         DebugLog() << "Metrics File Not Written! " << ToNarrow(options_.prometheusFile) << " " << error << std::endl;
         if (options_.eventLog) {

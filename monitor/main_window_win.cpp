@@ -172,6 +172,7 @@ void MainWindow::SetUp()
     LoadSettings(file_, owners, window_, [&smart](CObserver<CQXSmart>& observer) { smart.Attach(&observer); });
     outlets_ = MakeOutlets();
     smart.Attach(outlets_.get());
+    smart.SetFailureListener([this](const std::string& error) { outlets_->ReadFailed(error); });
     // The first notifying refresh: the alerts record it, the history log reads the histories.
     smart.Refresh();
     outlets_->Started(smart.Statuses().size());

@@ -95,6 +95,13 @@ void MonitorOutlets::Started(std::size_t drives)
     }
 }
 
+void MonitorOutlets::ReadFailed(const std::string& error)
+{
+    if (options_.eventLog) {
+        EventLog().Report(kEventReadFailed, {ToWide(error)});
+    }
+}
+
 void MonitorOutlets::Stopped()
 {
     if (options_.eventLog) {

@@ -36,9 +36,11 @@ public:
     void Update(CQXSmart* subject) override;
     void UpdateFrom(const CQXSmart::StatusList& statuses, const DriveStates& states);
 
-    // The event log's start (with the number of drives watched) and stop.
+    // The event log's start (with the number of drives watched) and stop, and a refresh that
+    // failed.
     void Started(std::size_t drives);
     void Stopped();
+    void ReadFailed(const std::string& error);
 
     const HealthAlert& Health() const { return health_; }
 

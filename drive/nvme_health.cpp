@@ -42,21 +42,24 @@ IdentifyTexts ReadIdentifyTexts(const std::uint8_t* data)
 
 HealthValues ReadHealthLog(const std::uint8_t* data)
 {
-    HEALTH_INFO_LOG log;
-    std::memcpy(&log, data, sizeof log);
     HealthValues values;
-    values.criticalWarning = log.CriticalWarning;
-    values.compositeTemperature = ReadLE16(log.CompositeTemperature);
-    values.availableSpare = log.AvailableSpare;
-    values.availableSpareThreshold = log.AvailableSpareThreshold;
-    values.percentageUsed = log.PercentageUsed;
-    values.dataUnitsRead = ReadCounter128(log.DataUnitsRead);
-    values.dataUnitsWritten = ReadCounter128(log.DataUnitsWritten);
-    values.powerCycles = ReadCounter128(log.PowerCycles);
-    values.powerOnHours = ReadCounter128(log.PowerOnHours);
-    values.unsafeShutdowns = ReadCounter128(log.UnsafeShutdowns);
-    values.mediaErrors = ReadCounter128(log.MediaErrors);
-    values.errorLogEntries = ReadCounter128(log.ErrorLogEntries);
+    for (std::size_t field = 0; field < kHealthFieldCount; ++field) {
+        const HealthFieldLayout& layout = kHealthFields[field];
+        const std::uint8_t* bytes = data + layout.offset;
+        Counter128& value = values.fields[field];
+        switch (layout.width) {
+        case 1:
+            value.low = bytes[0];
+            break;
+        case 2:
+            value.low = ReadLE16(bytes);
+            break;
+        default:
+            value.low = ReadLE64(bytes);
+            value.high = ReadLE64(bytes + 8);
+            break;
+        }
+    }
     return values;
 }
 

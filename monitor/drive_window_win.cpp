@@ -7,6 +7,7 @@
 #include "drive/all_ssds.h"
 #include "monitor/clipboard_session_win.h"
 #include "monitor/drive_list_text.h"
+#include "monitor/drive_presentation.h"
 #include "monitor/drive_report.h"
 #include "monitor/drive_window_settings_win.h"
 #include "monitor/drive_window_tooltips_win.h"
@@ -238,7 +239,7 @@ void DriveWindow::Update()
         for (const PageWindow page : pages_) {
             ShowWindow(static_cast<HWND>(page), SW_HIDE);
         }
-        statuses[selected_]->ShowPage(pages_, hideSerial);
+        ShowDrivePage(*statuses[selected_], pages_, hideSerial);
     }
     InvalidateRect(window, nullptr, TRUE);
     InvalidateRect(GetDlgItem(window, IDC_DRIVE_GRAPH), nullptr, TRUE);

@@ -4,7 +4,7 @@
 // page of the drive's controller family, and copies the report of all drives to the clipboard.
 #include "analysis/erase_count_graph_input_cache.h"
 #include "monitor/erase_count_graph_win.h"
-#include "status/page_controls.h"
+#include "monitor/page_controls.h"
 #include "util/modeless_dialog_win.h"
 
 #include <windows.h>

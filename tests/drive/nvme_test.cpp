@@ -158,19 +158,19 @@ TEST(NVMeHealth, EveryFieldAtItsOffset)
     Put(log, 160, 1, 8);              // media and data integrity errors
     Put(log, 176, 7, 8);              // error information log entries
     const nvme::HealthValues health = nvme::ReadHealthLog(log.data());
-    EXPECT_EQ(health.criticalWarning, nvme::kWarningSpare | nvme::kWarningReliability);
-    EXPECT_EQ(health.compositeTemperature, 316);
-    EXPECT_EQ(nvme::KelvinToCelsius(health.compositeTemperature), 43);
-    EXPECT_EQ(health.availableSpare, 100);
-    EXPECT_EQ(health.availableSpareThreshold, 10);
-    EXPECT_EQ(health.percentageUsed, 3);
-    EXPECT_EQ(health.dataUnitsRead.Saturated(), 1000000u);
-    EXPECT_EQ(health.dataUnitsWritten.Saturated(), 2000000u);
-    EXPECT_EQ(health.powerCycles.Saturated(), 1234u);
-    EXPECT_EQ(health.powerOnHours.Saturated(), 5678u);
-    EXPECT_EQ(health.unsafeShutdowns.Saturated(), 12u);
-    EXPECT_EQ(health.mediaErrors.Saturated(), 1u);
-    EXPECT_EQ(health.errorLogEntries.Saturated(), 7u);
+    EXPECT_EQ(health[nvme::kCriticalWarning].low, std::uint64_t{nvme::kWarningSpare | nvme::kWarningReliability});
+    EXPECT_EQ(health[nvme::kCompositeTemperature].low, 316u);
+    EXPECT_EQ(nvme::KelvinToCelsius(static_cast<std::uint16_t>(health[nvme::kCompositeTemperature].low)), 43);
+    EXPECT_EQ(health[nvme::kAvailableSpare].low, 100u);
+    EXPECT_EQ(health[nvme::kAvailableSpareThreshold].low, 10u);
+    EXPECT_EQ(health[nvme::kPercentageUsed].low, 3u);
+    EXPECT_EQ(health[nvme::kDataUnitsRead].Saturated(), 1000000u);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].Saturated(), 2000000u);
+    EXPECT_EQ(health[nvme::kPowerCycles].Saturated(), 1234u);
+    EXPECT_EQ(health[nvme::kPowerOnHours].Saturated(), 5678u);
+    EXPECT_EQ(health[nvme::kUnsafeShutdowns].Saturated(), 12u);
+    EXPECT_EQ(health[nvme::kMediaErrors].Saturated(), 1u);
+    EXPECT_EQ(health[nvme::kErrorLogEntries].Saturated(), 7u);
 
     CNVMeStatus status;
     status.UpdateFromHealthLog(log.data());
@@ -186,11 +186,11 @@ TEST(NVMeHealth, WideCountersAndAPercentagePastTheRating)
     log[48 + 8] = 1;                      // bit 64 of data units written
     Put(log, 128, 0x0123456789ABCDEFu, 8);  // power-on hours within 64 bits
     const nvme::HealthValues health = nvme::ReadHealthLog(log.data());
-    EXPECT_EQ(health.percentageUsed, 255);
-    EXPECT_EQ(health.dataUnitsWritten.low, 0xFFFFFFFFFFFFFFFFu);
-    EXPECT_EQ(health.dataUnitsWritten.high, 1u);
-    EXPECT_EQ(health.dataUnitsWritten.Saturated(), 0xFFFFFFFFFFFFFFFFu);
-    EXPECT_EQ(health.powerOnHours.Saturated(), 0x0123456789ABCDEFu);
+    EXPECT_EQ(health[nvme::kPercentageUsed].low, 255u);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].low, 0xFFFFFFFFFFFFFFFFu);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].high, 1u);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].Saturated(), 0xFFFFFFFFFFFFFFFFu);
+    EXPECT_EQ(health[nvme::kPowerOnHours].Saturated(), 0x0123456789ABCDEFu);
     CNVMeStatus status;
     status.UpdateFromHealthLog(log.data());
     EXPECT_EQ(status.DataWrittenGB(), 0xFFFFFFFFFFFFFFFFu / 1000000000 * 512000 +

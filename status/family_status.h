@@ -1,8 +1,7 @@
 #pragma once
 // The snapshot of a drive of one controller family. Every family has the same operations; what
 // differs is its table, a traits class (Family) with
-//   kSnapshotName   the family's snapshot name, which heads its trace lines
-//   kLogTitle       the title line of its history log
+//   kNames          its snapshot's name, which heads its trace lines, and its history log's title
 //   kColumns        its history log columns after the date-time (CSVColumn<Raw>, row order)
 //   kWatched        its watched values (WatchedField<Raw>), in the order change texts list them
 //   RatedEraseCount(raw, settings)
@@ -10,7 +9,20 @@
 // instantiates the template (status/family_status_definitions.h); other files see only this.
 #include "status/qx_status.h"
 
+#include <cstdint>
 #include <string>
+
+// The names a family's snapshot goes by.
+struct FamilyNames {
+    const char* snapshot;  // "CQXIDXStatus": its trace lines start "CQXIDXStatus::ReadFromCSV"
+    const char* logTitle;  // the title line of its history log
+};
+
+// The rated "erase count" of the families whose history keeps the life used: 100 percent, in
+// hundredths.
+struct LifeUsedRated {
+    static std::int32_t RatedEraseCount(const CSSDStatus& status, const EstimationSettings& settings);
+};
 
 template <class Raw, class Family>
 class CQXFamilyStatus final : public CQXStatus {

@@ -24,13 +24,13 @@ void CQXFamilyStatus<Raw, Family>::AppendCSV(std::string& row) const
 template <class Raw, class Family>
 bool CQXFamilyStatus<Raw, Family>::ReadFromCSV(const std::string& row)
 {
-    return ReadCSVRowOrRefuse<Family::kColumns>(Family::kSnapshotName, row, status_, writtenRow_);
+    return ReadCSVRowOrRefuse<Family::kColumns>(Family::kNames.snapshot, row, status_, writtenRow_);
 }
 
 template <class Raw, class Family>
 std::string CQXFamilyStatus<Raw, Family>::CSVHeader() const
 {
-    return CSVHeaderLines(Family::kLogTitle, "Date-Time", Family::kColumns);
+    return CSVHeaderLines(Family::kNames.logTitle, "Date-Time", Family::kColumns);
 }
 
 template <class Raw, class Family>

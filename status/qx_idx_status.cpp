@@ -5,17 +5,16 @@
 #include "status/rated_erase_count.h"
 
 struct BarefootFamily {
-    using Raw = CIDXStatus;
-    static constexpr char kSnapshotName[] = "CQXIDXStatus";
-    static constexpr char kLogTitle[] = "Barefoot QXMonitor Log v1.0";
-    static const CSVColumn<Raw> kColumns[];
-    static const WatchedField<Raw> kWatched[];
-
     // The drive's maximum P/E count times the Barefoot multiplier, rounded.
-    static std::int32_t RatedEraseCount(const Raw& status, const EstimationSettings& settings)
+    static std::int32_t RatedEraseCount(const CIDXStatus& status, const EstimationSettings& settings)
     {
         return ScaledEraseCount(status.MaximumPECountSpecification(), settings.BarefootMultiplier());
     }
+
+    using Raw = CIDXStatus;
+    static constexpr FamilyNames kNames = {"CQXIDXStatus", "Barefoot QXMonitor Log v1.0"};
+    static const CSVColumn<Raw> kColumns[];
+    static const WatchedField<Raw> kWatched[];
 };
 
 // Each column is stored as it is parsed.

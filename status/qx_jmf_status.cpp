@@ -5,8 +5,7 @@
 
 struct JMFFamily {
     using Raw = CJMFStatus;
-    static constexpr char kSnapshotName[] = "CQXJMFStatus";
-    static constexpr char kLogTitle[] = "JMF601/602 QXMonitor Log v1.0";
+    static constexpr FamilyNames kNames = {"CQXJMFStatus", "JMF601/602 QXMonitor Log v1.0"};
     static const CSVColumn<Raw> kColumns[];
     static const WatchedField<Raw> kWatched[];
 

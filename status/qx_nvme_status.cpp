@@ -2,18 +2,11 @@
 
 #include "status/family_status_definitions.h"
 
-struct NVMeFamily {
+struct NVMeFamily : LifeUsedRated {
     using Raw = CNVMeStatus;
-    static constexpr char kSnapshotName[] = "CQXNVMeStatus";
-    static constexpr char kLogTitle[] = "NVMe QXMonitor Log v1.0";
+    static constexpr FamilyNames kNames = {"CQXNVMeStatus", "NVMe QXMonitor Log v1.0"};
     static const CSVColumn<Raw> kColumns[];
     static const WatchedField<Raw> kWatched[];
-
-    // 100 percent used, in the hundredths the history keeps.
-    static std::int32_t RatedEraseCount(const Raw&, const EstimationSettings&)
-    {
-        return static_cast<std::int32_t>(kLifeUsedRating);
-    }
 
     template <nvme::HealthField Field>
     static std::uint64_t Value(const Raw& status)

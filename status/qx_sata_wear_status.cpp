@@ -2,18 +2,11 @@
 
 #include "status/family_status_definitions.h"
 
-struct SATAWearFamily {
+struct SATAWearFamily : LifeUsedRated {
     using Raw = CSATAWearStatus;
-    static constexpr char kSnapshotName[] = "CQXSATAWearStatus";
-    static constexpr char kLogTitle[] = "Standard Wear SATA QXMonitor Log v1.0";
+    static constexpr FamilyNames kNames = {"CQXSATAWearStatus", "Standard Wear SATA QXMonitor Log v1.0"};
     static const CSVColumn<Raw> kColumns[];
     static const WatchedField<Raw> kWatched[];
-
-    // 100 percent of life used, in the hundredths the history keeps.
-    static std::int32_t RatedEraseCount(const Raw&, const EstimationSettings&)
-    {
-        return static_cast<std::int32_t>(kLifeUsedRating);
-    }
 };
 
 // The wear reading comes before the life used it gives: reading a row back sets the reading

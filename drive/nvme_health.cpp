@@ -21,14 +21,6 @@ std::string TrimmedText(const std::uint8_t* field, std::size_t length)
 
 }  // namespace
 
-Counter128 ReadCounter128(const std::uint8_t (&bytes)[16])
-{
-    Counter128 counter;
-    counter.low = ReadLE64(bytes);
-    counter.high = ReadLE64(bytes + 8);
-    return counter;
-}
-
 IdentifyTexts ReadIdentifyTexts(const std::uint8_t* data)
 {
     IDENTIFY_CONTROLLER_HEAD head;
@@ -44,23 +36,22 @@ HealthValues ReadHealthLog(const std::uint8_t* data)
 {
     HealthValues values;
     for (std::size_t field = 0; field < kHealthFieldCount; ++field) {
-        const HealthFieldLayout& layout = kHealthFields[field];
-        const std::uint8_t* bytes = data + layout.offset;
-        Counter128& value = values.fields[field];
-        switch (layout.width) {
-        case 1:
-            value.low = bytes[0];
-            break;
-        case 2:
-            value.low = ReadLE16(bytes);
-            break;
-        default:
-            value.low = ReadLE64(bytes);
-            value.high = ReadLE64(bytes + 8);
-            break;
-        }
+        values.fields[field] = ReadHealthField(data, kHealthFields[field]);
     }
     return values;
+}
+
+Counter128 ReadHealthField(const std::uint8_t* data, const HealthFieldLayout& layout)
+{
+    const std::uint8_t* bytes = data + layout.offset;
+    if (layout.width == sizeof(Counter128)) {
+        return {ReadLE64(bytes), ReadLE64(bytes + 8)};
+    }
+    std::uint64_t value = 0;
+    for (std::size_t i = layout.width; i-- > 0;) {
+        value = (value << 8) | bytes[i];
+    }
+    return {value, 0};
 }
 
 int KelvinToCelsius(std::uint16_t kelvin)

@@ -78,8 +78,6 @@ struct Counter128 {
     bool operator!=(const Counter128& other) const { return !(*this == other); }
 };
 
-Counter128 ReadCounter128(const std::uint8_t (&bytes)[16]);
-
 struct IdentifyTexts {
     std::string model;
     std::string serialNumber;
@@ -114,7 +112,7 @@ enum HealthField : std::size_t {
 struct HealthFieldLayout {
     const char* name;
     std::size_t offset;
-    std::size_t width;  // bytes: 1, 2 or a 16-byte counter
+    std::size_t width;  // bytes: up to 8, or a 16-byte counter
 };
 
 constexpr HealthFieldLayout kHealthFields[kHealthFieldCount] = {
@@ -135,6 +133,19 @@ constexpr HealthFieldLayout kHealthFields[kHealthFieldCount] = {
 };
 static_assert(kHealthFields[kErrorLogEntries].offset == 176, "a row for every field, in field order");
 
+// Every row inside the page, of a width the reading knows.
+constexpr bool HealthLayoutIsSound()
+{
+    for (const HealthFieldLayout& layout : kHealthFields) {
+        const bool known = (layout.width >= 1 && layout.width <= 8) || layout.width == 16;
+        if (layout.name == nullptr || !known || layout.offset + layout.width > kHealthLogSize) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(HealthLayoutIsSound(), "every field lies inside the log page");
+
 // The kept fields of one log page, each whole (the narrow ones in the low part).
 struct HealthValues {
     Counter128 fields[kHealthFieldCount];
@@ -145,6 +156,8 @@ struct HealthValues {
 
 // data holds kHealthLogSize bytes.
 HealthValues ReadHealthLog(const std::uint8_t* data);
+// One field, little-endian, of the log page data.
+Counter128 ReadHealthField(const std::uint8_t* data, const HealthFieldLayout& layout);
 
 // Whole kelvin to whole degrees Celsius: K - 273.15 rounded to the nearest, which for whole
 // kelvin is K - 273.

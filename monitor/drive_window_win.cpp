@@ -80,7 +80,7 @@ void DriveWindow::AddNewDrives()
 
 HWND DriveWindow::CreatePage(int page)
 {
-    // A page needs no procedure of its own: the snapshots set its texts from outside.
+    // A page needs no procedure of its own: its family sets its texts from outside.
     const HWND made = CreateLocalizedDialog(instance_, static_cast<UINT>(page), Window(), nullptr, 0);
     if (made == nullptr) {
         DebugLog() << "drive window: page " << page << " failed " << GetLastError() << std::endl;

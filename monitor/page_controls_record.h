@@ -1,5 +1,5 @@
 #pragma once
-// Native build only: what the snapshots asked of the page controls, in call order.
+// Native build only: what the families asked of the page controls, in call order.
 #include "monitor/page_controls.h"
 
 #include <cstdint>

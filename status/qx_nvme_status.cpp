@@ -2,14 +2,10 @@
 
 #include "status/family_status_definitions.h"
 
-struct NVMeFamily : LifeUsedRated {
-    using Raw = CNVMeStatus;
-    static constexpr FamilyNames kNames = {"CQXNVMeStatus", "NVMe QXMonitor Log v1.0"};
-    static const CSVColumn<Raw> kColumns[];
-    static const WatchedField<Raw> kWatched[];
-
+// A field of the health log as a column or a watched value.
+struct NVMeHealthColumns {
     template <nvme::HealthField Field>
-    static std::uint64_t Value(const Raw& status)
+    static std::uint64_t Value(const CNVMeStatus& status)
     {
         return status.Value(Field);
     }
@@ -19,7 +15,7 @@ struct NVMeFamily : LifeUsedRated {
     using Written = std::conditional_t<(nvme::kHealthFields[Field].width <= 4), std::uint32_t, std::uint64_t>;
 
     template <nvme::HealthField Field>
-    static bool Parse(Raw& status, CSVFieldReader& fields)
+    static bool Parse(CNVMeStatus& status, CSVFieldReader& fields)
     {
         Written<Field> value = 0;
         if (!fields.NextUnsigned(value)) {
@@ -30,7 +26,7 @@ struct NVMeFamily : LifeUsedRated {
     }
 
     template <nvme::HealthField Field>
-    static bool Store(Raw& status, std::uint64_t value)
+    static bool Store(CNVMeStatus& status, std::uint64_t value)
     {
         if (value > std::numeric_limits<Written<Field>>::max()) {
             return false;
@@ -39,43 +35,46 @@ struct NVMeFamily : LifeUsedRated {
         return true;
     }
 
-    // A health field's column, or its watched value.
     template <nvme::HealthField Field>
-    static constexpr CSVColumn<Raw> Column(const char* name)
+    static constexpr CSVColumn<CNVMeStatus> Column(const char* name)
     {
         return {name, &Value<Field>, &Parse<Field>, &Store<Field>};
     }
     template <nvme::HealthField Field>
-    static constexpr WatchedField<Raw> Watched(const char* name)
+    static constexpr WatchedField<CNVMeStatus> Watched(const char* name)
     {
         return {name, &Value<Field>};
     }
 };
 
-// The 128-bit counters are logged as their 64-bit value, saturating.
-constexpr CSVColumn<CNVMeStatus> NVMeFamily::kColumns[] = {
-    Column<nvme::kCriticalWarning>("Critical Warning"),
-    Column<nvme::kCompositeTemperature>("Composite Temperature"),
-    Column<nvme::kAvailableSpare>("Available Spare"),
-    Column<nvme::kAvailableSpareThreshold>("Available Spare Threshold"),
-    Column<nvme::kPercentageUsed>("Percentage Used"),
-    MakeColumn<Raw, &Raw::LifeUsedHundredths, &Raw::SetLifeUsedHundredths>("Life Used (0.01%)"),
-    Column<nvme::kDataUnitsRead>("Data Units Read"),
-    Column<nvme::kDataUnitsWritten>("Data Units Written"),
-    Column<nvme::kPowerCycles>("Power Cycles"),
-    Column<nvme::kPowerOnHours>("Power on Hours"),
-    Column<nvme::kUnsafeShutdowns>("Unsafe Shutdowns"),
-    Column<nvme::kMediaErrors>("Media Errors"),
-    Column<nvme::kErrorLogEntries>("Error Log Entries"),
-};
-
-constexpr WatchedField<CNVMeStatus> NVMeFamily::kWatched[] = {
-    Watched<nvme::kCriticalWarning>("Critical Warning"),
-    Watched<nvme::kAvailableSpare>("Available Spare"),
-    Watched<nvme::kPercentageUsed>("Percentage Used"),
-    Watched<nvme::kMediaErrors>("Media Errors"),
-    Watched<nvme::kErrorLogEntries>("Error Log Entries"),
-    Watched<nvme::kUnsafeShutdowns>("Unsafe Shutdowns"),
+struct NVMeFamily : LifeUsedRated {
+    using Raw = CNVMeStatus;
+    using Health = NVMeHealthColumns;
+    static constexpr FamilyNames kNames = {"CQXNVMeStatus", "NVMe QXMonitor Log v1.0"};
+    // The 128-bit counters are logged as their 64-bit value, saturating.
+    static constexpr CSVColumn<Raw> kColumns[] = {
+        Health::Column<nvme::kCriticalWarning>("Critical Warning"),
+        Health::Column<nvme::kCompositeTemperature>("Composite Temperature"),
+        Health::Column<nvme::kAvailableSpare>("Available Spare"),
+        Health::Column<nvme::kAvailableSpareThreshold>("Available Spare Threshold"),
+        Health::Column<nvme::kPercentageUsed>("Percentage Used"),
+        MakeColumn<Raw, &Raw::LifeUsedHundredths, &Raw::SetLifeUsedHundredths>("Life Used (0.01%)"),
+        Health::Column<nvme::kDataUnitsRead>("Data Units Read"),
+        Health::Column<nvme::kDataUnitsWritten>("Data Units Written"),
+        Health::Column<nvme::kPowerCycles>("Power Cycles"),
+        Health::Column<nvme::kPowerOnHours>("Power on Hours"),
+        Health::Column<nvme::kUnsafeShutdowns>("Unsafe Shutdowns"),
+        Health::Column<nvme::kMediaErrors>("Media Errors"),
+        Health::Column<nvme::kErrorLogEntries>("Error Log Entries"),
+    };
+    static constexpr WatchedField<Raw> kWatched[] = {
+        Health::Watched<nvme::kCriticalWarning>("Critical Warning"),
+        Health::Watched<nvme::kAvailableSpare>("Available Spare"),
+        Health::Watched<nvme::kPercentageUsed>("Percentage Used"),
+        Health::Watched<nvme::kMediaErrors>("Media Errors"),
+        Health::Watched<nvme::kErrorLogEntries>("Error Log Entries"),
+        Health::Watched<nvme::kUnsafeShutdowns>("Unsafe Shutdowns"),
+    };
 };
 
 template class CQXFamilyStatus<CNVMeStatus, NVMeFamily>;

@@ -1,7 +1,7 @@
 #include "status/qx_idx_status.h"
 
 #include "status/estimation_settings.h"
-#include "status/family_status_definitions.h"
+#include "status/family_snapshot_definitions.h"
 #include "status/rated_erase_count.h"
 
 struct BarefootFamily {
@@ -51,4 +51,4 @@ struct BarefootFamily {
     };
 };
 
-template class CQXFamilyStatus<CIDXStatus, BarefootFamily>;
+template class FamilySnapshot<CIDXStatus, BarefootFamily>;

@@ -1,7 +1,7 @@
 #include "status/qx_jmf_status.h"
 
 #include "status/estimation_settings.h"
-#include "status/family_status_definitions.h"
+#include "status/family_snapshot_definitions.h"
 
 // The three bytes of the last ECC failure's address, each a column of its own.
 struct JMFAddressColumns {
@@ -84,7 +84,7 @@ struct JMFFamily {
     }
 };
 
-template class CQXFamilyStatus<CJMFStatus, JMFFamily>;
+template class FamilySnapshot<CJMFStatus, JMFFamily>;
 
 const char* FlashTypeName(std::int32_t flashType)
 {

@@ -1,14 +1,14 @@
 #pragma once
 // Snapshot of a JMicron JMF601/602 drive.
-#include "status/family_status.h"
+#include "status/family_snapshot.h"
 #include "status/jmf_status.h"
 
 #include <cstdint>
 #include <string>
 
 struct JMFFamily;  // status/qx_jmf_status.cpp
-using CQXJMFStatus = CQXFamilyStatus<CJMFStatus, JMFFamily>;
-extern template class CQXFamilyStatus<CJMFStatus, JMFFamily>;
+using CQXJMFStatus = FamilySnapshot<CJMFStatus, JMFFamily>;
+extern template class FamilySnapshot<CJMFStatus, JMFFamily>;
 
 // "MLC", "SLC" or "Unknown", as the report and the page name a flash type.
 const char* FlashTypeName(std::int32_t flashType);

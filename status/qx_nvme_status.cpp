@@ -1,6 +1,6 @@
 #include "status/qx_nvme_status.h"
 
-#include "status/family_status_definitions.h"
+#include "status/family_snapshot_definitions.h"
 
 // A field of the health log as a column or a watched value.
 struct NVMeHealthColumns {
@@ -77,4 +77,4 @@ struct NVMeFamily : LifeUsedRated {
     };
 };
 
-template class CQXFamilyStatus<CNVMeStatus, NVMeFamily>;
+template class FamilySnapshot<CNVMeStatus, NVMeFamily>;

@@ -1,6 +1,6 @@
 #include "status/qx_sata_wear_status.h"
 
-#include "status/family_status_definitions.h"
+#include "status/family_snapshot_definitions.h"
 
 struct SATAWearFamily : LifeUsedRated {
     using Raw = CSATAWearStatus;
@@ -33,4 +33,4 @@ struct SATAWearFamily : LifeUsedRated {
     };
 };
 
-template class CQXFamilyStatus<CSATAWearStatus, SATAWearFamily>;
+template class FamilySnapshot<CSATAWearStatus, SATAWearFamily>;

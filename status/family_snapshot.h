@@ -6,7 +6,7 @@
 //   kWatched        its watched values (WatchedField<Raw>), in the order change texts list them
 //   RatedEraseCount(raw, settings)
 // The traits class is defined with the family's tables in the family's own file, which also
-// instantiates the template (status/family_status_definitions.h); other files see only this.
+// instantiates the template (status/family_snapshot_definitions.h); other files see only this.
 #include "status/qx_status.h"
 
 #include <cstdint>
@@ -25,9 +25,9 @@ struct LifeUsedRated {
 };
 
 template <class Raw, class Family>
-class CQXFamilyStatus final : public CQXStatus {
+class FamilySnapshot final : public CQXStatus {
 public:
-    explicit CQXFamilyStatus(const Raw& status) : status_(status) {}
+    explicit FamilySnapshot(const Raw& status) : status_(status) {}
 
     bool IsChanged(const CQXStatus& previous) const override;
     void AppendCSV(std::string& row) const override;

@@ -1,8 +1,8 @@
 #pragma once
 // The operations of a family snapshot over its traits' tables. Included only by the file that
 // defines a family's traits, which instantiates the template there once
-// (template class CQXFamilyStatus<Raw, Family>;).
-#include "status/family_status.h"
+// (template class FamilySnapshot<Raw, Family>;).
+#include "status/family_snapshot.h"
 #include "status/snapshot_fields.h"
 
 #include <boost/make_shared.hpp>
@@ -10,33 +10,33 @@
 #include <string>
 
 template <class Raw, class Family>
-bool CQXFamilyStatus<Raw, Family>::IsChanged(const CQXStatus& previous) const
+bool FamilySnapshot<Raw, Family>::IsChanged(const CQXStatus& previous) const
 {
     return WatchedFieldsChanged(status_, dynamic_cast<const Raw*>(previous.GetSSDStatus()), Family::kWatched);
 }
 
 template <class Raw, class Family>
-void CQXFamilyStatus<Raw, Family>::AppendCSV(std::string& row) const
+void FamilySnapshot<Raw, Family>::AppendCSV(std::string& row) const
 {
     AppendCSVRow(row, status_, Family::kColumns, writtenRow_);
 }
 
 template <class Raw, class Family>
-bool CQXFamilyStatus<Raw, Family>::ReadFromCSV(const std::string& row)
+bool FamilySnapshot<Raw, Family>::ReadFromCSV(const std::string& row)
 {
     return ReadCSVRowOrRefuse<Family::kColumns>(Family::kNames.snapshot, row, status_, writtenRow_);
 }
 
 template <class Raw, class Family>
-std::string CQXFamilyStatus<Raw, Family>::CSVHeader() const
+std::string FamilySnapshot<Raw, Family>::CSVHeader() const
 {
     return CSVHeaderLines(Family::kNames.logTitle, "Date-Time", Family::kColumns);
 }
 
 template <class Raw, class Family>
-std::string CQXFamilyStatus<Raw, Family>::ChangeText(const CQXStatus& previous, const AttributeNames& names) const
+std::string FamilySnapshot<Raw, Family>::ChangeText(const CQXStatus& previous, const AttributeNames& names) const
 {
-    const auto* previousSnapshot = dynamic_cast<const CQXFamilyStatus*>(&previous);
+    const auto* previousSnapshot = dynamic_cast<const FamilySnapshot*>(&previous);
     if (previousSnapshot == nullptr) {
         return {};
     }
@@ -45,19 +45,19 @@ std::string CQXFamilyStatus<Raw, Family>::ChangeText(const CQXStatus& previous, 
 }
 
 template <class Raw, class Family>
-std::int32_t CQXFamilyStatus<Raw, Family>::RatedEraseCount(const EstimationSettings& settings) const
+std::int32_t FamilySnapshot<Raw, Family>::RatedEraseCount(const EstimationSettings& settings) const
 {
     return Family::RatedEraseCount(status_, settings);
 }
 
 template <class Raw, class Family>
-QXStatusPtr CQXFamilyStatus<Raw, Family>::Clone() const
+QXStatusPtr FamilySnapshot<Raw, Family>::Clone() const
 {
-    return boost::make_shared<CQXFamilyStatus>(status_);
+    return boost::make_shared<FamilySnapshot>(status_);
 }
 
 template <class Raw, class Family>
-AttributeNames CQXFamilyStatus<Raw, Family>::WatchedNames()
+AttributeNames FamilySnapshot<Raw, Family>::WatchedNames()
 {
     AttributeNames names;
     for (const WatchedField<Raw>& field : Family::kWatched) {

@@ -1,4 +1,4 @@
-#include "status/family_status.h"
+#include "status/family_snapshot.h"
 
 #include "status/sata_wear_status.h"
 

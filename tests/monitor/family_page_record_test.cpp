@@ -4,6 +4,7 @@
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
 #include "tests/support/sample_statuses.h"
+#include "util/debug_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -109,10 +110,14 @@ TEST(SnapshotPage, JMFSignedFieldsAndFlashTypes)
 TEST(SnapshotPage, TooFewPagesChangeNothing)
 {
     TakePageCalls();
+    ScopedDebugCapture capture;
     ShowDrivePage(CQXIDXStatus(SampleIDXStatus()), {kPages[0]}, false);
     ShowDrivePage(CQXIDXStatus(SampleIDXStatus()), {}, false);
     ShowDrivePage(CQXJMFStatus(SampleJMFStatus()), {}, false);
     EXPECT_TRUE(TakePageCalls().empty());
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"CQXIDXStatus::ShowPage: no Barefoot page\n",
+                                                         "CQXIDXStatus::ShowPage: no Barefoot page\n",
+                                                         "CQXJMFStatus::ShowPage: no JMF601/602 page\n"}));
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST(FurtherFamilyPage, WithoutTheirPagesNothingIsShown)
     ShowDrivePage(CQXSATAWearStatus(CSATAWearStatus()), two, false);
     ShowDrivePage(CQXNVMeStatus(CNVMeStatus()), two, false);
     EXPECT_TRUE(TakePageCalls().empty());
-    EXPECT_EQ(capture.Texts().size(), 2u);
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"CQXSATAWearStatus::ShowPage: no standard wear page\n",
+                                                         "CQXNVMeStatus::ShowPage: no NVMe page\n"}));
 }
 
 }  // namespace

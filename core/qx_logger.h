@@ -20,6 +20,10 @@ struct EstimationView {
     const std::vector<std::int32_t>& flags;
 };
 
+// Whether a logger may write its logs. A reader (the command-line report) reads every history
+// back for the estimations and writes nothing: no row, no header, no conversion, no cut.
+enum class LogAccess { ReadWrite, ReadOnly };
+
 class CQXLogger : public CObserver<CQXSmart> {
 public:
     // The program's logger, keeping its logs in the executable's folder.
@@ -27,7 +31,8 @@ public:
 
     // A logger whose logs live in directory and whose estimations take the rated erase counts
     // under settings (which must outlive it).
-    explicit CQXLogger(std::wstring directory, const EstimationSettings& settings = EstimationSettings::Instance());
+    explicit CQXLogger(std::wstring directory, LogAccess access = LogAccess::ReadWrite,
+                       const EstimationSettings& settings = EstimationSettings::Instance());
     ~CQXLogger() override;
     CQXLogger(const CQXLogger&) = delete;
     CQXLogger& operator=(const CQXLogger&) = delete;
@@ -60,6 +65,9 @@ public:
     const std::vector<HistoryTimePoint>& TimePoints(std::size_t drive) const;
     const std::vector<std::uint32_t>& AverageEraseCounts(std::size_t drive) const;
     const std::vector<std::uint32_t>& MaximumEraseCounts(std::size_t drive) const;
+    // Ascending indexes of the drive's points whose reading gave no erase counts (an invalid
+    // wear reading): they repeat the counts before them and are not plotted.
+    const std::vector<std::size_t>& PointsWithoutCounts(std::size_t drive) const;
     // The drive's history log, empty for an unknown drive.
     std::wstring LogPath(std::size_t drive) const;
     // Rows of the drive that wait for its log to open again.
@@ -86,6 +94,7 @@ private:
     const DriveLog* Drive(std::size_t index) const;
 
     std::wstring directory_;
+    LogAccess access_;
     const EstimationSettings& settings_;
     bool initialised_ = false;
     CLifeSpanEstimation estimation_;

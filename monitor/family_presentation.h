@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ios>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,9 +20,13 @@
 // A value as the report and the page write it.
 template <class Raw>
 using ValueText = std::string (*)(const Raw& status);
-// A value the page shows as a number grouped by the user's locale.
+// A value the page shows as a number grouped by the user's locale; none where the drive does not
+// report it, which the page shows as kUnknownValue.
 template <class Raw>
-using ValueNumber = std::uint64_t (*)(const Raw& status);
+using ValueNumber = std::optional<std::uint64_t> (*)(const Raw& status);
+
+// What the report and the page show for a value the drive does not report.
+constexpr char kUnknownValue[] = "Unknown";
 
 // The value of a report line or page control from the raw status's accessor: a number as the
 // report writes it (unsigned decimal, a signed field as the unsigned number of its width), a
@@ -42,13 +47,14 @@ std::string TextOf(const Raw& status)
     return std::string((status.*Getter)());
 }
 template <class Raw, auto Getter>
-std::uint64_t NumberOf(const Raw& status)
+std::optional<std::uint64_t> NumberOf(const Raw& status)
 {
     return AsUnsigned64((status.*Getter)());
 }
 
 // One line of the report after the lines every family has: its label (padded to the report's
-// value column) and its value.
+// value column) and its value; a line whose label depends on the drive has an empty label and
+// its text is the whole line.
 template <class Raw>
 struct ReportLine {
     const char* label;
@@ -167,7 +173,11 @@ void ShowFamilyPage(const FamilyPresentation<Raw>& family, const Raw& status, co
         const PageItem<Raw>& item = family.items[i];
         switch (item.kind) {
         case PageValue::kNumber:
-            SetPageItemNumber(page, item.control, item.number(status));
+            if (const std::optional<std::uint64_t> number = item.number(status)) {
+                SetPageItemNumber(page, item.control, *number);
+            } else {
+                SetPageItemText(page, item.control, ToWide(kUnknownValue));
+            }
             break;
         case PageValue::kText:
             SetPageItemText(page, item.control, ToWide(item.text(status)));

@@ -13,7 +13,7 @@ std::string HealthDecimal(const CNVMeStatus& status)
     return std::to_string(status.Value(Field));
 }
 template <nvme::HealthField Field>
-std::uint64_t HealthNumber(const CNVMeStatus& status)
+std::optional<std::uint64_t> HealthNumber(const CNVMeStatus& status)
 {
     return status.Value(Field);
 }

@@ -4,6 +4,7 @@
 #include "resources/resource.h"
 
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -17,10 +18,39 @@ std::string WearText(const CSATAWearStatus& status)
            std::to_string(status.WearRaw()) + ")";
 }
 
-// "1.00[%]", or "Invalid" when the reading is no wear figure.
+// A value of the latest read; none where the drive did not report its attribute.
+template <auto Member>
+std::optional<std::uint64_t> ReadValue(const CSATAWearStatus& status)
+{
+    const auto& value = status.Values().*Member;
+    return value ? std::optional<std::uint64_t>(*value) : std::nullopt;
+}
+
+// The same as the report writes it.
+template <auto Member>
+std::string ReadValueText(const CSATAWearStatus& status)
+{
+    const std::optional<std::uint64_t> value = ReadValue<Member>(status);
+    return value ? std::to_string(*value) : std::string(kUnknownValue);
+}
+
+// "1.00[%]", "not reported" for a model that reports no wear figure, or "Invalid" when the
+// reading is no wear figure.
 std::string LifeUsedReportText(const CSATAWearStatus& status)
 {
+    if (status.WearNotReported()) {
+        return "not reported";
+    }
     return status.LifeUsedValid() ? LifeUsedText(status.Values().lifeUsed.hundredths) + "[%]" : "Invalid";
+}
+
+// The report's life line, whose label says when the model reports no wear figure.
+std::string LifeLine(const CSATAWearStatus& status)
+{
+    if (status.WearNotReported()) {
+        return "Life: not reported";
+    }
+    return "Life Used:                   " + LifeUsedReportText(status);
 }
 
 // "1000GB", or the raw count where the unit is not known; "Unknown" for a drive without the
@@ -28,7 +58,7 @@ std::string LifeUsedReportText(const CSATAWearStatus& status)
 std::string CounterText(bool present, std::uint64_t raw, bool known, std::uint64_t gigabytes)
 {
     if (!present) {
-        return "Unknown";
+        return kUnknownValue;
     }
     return known ? std::to_string(gigabytes) + "GB" : std::to_string(raw) + " (Raw)";
 }
@@ -63,16 +93,17 @@ void WriteOtherAttributes(const CSATAWearStatus& status, std::ostream& out)
 const FamilyPresentation<CSATAWearStatus>& SATAWearPresentation()
 {
     using Raw = CSATAWearStatus;
+    using Values = StandardWearValues;
     static const ReportLine<Raw> lines[] = {
         {"Wear Attribute:              ", &WearText},
-        {"Life Used:                   ", &LifeUsedReportText},
-        {"Reallocated Sectors:         ", &DecimalOf<Raw, &Raw::ReallocatedSectors>},
-        {"Power On Hours:              ", &DecimalOf<Raw, &Raw::PowerOnHours>},
-        {"Power Cycle Count:           ", &DecimalOf<Raw, &Raw::PowerCycles>},
-        {"Temperature:                 ", &DecimalOf<Raw, &Raw::Temperature>},
-        {"Current Pending Sectors:     ", &DecimalOf<Raw, &Raw::PendingSectors>},
-        {"Offline Uncorrectable:       ", &DecimalOf<Raw, &Raw::OfflineUncorrectable>},
-        {"UDMA CRC Error Count:        ", &DecimalOf<Raw, &Raw::CrcErrors>},
+        {"", &LifeLine},
+        {"Reallocated Sectors:         ", &ReadValueText<&Values::reallocatedSectors>},
+        {"Power On Hours:              ", &ReadValueText<&Values::powerOnHours>},
+        {"Power Cycle Count:           ", &ReadValueText<&Values::powerCycles>},
+        {"Temperature:                 ", &ReadValueText<&Values::temperature>},
+        {"Current Pending Sectors:     ", &ReadValueText<&Values::pendingSectors>},
+        {"Offline Uncorrectable:       ", &ReadValueText<&Values::offlineUncorrectable>},
+        {"UDMA CRC Error Count:        ", &ReadValueText<&Values::crcErrors>},
         {"Host Writes:                 ", &HostWritesText},
         {"Host Reads:                  ", &HostReadsText},
     };
@@ -84,17 +115,17 @@ const FamilyPresentation<CSATAWearStatus>& SATAWearPresentation()
         TextItem(IDS_TIP_WEAR_ATTRIBUTE, IDC_WEAR_ATTRIBUTE_LABEL, IDC_WEAR_ATTRIBUTE, &WearText),
         TextItem(IDS_TIP_LIFE_USED, IDC_WEAR_LIFE_USED_LABEL, IDC_WEAR_LIFE_USED, &LifeUsedReportText),
         NumberItem(IDS_TIP_POWER_CYCLE, IDC_WEAR_POWER_CYCLE_LABEL, IDC_WEAR_POWER_CYCLE,
-                   &NumberOf<Raw, &Raw::PowerCycles>),
+                   &ReadValue<&Values::powerCycles>),
         NumberItem(IDS_TIP_POWER_ON_HOURS, IDC_WEAR_POWER_ON_HOURS_LABEL, IDC_WEAR_POWER_ON_HOURS,
-                   &NumberOf<Raw, &Raw::PowerOnHours>),
+                   &ReadValue<&Values::powerOnHours>),
         NumberItem(IDS_TIP_REALLOCATED, IDC_WEAR_REALLOCATED_LABEL, IDC_WEAR_REALLOCATED,
-                   &NumberOf<Raw, &Raw::ReallocatedSectors>),
+                   &ReadValue<&Values::reallocatedSectors>),
         NumberItem(IDS_TIP_TEMPERATURE, IDC_WEAR_TEMPERATURE_LABEL, IDC_WEAR_TEMPERATURE,
-                   &NumberOf<Raw, &Raw::Temperature>),
-        NumberItem(IDS_TIP_PENDING, IDC_WEAR_PENDING_LABEL, IDC_WEAR_PENDING, &NumberOf<Raw, &Raw::PendingSectors>),
+                   &ReadValue<&Values::temperature>),
+        NumberItem(IDS_TIP_PENDING, IDC_WEAR_PENDING_LABEL, IDC_WEAR_PENDING, &ReadValue<&Values::pendingSectors>),
         NumberItem(IDS_TIP_OFFLINE_UNCORRECTABLE, IDC_WEAR_OFFLINE_LABEL, IDC_WEAR_OFFLINE,
-                   &NumberOf<Raw, &Raw::OfflineUncorrectable>),
-        NumberItem(IDS_TIP_CRC_ERRORS, IDC_WEAR_CRC_LABEL, IDC_WEAR_CRC, &NumberOf<Raw, &Raw::CrcErrors>),
+                   &ReadValue<&Values::offlineUncorrectable>),
+        NumberItem(IDS_TIP_CRC_ERRORS, IDC_WEAR_CRC_LABEL, IDC_WEAR_CRC, &ReadValue<&Values::crcErrors>),
         TextItem(IDS_TIP_HOST_WRITES, IDC_WEAR_HOST_WRITES_LABEL, IDC_WEAR_HOST_WRITES, &HostWritesText),
         TextItem(IDS_TIP_HOST_READS, IDC_WEAR_HOST_READS_LABEL, IDC_WEAR_HOST_READS, &HostReadsText),
     };

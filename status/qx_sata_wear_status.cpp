@@ -11,7 +11,7 @@ struct SATAWearFamily : LifeUsedRated {
         MakeColumn<Raw, &Raw::WearId, &Raw::SetWearId>("Wear Attribute"),
         MakeColumn<Raw, &Raw::WearNormalized, &Raw::SetWearNormalized>("Wear Normalized"),
         MakeColumn<Raw, &Raw::WearRaw, &Raw::SetWearRaw>("Wear Raw"),
-        MakeColumn<Raw, &Raw::LifeUsedHundredths, &Raw::SetLifeUsedHundredths>("Life Used (0.01%)"),
+        MakeColumn<Raw, &Raw::LifeUsedColumn, &Raw::SetLifeUsedColumn>("Life Used (0.01%)"),
         MakeColumn<Raw, &Raw::ReallocatedSectors, &Raw::SetReallocatedSectors>("Reallocated Sectors"),
         MakeColumn<Raw, &Raw::PowerOnHours, &Raw::SetPowerOnHours>("Power on Hours"),
         MakeColumn<Raw, &Raw::PowerCycles, &Raw::SetPowerCycles>("Power Cycle Count"),

@@ -226,8 +226,8 @@ TEST(SATAWearSnapshot, Report)
         "Power On Hours:              17012",
         "Power Cycle Count:           1540",
         "Temperature:                 33",
-        "Current Pending Sectors:     0",
-        "Offline Uncorrectable:       0",
+        "Current Pending Sectors:     Unknown",
+        "Offline Uncorrectable:       Unknown",
         "UDMA CRC Error Count:        0",
         "Host Writes:                 12210GB",  // 23,849,129,472 sectors of 512 bytes
         "Host Reads:                  Unknown",
@@ -236,6 +236,30 @@ TEST(SATAWearSnapshot, Report)
     };
     EXPECT_EQ(Lines(Report(CQXSATAWearStatus(Samsung()), false)), expected);
     EXPECT_EQ(Lines(Report(CQXSATAWearStatus(Samsung()), true)).size(), expected.size() - 1);
+}
+
+// A value the drive does not report is "Unknown", never 0, in the report. An Intel 335 reports
+// no temperature, an OCZ Trion no wear figure to trust.
+TEST(SATAWearSnapshot, ValuesTheDriveDoesNotReport)
+{
+    CSATAWearStatus intel = Samsung();
+    StandardWearValues values = intel.Values();
+    values.temperature.reset();
+    values.reallocatedSectors.reset();
+    intel.SetValues(values);
+    const std::string report = Report(CQXSATAWearStatus(intel), false);
+    EXPECT_NE(report.find("\r\nTemperature:                 Unknown\r\n"), std::string::npos);
+    EXPECT_NE(report.find("\r\nReallocated Sectors:         Unknown\r\n"), std::string::npos);
+
+    CSATAWearStatus trion = intel;
+    trion.SetRule(NoWearRule());
+    values.wear = {};
+    values.lifeUsed = {};
+    trion.SetValues(values);
+    const std::vector<std::string> lines = Lines(Report(CQXSATAWearStatus(trion), false));
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[6], "Wear Attribute:              None");
+    EXPECT_EQ(lines[7], "Life: not reported");
 }
 
 TEST(SATAWearSnapshot, AWearValueOutsideAPercentIsShownAsRead)

@@ -2,6 +2,7 @@
 // and the NVMe snapshot the fourth, which the drive window has only with AllSSDs.
 #include "monitor/drive_presentation.h"
 #include "monitor/page_controls_record.h"
+#include "resources/resource.h"
 #include "status/qx_nvme_status.h"
 #include "status/qx_sata_wear_status.h"
 #include "util/debug_capture.h"
@@ -67,6 +68,10 @@ TEST(FurtherFamilyPage, TheSATAPageIsTheThird)
     EXPECT_EQ(filled.texts.at(40304), L"Unknown");
     EXPECT_EQ(filled.numbers.at(40305), 2u);
     EXPECT_EQ(filled.numbers.at(40215), 19810u);
+    // The drive reports no temperature and no CRC error count: "Unknown", not 0.
+    EXPECT_EQ(filled.texts.at(IDC_WEAR_TEMPERATURE), L"Unknown");
+    EXPECT_EQ(filled.texts.at(IDC_WEAR_CRC), L"Unknown");
+    EXPECT_EQ(filled.numbers.count(IDC_WEAR_TEMPERATURE), 0u);
 }
 
 TEST(FurtherFamilyPage, TheNVMePageIsTheFourth)

@@ -9,6 +9,26 @@
 
 namespace {
 
+// A value the drive does not report is 0 in the history row, whose format has no empty field;
+// a model that reports no wear figure has no point to plot.
+TEST(SATAWearSnapshot, ValuesTheDriveDoesNotReport)
+{
+    CSATAWearStatus intel = Samsung();
+    StandardWearValues values = intel.Values();
+    values.temperature.reset();
+    values.reallocatedSectors.reset();
+    intel.SetValues(values);
+    EXPECT_EQ(intel.Temperature(), 0u);
+    EXPECT_EQ(intel.ReallocatedSectors(), 0u);
+
+    CSATAWearStatus trion = intel;
+    trion.SetRule(NoWearRule());
+    values.wear = {};
+    values.lifeUsed = {};
+    trion.SetValues(values);
+    EXPECT_FALSE(trion.HasEraseCounts());
+}
+
 TEST(SATAWearSnapshot, AWearValueOutsideAPercentKeepsTheFittedLife)
 {
     CSATAWearStatus status = Samsung();

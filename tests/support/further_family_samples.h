@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-// A Samsung 840 EVO of three years: wear 177 normalized 97 with 38 erase cycles on average.
+// A Samsung 840 EVO of three years: wear 177 normalized 97 with 38 erase cycles on average. It
+// reports 199 but neither 197 nor 198.
 inline CSATAWearStatus Samsung()
 {
     WearRule rule;
@@ -29,12 +30,22 @@ inline CSATAWearStatus Samsung()
     values.powerOnHours = 17012;
     values.powerCycles = 1540;
     values.temperature = 33;
+    values.crcErrors = 0;
     values.hostWrites = 23849129472u;
     values.hasHostWrites = true;
     values.others = {{179, 0}, {235, 61}};
     status.SetValues(values);
     status.SetTimeOfReading(boost::posix_time::time_from_string("2026-12-24 13:45:12"));
     return status;
+}
+
+// The rule of a model that reports no wear figure (an OCZ Trion).
+inline WearRule NoWearRule()
+{
+    WearRule none;
+    none.pattern = "OCZ-TRION1?0";
+    none.source = WearSource::None;
+    return none;
 }
 
 inline CNVMeStatus NVMe(std::uint8_t percentageUsed)

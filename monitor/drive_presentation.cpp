@@ -1,6 +1,6 @@
 #include "monitor/drive_presentation.h"
 
-#include "monitor/family_presentations.h"
+#include "monitor/family_presentation_tables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "monitor/drive_window_tooltips_win.h"
 
-#include "monitor/family_presentations.h"
+#include "monitor/family_presentation_tables.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
 #include "util/window_dpi_win.h"

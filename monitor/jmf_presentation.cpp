@@ -1,4 +1,4 @@
-#include "monitor/family_presentations.h"
+#include "monitor/family_presentation_tables.h"
 
 #include "resources/resource.h"
 #include "status/qx_jmf_status.h"

@@ -1,4 +1,4 @@
-#include "monitor/family_presentations.h"
+#include "monitor/family_presentation_tables.h"
 
 #include "monitor/life_used_text.h"
 #include "resources/resource.h"

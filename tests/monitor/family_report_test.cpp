@@ -242,21 +242,11 @@ TEST(SATAWearSnapshot, Report)
 // no temperature, an OCZ Trion no wear figure to trust.
 TEST(SATAWearSnapshot, ValuesTheDriveDoesNotReport)
 {
-    CSATAWearStatus intel = Samsung();
-    StandardWearValues values = intel.Values();
-    values.temperature.reset();
-    values.reallocatedSectors.reset();
-    intel.SetValues(values);
-    const std::string report = Report(CQXSATAWearStatus(intel), false);
+    const std::string report = Report(CQXSATAWearStatus(Intel()), false);
     EXPECT_NE(report.find("\r\nTemperature:                 Unknown\r\n"), std::string::npos);
     EXPECT_NE(report.find("\r\nReallocated Sectors:         Unknown\r\n"), std::string::npos);
 
-    CSATAWearStatus trion = intel;
-    trion.SetRule(NoWearRule());
-    values.wear = {};
-    values.lifeUsed = {};
-    trion.SetValues(values);
-    const std::vector<std::string> lines = Lines(Report(CQXSATAWearStatus(trion), false));
+    const std::vector<std::string> lines = Lines(Report(CQXSATAWearStatus(Trion()), false));
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[6], "Wear Attribute:              None");
     EXPECT_EQ(lines[7], "Life: not reported");

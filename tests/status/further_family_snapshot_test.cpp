@@ -13,20 +13,10 @@ namespace {
 // a model that reports no wear figure has no point to plot.
 TEST(SATAWearSnapshot, ValuesTheDriveDoesNotReport)
 {
-    CSATAWearStatus intel = Samsung();
-    StandardWearValues values = intel.Values();
-    values.temperature.reset();
-    values.reallocatedSectors.reset();
-    intel.SetValues(values);
+    const CSATAWearStatus intel = Intel();
     EXPECT_EQ(intel.Temperature(), 0u);
     EXPECT_EQ(intel.ReallocatedSectors(), 0u);
-
-    CSATAWearStatus trion = intel;
-    trion.SetRule(NoWearRule());
-    values.wear = {};
-    values.lifeUsed = {};
-    trion.SetValues(values);
-    EXPECT_FALSE(trion.HasEraseCounts());
+    EXPECT_FALSE(Trion().HasEraseCounts());
 }
 
 TEST(SATAWearSnapshot, AWearValueOutsideAPercentKeepsTheFittedLife)

@@ -39,13 +39,30 @@ inline CSATAWearStatus Samsung()
     return status;
 }
 
-// The rule of a model that reports no wear figure (an OCZ Trion).
-inline WearRule NoWearRule()
+// The Samsung as an Intel 335 reports: no temperature and no reallocated sectors.
+inline CSATAWearStatus Intel()
+{
+    CSATAWearStatus intel = Samsung();
+    StandardWearValues values = intel.Values();
+    values.temperature.reset();
+    values.reallocatedSectors.reset();
+    intel.SetValues(values);
+    return intel;
+}
+
+// The same as an OCZ Trion: a model that reports no wear figure at all.
+inline CSATAWearStatus Trion()
 {
     WearRule none;
     none.pattern = "OCZ-TRION1?0";
     none.source = WearSource::None;
-    return none;
+    CSATAWearStatus trion = Intel();
+    trion.SetRule(none);
+    StandardWearValues values = trion.Values();
+    values.wear = {};
+    values.lifeUsed = {};
+    trion.SetValues(values);
+    return trion;
 }
 
 inline CNVMeStatus NVMe(std::uint8_t percentageUsed)

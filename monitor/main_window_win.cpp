@@ -184,6 +184,7 @@ void MainWindow::SetUp()
     menu_.Apply(InitialNotificationMenuState(ReadSettingNumber(file_, kStartUpKey),
                                              GetWindowsVersion()));
     driveWindow_ = std::make_unique<DriveWindow>(instance_, CQXSmart::Instance(), CQXLogger::Instance());
+    driveWindow_->SetVerdicts([this]() -> const std::vector<HealthVerdict>& { return outlets_->Health().Verdicts(); });
     driveWindow_->Create(window_);
 }
 

@@ -13,6 +13,11 @@ constexpr std::size_t kFlashEntryIdLength = 5;
 constexpr std::int32_t kFlashKindMLC = 0;
 constexpr std::int32_t kFlashKindSLC = 1;
 
+// Flash type of a drive, as the kind of its chips' entry makes it.
+constexpr std::int32_t kFlashTypeUnknown = 0;
+constexpr std::int32_t kFlashTypeMLC = 1;
+constexpr std::int32_t kFlashTypeSLC = 2;
+
 struct FlashPart {
     std::string name;
     double number = 0;  // kept, used nowhere

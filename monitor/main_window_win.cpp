@@ -31,15 +31,17 @@ constexpr wchar_t kInitFailedCaption[] = L"Init Failed";
 constexpr wchar_t kUpdateFailedCaption[] = L"Update Failed";
 constexpr wchar_t kNotificationTip[] = L"QXMonitor";
 
-SettingsOwners Owners(std::uint32_t& pollingInterval)
+SettingsOwners Owners(std::uint32_t& pollingInterval, bool allSSDs)
 {
-    return SettingsOwners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), CQXLogger::Instance()};
+    return SettingsOwners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), CQXLogger::Instance(),
+                          allSSDs};
 }
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, std::wstring settingsFile)
+MainWindow::MainWindow(HINSTANCE instance, std::wstring settingsFile, CQXSmart& smart)
     : instance_(instance),
+      smart_(smart),
       settingsFile_(std::move(settingsFile)),
       file_(settingsFile_),
       pollingInterval_(kDefaultPollingInterval)
@@ -149,14 +151,13 @@ LRESULT MainWindow::OnCreate()
 
 void MainWindow::SetUp()
 {
-    CQXSmart& smart = CQXSmart::Instance();
-    smart.SetOwnerWindow(window_);
+    smart_.SetOwnerWindow(window_);
     icon_.Add(instance_, window_, IDI_LARGE, kNotificationTip);
     shellRestartMessage_ = NotificationIcon::ShellRestartMessage(window_);
-    SettingsOwners owners = Owners(pollingInterval_);
-    LoadSettings(file_, owners, window_, [&smart](CObserver<CQXSmart>& observer) { smart.Attach(&observer); });
+    SettingsOwners owners = Owners(pollingInterval_, smart_.AllSSDs());
+    LoadSettings(file_, owners, window_, [this](CObserver<CQXSmart>& observer) { smart_.Attach(&observer); });
     // The first notifying refresh: the alerts record it, the history log reads the histories.
-    smart.Refresh();
+    smart_.Refresh();
     // From now on the alerts compare against what was logged last, also in an earlier run.
     CQXAlert::Instance().SetBaseline(CQXLogger::Instance().PreviousStatuses());
     menu_.Load(instance_, IDR_NOTIFY_MENU);
@@ -164,7 +165,7 @@ void MainWindow::SetUp()
     diskNotification_.Register(window_);
     menu_.Apply(InitialNotificationMenuState(file_.ReadInt(kGeneralSection, kStartUpKey, kDefaultStartUp),
                                              GetWindowsVersion()));
-    driveWindow_ = std::make_unique<DriveWindow>(instance_, CQXSmart::Instance(), CQXLogger::Instance());
+    driveWindow_ = std::make_unique<DriveWindow>(instance_, smart_, CQXLogger::Instance());
     driveWindow_->Create(window_);
 }
 
@@ -195,11 +196,11 @@ void MainWindow::OnShellRestart()
 void MainWindow::OnTimer()
 {
     const bool rediscover = rediscovery_.OnPoll(GetTickCount(), PollingPeriodMs(pollingInterval_));
-    RunShowingException(window_, kUpdateFailedCaption, [rediscover] {
+    RunShowingException(window_, kUpdateFailedCaption, [this, rediscover] {
         if (rediscover) {
-            CQXSmart::Instance().Rediscover();
+            smart_.Rediscover();
         } else {
-            CQXSmart::Instance().Refresh();
+            smart_.Refresh();
         }
     });
 }
@@ -212,7 +213,7 @@ void MainWindow::OnDeviceChange(WPARAM event)
         !rediscovery_.OnDeviceChange(GetTickCount(), PollingPeriodMs(pollingInterval_))) {
         return;
     }
-    RunShowingException(window_, kUpdateFailedCaption, [] { CQXSmart::Instance().Rediscover(); });
+    RunShowingException(window_, kUpdateFailedCaption, [this] { smart_.Rediscover(); });
 }
 
 bool MainWindow::OnCommand(UINT command)
@@ -259,7 +260,7 @@ void MainWindow::OnDestroy()
 void MainWindow::OpenSettings()
 {
     const bool ran = settingsOpen_.RunOnce([this] {
-        SettingsOwners owners = Owners(pollingInterval_);
+        SettingsOwners owners = Owners(pollingInterval_, smart_.AllSSDs());
         RunSettingsDialog(instance_, window_, file_, owners, settingsOpenedBefore_);
     });
     if (ran) {

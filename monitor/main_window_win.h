@@ -1,6 +1,7 @@
 #pragma once
 // The monitor's hidden main window: it owns the notification icon and its menu, runs the
 // polling timer and opens the other windows. It is never shown.
+#include "core/qx_smart.h"
 #include "monitor/disk_notification_win.h"
 #include "monitor/drive_window_win.h"
 #include "monitor/notification_icon_win.h"
@@ -17,7 +18,8 @@
 
 class MainWindow {
 public:
-    MainWindow(HINSTANCE instance, std::wstring settingsFile);
+    // Over the program's monitored drives, made before the window.
+    MainWindow(HINSTANCE instance, std::wstring settingsFile, CQXSmart& smart);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -50,6 +52,7 @@ private:
     void Exit();
 
     HINSTANCE instance_;
+    CQXSmart& smart_;
     std::wstring settingsFile_;
     PrivateProfileFile file_;
     HWND window_ = nullptr;

@@ -1,6 +1,5 @@
 #include "monitor/settings_dialog_rules.h"
 
-#include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_value_text.h"
@@ -202,9 +201,9 @@ SettingsDialogView MakeSettingsDialogView(SettingsOwners& owners)
 
 // With AllSSDs on, the watched names of the two further families, which have no row in the
 // dialog: OK keeps them as they were instead of dropping them as unknown.
-void KeepFurtherFamilyNames(const AttributeNames& current, AttributeNames& list)
+void KeepFurtherFamilyNames(const AttributeNames& current, AttributeNames& list, bool allSSDs)
 {
-    if (!AllSSDsEnabled()) {
+    if (!allSSDs) {
         return;
     }
     AttributeNames further = CQXSATAWearStatus::WatchedNames();
@@ -221,8 +220,8 @@ void KeepFurtherFamilyNames(const AttributeNames& current, AttributeNames& list)
 void ApplySettingsDialogOk(const SettingsDialogInput& input, IProfileFile& file, SettingsOwners& owners)
 {
     AlertLists lists = ListsFromChoices(input.alerts);
-    KeepFurtherFamilyNames(owners.alert.BalloonList(), lists.balloon);
-    KeepFurtherFamilyNames(owners.alert.DialogList(), lists.dialog);
+    KeepFurtherFamilyNames(owners.alert.BalloonList(), lists.balloon, owners.allSSDs);
+    KeepFurtherFamilyNames(owners.alert.DialogList(), lists.dialog, owners.allSSDs);
     owners.alert.SetBalloonList(lists.balloon);
     owners.alert.SetDialogList(lists.dialog);
     owners.estimation.SetUseMaximum(input.useMaximum);

@@ -1,6 +1,5 @@
 #include "monitor/settings_load.h"
 
-#include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_value_text.h"
@@ -35,9 +34,9 @@ void LoadEstimationSettings(IProfileFile& file, EstimationSettings& estimation)
         static_cast<std::uint32_t>(ReadAcceptedInt(file, kLifeSpanSection, kIDXMultiplyKey, kDefaultIDXMultiply)));
 }
 
-void LoadAlertLists(IProfileFile& file, CQXAlert& alert)
+void LoadAlertLists(IProfileFile& file, CQXAlert& alert, bool allSSDs)
 {
-    if (AllSSDsEnabled()) {
+    if (allSSDs) {
         alert.SetBalloonList(WithAllSSDsBalloonDefaults(alert.BalloonList()));
         alert.SetDialogList(WithAllSSDsDialogDefaults(alert.DialogList()));
     }
@@ -60,9 +59,9 @@ void LoadEstimationLimits(IProfileFile& file, CLifeSpanEstimation& estimation)
 
 }  // namespace
 
-void LoadDriveFamilies(IProfileFile& file)
+bool LoadDriveFamilies(IProfileFile& file)
 {
-    EnableAllSSDs(file.ReadInt(kGeneralSection, kAllSSDsKey, 0) != 0);
+    return file.ReadInt(kGeneralSection, kAllSSDsKey, 0) != 0;
 }
 
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
@@ -72,7 +71,7 @@ void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow
         ReadAcceptedInt(file, kGeneralSection, kPollingIntervalKey, static_cast<std::int32_t>(owners.pollingInterval)));
     LoadEstimationSettings(file, owners.estimation);
     owners.alert.SetNotificationWindow(notificationWindow);
-    LoadAlertLists(file, owners.alert);
+    LoadAlertLists(file, owners.alert, owners.allSSDs);
     attach(owners.alert);
     owners.logger.InvalidateEstimations();
     LoadEstimationLimits(file, owners.logger.Estimation());

@@ -11,7 +11,7 @@ using AttachObserver = std::function<void(CObserver<CQXSmart>&)>;
 
 // AllSSDs, read before the drive set is made: with 1 the drive set also keeps the drives of the
 // two further families.
-void LoadDriveFamilies(IProfileFile& file);
+bool LoadDriveFamilies(IProfileFile& file);
 
 // Every read passes the current in-memory value as its default (IDXMultiply: 100). A number the
 // settings dialog would refuse gives that default and a trace line. With AllSSDs on, the alert

@@ -4,14 +4,9 @@ CSATAWearStatus::CSATAWearStatus() : CSSDStatus(kSATAWearKind) {}
 
 CSATAWearStatus::~CSATAWearStatus() = default;
 
-bool CSATAWearStatus::InitFromSmart(const SmartData& data)
+bool CSATAWearStatus::InitFromSmart(const SmartData& data, const DecodingTables& tables)
 {
-    return InitFromSmart(data, WearTable::Instance());
-}
-
-bool CSATAWearStatus::InitFromSmart(const SmartData& data, const WearTable& table)
-{
-    const WearRule* rule = table.Find(Model());
+    const WearRule* rule = tables.wear.Find(Model());
     if (rule == nullptr || FindWearAttribute(data, *rule) == 0) {
         return false;
     }

@@ -21,14 +21,11 @@ public:
     CSATAWearStatus& operator=(const CSATAWearStatus&) = default;
     ~CSATAWearStatus() override;
 
-    // Takes the rule of the model Init identified from the process's wear table; false when no
-    // rule matches or the drive reports none of the rule's wear attributes.
-    bool InitFromSmart(const SmartData& data) override;
+    // Takes the rule of the model read when the drive was first opened from the wear table;
+    // false when no rule matches or the drive reports none of the rule's wear attributes.
+    bool InitFromSmart(const SmartData& data, const DecodingTables& tables) override;
     // Values whose attribute is absent keep what they were.
     bool UpdateFromSmart(const SmartData& data) override;
-
-    // The same with a table of one's own.
-    bool InitFromSmart(const SmartData& data, const WearTable& table);
 
     const WearRule& Rule() const { return rule_; }
     const StandardWearValues& Values() const { return values_; }

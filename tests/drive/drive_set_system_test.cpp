@@ -5,7 +5,7 @@
 #include "drive/disk_discovery.h"
 #include "drive/simulation/simulation_folder.h"
 #include "drive/smart_commands.h"
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 #include "simulated_environment.h"
 #include "util/debug_capture.h"
 
@@ -18,7 +18,7 @@ TEST(SystemDriveSet, NoDriveIsSuitable)
     SetSimulationVariable(L"");
     EXPECT_EQ(EnvironmentSimulation(), nullptr);
     ScopedDebugCapture capture;
-    const CSSDSmart& set = CSSDSmart::Instance();
+    const CSSDSmart& set = CSSDSmart::Instance(false);
     EXPECT_TRUE(set.Statuses().empty());
 #ifdef _WIN32
     EXPECT_EQ(set.Disks().size(), 2u);

@@ -1,4 +1,4 @@
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 
 #include "drive/disk_discovery.h"
 #include "drive/simulation/simulated_device_io.h"

@@ -49,7 +49,8 @@ std::unique_ptr<CSSDStatus> CSSDSmart::CreateStatus(const SmartData& data)
     case ControllerCode::None:
         break;
     }
-    // Whether the model has a wear rule and the drive its wear attribute is decided by Init.
+    // Whether the model has a wear rule and the drive its wear attribute is decided by the first
+    // decode.
     if (allSSDs_) {
         return std::make_unique<CSATAWearStatus>();
     }

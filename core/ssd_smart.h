@@ -1,6 +1,6 @@
 #pragma once
 // The drive set: the disks of the machine probed at creation, and a raw status for each
-// suitable drive (readable S.M.A.R.T. data, a supported controller, a successful first Init),
+// suitable drive (readable S.M.A.R.T. data, a supported controller, a successful first decode),
 // in disk list order. Drives found later are appended, so that a position in the list stays that
 // of one drive for the life of the set; nothing is removed. It owns the statuses and the tables
 // they are decoded with, reads the drives and hands each status what was read.

@@ -1,13 +1,21 @@
 #include "status/sata_wear_status.h"
 
+#include "util/debug_log.h"
+
 CSATAWearStatus::CSATAWearStatus() : CSSDStatus(kSATAWearKind) {}
 
 CSATAWearStatus::~CSATAWearStatus() = default;
 
 bool CSATAWearStatus::InitFromSmart(const SmartData& data, const DecodingTables& tables)
 {
-    const WearRule* rule = tables.wear.Find(Model());
-    if (rule == nullptr || FindWearAttribute(data, *rule) == 0) {
+    const WearTable& table = tables.wear;
+    const WearRule* rule = FindFittingRule(table, Model(), data);
+    if (rule == nullptr) {
+        // The drive set's trace line for the drive is open: it names the drive number.
+        DebugLog() << Model() << " not suitable: "
+                   << (table.Find(Model()) == nullptr ? "no line of WearData.dat matches the model"
+                                                      : "it reports none of the wear attributes its lines name")
+                   << std::endl;
         return false;
     }
     rule_ = *rule;
@@ -16,7 +24,7 @@ bool CSATAWearStatus::InitFromSmart(const SmartData& data, const DecodingTables&
 
 bool CSATAWearStatus::UpdateFromSmart(const SmartData& data)
 {
-    DecodeStandardWear(data, rule_, values_);
+    values_ = DecodeStandardWear(data, rule_);
     Recompute();
     return true;
 }
@@ -31,6 +39,18 @@ void CSATAWearStatus::SetLifeUsedHundredths(std::uint32_t value)
 {
     SetAverageEraseCount(value);
     SetMaximumEraseCount(value);
+}
+
+void CSATAWearStatus::SetLifeUsedColumn(std::uint32_t value)
+{
+    // A rated count that is an attribute of the drive is not in the row: the row's figure stands.
+    if (values_.wear.id != 0 && rule_.ratedCountId != 0) {
+        values_.lifeUsed.valid = true;
+        values_.lifeUsed.hundredths = value;
+    }
+    if (values_.lifeUsed.valid) {
+        SetLifeUsedHundredths(value);
+    }
 }
 
 void CSATAWearStatus::SetWearId(std::uint32_t value)

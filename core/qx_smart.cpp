@@ -81,6 +81,9 @@ bool CQXSmart::AllSSDs() const
 
 void CQXSmart::ShowUpdateError(const std::exception& error) const
 {
+    if (failureListener_) {
+        failureListener_(error.what());
+    }
     ShowErrorBox(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
 }
 

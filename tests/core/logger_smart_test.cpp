@@ -1,6 +1,7 @@
 // The history log as the monitored drives' observer, over simulated drives.
 #include "analysis/erase_count_graph_input.h"
 #include "core/qx_logger.h"
+#include "monitor/drive_presentation.h"
 #include "status/qx_sata_wear_status.h"
 #include "tests/core/qx_smart_fixture.h"
 #include "tests/support/sample_statuses.h"
@@ -108,7 +109,7 @@ TEST_F(MonitoredDrives, AWearAttributeThatVanishesBetweenTwoReads)
 
     const auto& snapshot = dynamic_cast<const CQXSATAWearStatus&>(*smart.Statuses()[0]);
     std::ostringstream report;
-    snapshot.WriteReport(report, false);
+    WriteDriveReport(snapshot, report, false);
     EXPECT_THAT(report.str(), testing::HasSubstr("Wear Attribute:              None\r\n"));
     EXPECT_THAT(report.str(), testing::HasSubstr("Life Used:                   Invalid\r\n"));
     EXPECT_THAT(report.str(), testing::HasSubstr("Temperature:                 Unknown\r\n"));

@@ -36,6 +36,7 @@ TEST(FolderLayers, TheRuleRefusesEdgesAgainstTheDirection)
         {{"optimizer", "monitor"}, false},   {{"drive", "drive/simulation"}, false},
         {{"status", "optimizer"}, false},    {{"tests", "util"}, false},
         {{"monitor", "tools"}, false},       {{"cmake", "util"}, false},
+        {{"status", "resources"}, false},    {{"monitor", "resources"}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsAllowedEdge(c.edge), c.allowed) << c.edge.from << " -> " << c.edge.to;

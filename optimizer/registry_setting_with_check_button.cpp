@@ -66,6 +66,11 @@ void CRegistrySettingWithCheckButton::TakeStateFromRegistry(std::uint32_t reques
         throw std::runtime_error("RegValue Unreadable!" + std::to_string(GetValueType()));
     }
     checked_ = GetValue() == checkedValue_;
+    const std::uint32_t* number = boost::get<std::uint32_t>(&GetValue());
+    const std::uint32_t* checkedNumber = boost::get<std::uint32_t>(&checkedValue_);
+    if (checkedMask_ != 0 && number != nullptr && checkedNumber != nullptr) {
+        checked_ = (*number & checkedMask_) == (*checkedNumber & checkedMask_);
+    }
     DebugLog() << (checked_ ? "OK " : "NG ") << ToNarrow(GetKeyPath()) << " " << ToNarrow(GetValueName())
                << std::endl;
 }

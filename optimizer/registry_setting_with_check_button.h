@@ -18,6 +18,10 @@ public:
     bool Init(const std::wstring& keyPath, const std::wstring& valueName, std::uint32_t valueType,
               const RegistryValue& checkedValue, const RegistryValue& uncheckedValue, bool defaultChecked);
 
+    // Before Init: a value is checked when its bits under mask equal the checked value's
+    // (0, the default: when it equals the checked value).
+    void MatchCheckedBits(std::uint32_t mask) { checkedMask_ = mask; }
+
     // True when the registry now represents the state (written, or nothing needed writing).
     bool SetStatus(bool checked);
 
@@ -30,4 +34,5 @@ private:
     RegistryValue uncheckedValue_;
     bool checked_ = false;
     bool defaultChecked_ = false;
+    std::uint32_t checkedMask_ = 0;
 };

@@ -48,7 +48,7 @@ void CSettingForSSD::RunInit(OptimizerLog& log)
     }
     SetUpDisks(*dialog_, disks_, log, disks);
     log << "Service Setup " << kLogLineBreak;
-    SetUpServices(*dialog_, services_, log);
+    SetUpServices(*dialog_, services_, log, version_);
     selectedDrive_ = 0;
     selectedDisk_ = 0;
     ShowPageFileControls();

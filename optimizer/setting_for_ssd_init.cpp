@@ -27,6 +27,7 @@ void CSettingForSSD::SetUpRegistryTweaks(OptimizerLog& log)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DwordTweak& row = rows[i];
         auto setting = std::make_shared<CRegistrySettingWithCheckButton>();
+        setting->MatchCheckedBits(row.checkedMask);
         if (setting->Init(row.key, row.value, kRegDword, row.checked, row.unchecked, row.defaultChecked)) {
             dialog_->SetChecked(row.box, setting->IsChecked());
             checkSettings_.emplace_back(row.box, setting);

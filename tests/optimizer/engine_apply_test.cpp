@@ -47,7 +47,7 @@ TEST_F(EngineApply, UntouchedWritesNothingAndShowsNothing)
 
 TEST_F(EngineApply, ChangesAreWrittenOnceAndReportedAsSucceeded)
 {
-    dialog->SetChecked(40119, false);                      // absent, shown checked: creates 3
+    dialog->SetChecked(40119, true);                       // absent, shown unchecked: creates 0
     dialog->SetChecked(40166, true);                       // "Enable" = "N"
     dialog->SetText(40245, L"D:\\Temp");                   // user TEMP
     dialog->SetText(40249, L"%USERPROFILE%\\Temp");        // system TEMP, expandable
@@ -56,7 +56,7 @@ TEST_F(EngineApply, ChangesAreWrittenOnceAndReportedAsSucceeded)
     dialog->SelectItem(40241, 2);                          // Superfetch disabled
     EXPECT_TRUE(engine->Apply());
 
-    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), RegistryValue(std::uint32_t{3}));
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), RegistryValue(std::uint32_t{0}));
     EXPECT_EQ(TypeOf(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), kRegDword);
     EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kBootKey, L"Enable"), RegistryValue(std::wstring(L"N")));
     EXPECT_EQ(TypeOf(RegistryRoot::kLocalMachine, kBootKey, L"Enable"), kRegSz);
@@ -347,7 +347,7 @@ TEST_F(EngineMends, TempTextOfAnOddByteCountIsShownDisabledAndLeftAlone)
 TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)
 {
     ASSERT_TRUE(Init());
-    dialog->SetChecked(40119, false);
+    dialog->SetChecked(40119, true);
     dialog->SetText(40245, L"D:\\Temp");
     dialog->SelectItem(1005, 2);
     EXPECT_TRUE(engine->Apply());
@@ -396,7 +396,7 @@ TEST_F(EngineMends, ChangeTheUndoFileCannotTakeBackIsNotMade)
     registry.RefuseQueryValue(L"TEMP", kErrorAccessDenied, L"Environment");
     registry.RefuseQueryValue(L"PagingFiles", kErrorAccessDenied);
     services.FailQueryConfig(L"CiSvc", kServiceAccessDenied, 1);  // once: a second read would succeed
-    dialog->SetChecked(40119, false);
+    dialog->SetChecked(40119, true);
     dialog->SetChecked(40120, true);
     dialog->SetText(40245, L"D:\\Temp");
     dialog->SetChecked(40131, false);

@@ -28,12 +28,11 @@ TEST_F(EngineInit, LogLineByLineOnWindows7)
     EXPECT_TRUE(dialog->Messages().empty());
 }
 
-TEST_F(EngineInit, AbsentTweaksShowTheirDefaultsAndNothingIsWritten)
+TEST_F(EngineInit, AbsentTweaksShowWhatWindowsDoesAndNothingIsWritten)
 {
     ASSERT_TRUE(Init());
-    EXPECT_TRUE(dialog->IsChecked(40119)) << "Enableprefetcher defaults to checked";
-    EXPECT_TRUE(dialog->IsChecked(40243)) << "EnableSuperfetch defaults to checked";
-    for (const int box : {40120, 40124, 40126, 40125, 40166, 40122}) {
+    // Without their values Windows prefetches and runs Superfetch: neither shows "disabled".
+    for (const int box : {40119, 40243, 40120, 40124, 40126, 40125, 40166, 40122}) {
         EXPECT_FALSE(dialog->IsChecked(box)) << box;
     }
     EXPECT_FALSE(dialog->IsEnabled(40122)) << "no LargeSystemCache on Windows 7";

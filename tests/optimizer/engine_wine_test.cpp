@@ -129,7 +129,7 @@ TEST_F(RealWindows, InitReadsTheRealSettings)
     EXPECT_EQ(dialog->IsEnabled(40122), xp);
     EXPECT_EQ(dialog->IsEnabled(40243), !xp);
     EXPECT_EQ(dialog->IsEnabled(1003), !xp);
-    EXPECT_TRUE(dialog->IsChecked(40119)) << "absent Enableprefetcher shows checked";
+    EXPECT_FALSE(dialog->IsChecked(40119)) << "absent Enableprefetcher: Windows prefetches";
     EXPECT_EQ(dialog->GetText(40245), L"C:\\users\\qx\\Temp");
     EXPECT_EQ(dialog->Items(1000), (std::vector<std::wstring>{L"C:\\"})) << "Z: is never listed";
     EXPECT_EQ(engine->Drives()[0], (PageFileDrive{L"C:\\", PageFileMode::Custom, 1024, 2048}));

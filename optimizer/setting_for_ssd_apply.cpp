@@ -2,6 +2,7 @@
 // any of them.
 #include "optimizer/setting_for_ssd.h"
 
+#include "optimizer/optimizer_files.h"
 #include "optimizer/optimizer_texts.h"
 #include "optimizer/undo_file_name.h"
 #include "resources/resource.h"
@@ -40,7 +41,11 @@ void CaptureInto(const CRegistrySetting& setting, std::vector<UndoValue>& undo,
 bool FileExists(const std::wstring& name)
 {
     std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::path(name), ignored);
+#ifdef _WIN32
+    return std::filesystem::exists(std::filesystem::path(OptimizerFilePath(name)), ignored);
+#else
+    return std::filesystem::exists(std::filesystem::path(ToNarrow(OptimizerFilePath(name))), ignored);
+#endif
 }
 
 }  // namespace
@@ -78,7 +83,7 @@ void CSettingForSSD::WriteUndo(const boost::posix_time::ptime& now, const std::v
         return;
     }
     const std::wstring name = UndoFileName(now, FileExists);
-    if (!WriteUndoFile(name, undo)) {
+    if (!WriteUndoFile(OptimizerFilePath(name), undo)) {
         throw std::runtime_error("Undo File Write Failed! " + ToNarrow(name));
     }
     log << "Undo File: " << name << kLogLineBreak;

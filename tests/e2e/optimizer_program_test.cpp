@@ -93,11 +93,11 @@ public:
         return static_cast<int>(GetPrivateProfileIntW(L"GeneralSetting", L"ShowWarningDialog", -1, Ini().c_str()));
     }
 
-    Process Start()
+    Process Start(const fs::path& workingDirectory = fs::path())
     {
         LaunchOptions options;
         options.environment = {{L"QX_SIMULATION_DIR", (folder / "sim").wstring()}};
-        options.working_directory = folder;
+        options.working_directory = workingDirectory.empty() ? folder : workingDirectory;
         return Launch(exe, options);
     }
     HWND WaitForDialog(const Process& process) { return WaitForVisibleDialog(process, kDialogCaption); }
@@ -247,6 +247,31 @@ TEST_F(OptimizerProgram, ChangesOfEveryKindAreWrittenOnOk)
     EXPECT_NE(log.find("Disk Setting SIM SSD (Drive #0) SIM REFUSING (Drive #1)  OK\r\n"), std::string::npos);
     EXPECT_NE(log.find("\r\nUndo File: QXOptimizer_undo_"), std::string::npos);
     EXPECT_NE(log.find("Setting Finished\r\n"), std::string::npos);
+}
+
+// Started from the logon task or a shortcut the working directory is System32: the log and the
+// undo file still go beside the program.
+TEST_F(OptimizerProgram, LogAndUndoFileGoBesideTheProgramWhateverTheWorkingDirectory)
+{
+    SkipWarning();
+    const fs::path elsewhere = folder / "System32";
+    fs::create_directories(elsewhere);
+    Process optimizer = Start(elsewhere);
+    const HWND dialog = WaitForDialog(optimizer);
+    ASSERT_NE(dialog, nullptr);
+    PressButton(dialog, IDC_OPTIMIZER_8DOT3_NAMES);
+    ASSERT_TRUE(PostButtonPress(dialog, IDOK));
+    const HWND box = WaitForMessageBox(optimizer, L"QXOptimizer Succeeded!");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(PressButton(box, IDOK));
+    EXPECT_EQ(optimizer.WaitForExit(), 0u);
+    EXPECT_NE(Log().find("SettingForSSD Apply: "), std::string::npos);
+    bool undoBeside = false;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        undoBeside = undoBeside || entry.path().extension() == ".reg";
+    }
+    EXPECT_TRUE(undoBeside);
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing in the working directory";
 }
 
 TEST_F(OptimizerProgram, RefusedDiskIsListedAndTheDialogCloses)

@@ -23,6 +23,9 @@ public:
     void MatchCheckedBits(std::uint32_t mask) { checkedMask_ = mask; }
 
     // True when the registry now represents the state (written, or nothing needed writing).
+    // Unchecking a box that showed unchecked when it was set up puts back what was there then
+    // (the value it held, or no value), not the table's unchecked value; the key is created by
+    // the first write when it did not exist.
     bool SetStatus(bool checked);
 
     bool IsChecked() const { return checked_; }
@@ -35,4 +38,8 @@ private:
     bool checked_ = false;
     bool defaultChecked_ = false;
     std::uint32_t checkedMask_ = 0;
+    // What the registry held when Init found the box unchecked: unchecking returns to it.
+    bool restorePrior_ = false;
+    bool priorExisted_ = false;
+    RegistryValue priorValue_;
 };

@@ -244,7 +244,9 @@ TEST_F(OptimizerProgram, ChangesOfEveryKindAreWrittenOnOk)
     EXPECT_NE(log.find("Disk Setup DiskNum: 3  SIM SSD (id=0) opened  SIM REFUSING (id=1) opened  SIM SHORT (id=2) "
                        "failed  OK\r\n"),
               std::string::npos);
-    EXPECT_NE(log.find("Disk Setting SIM SSD (Drive #0) SIM REFUSING (Drive #1)  OK\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Disk Setting SIM SSD (Drive #0) \r\nDisk Cache Changed: SIM SSD (Drive #0) write cache on -> off, "
+                       "read cache on -> on. To set it back: write cache on, read cache on in this dialog"),
+              std::string::npos);
     EXPECT_NE(log.find("\r\nUndo File: QXOptimizer_undo_"), std::string::npos);
     EXPECT_NE(log.find("Setting Finished\r\n"), std::string::npos);
 }

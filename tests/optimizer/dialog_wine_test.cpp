@@ -263,7 +263,7 @@ TEST_F(RealDialog, OpensTopmostWithTheEngineState)
     EXPECT_EQ(TextOf(Item(IDC_OPTIMIZER_MAXIMUM_SIZE)), L"2048");
     EXPECT_TRUE(Checked(IDC_OPTIMIZER_WRITE_CACHE));
     EXPECT_FALSE(Checked(IDC_OPTIMIZER_READ_CACHE));
-    EXPECT_TRUE(Checked(IDC_OPTIMIZER_PREFETCH));
+    EXPECT_FALSE(Checked(IDC_OPTIMIZER_PREFETCH)) << "absent: Windows prefetches";
     // Beside the test program, for a person to look at: every Japanese text must be legible.
     SaveScreenshot(dialog, (ExeDirectory() + "\\optimizer_dialog.bmp").c_str());
 }

@@ -364,7 +364,11 @@ TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)
                                             (static_cast<unsigned char>(bytes[i + 1]) << 8)));
     }
     EXPECT_EQ(text.find(L"Windows Registry Editor Version 5.00"), 0u);
-    EXPECT_NE(text.find(L"\"Enableprefetcher\"=-"), std::wstring::npos) << "absent before: deleted by the undo";
+    EXPECT_NE(text.find(L"\r\n[-HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\"
+                        L"PrefetchParameters]\r\n"),
+              std::wstring::npos)
+        << "the key the apply creates is deleted by the undo";
+    EXPECT_EQ(text.find(L"Enableprefetcher"), std::wstring::npos);
     EXPECT_NE(text.find(L"[HKEY_CURRENT_USER\\Environment]\r\n\"TEMP\"=\"C:\\\\users\\\\me\\\\Temp\""), std::wstring::npos);
     EXPECT_NE(text.find(L"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\CiSvc]\r\n\"Start\"=dword:00000002"),
               std::wstring::npos);
@@ -391,6 +395,7 @@ std::wstring UndoFileText(const ScopedCurrentDirectory& folder)
 // it is not written either, and the user is told; the rest is written and can be undone.
 TEST_F(EngineMends, ChangeTheUndoFileCannotTakeBackIsNotMade)
 {
+    Put(RegistryRoot::kLocalMachine, kPrefetchKey, L"EnableSuperfetch", std::uint32_t{3});
     ASSERT_TRUE(Init());
     registry.RefuseQueryValue(L"Enableprefetcher", kErrorAccessDenied);
     registry.RefuseQueryValue(L"TEMP", kErrorAccessDenied, L"Environment");
@@ -423,11 +428,85 @@ TEST_F(EngineMends, ChangeTheUndoFileCannotTakeBackIsNotMade)
     EXPECT_NE(Log().find("\r\nUndo Value Read Failed : Environment\\TEMP\r\n"), std::string::npos);
 
     const std::wstring undo = UndoFileText(folder);
-    EXPECT_NE(undo.find(L"\"NtfsDisable8dot3nameCreation\"=-"), std::wstring::npos);
+    EXPECT_NE(undo.find(L"[-HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\FileSystem]"), std::wstring::npos);
     EXPECT_NE(undo.find(L"Services\\SysMain]\r\n\"Start\"=dword:00000003"), std::wstring::npos);
     for (const wchar_t* held : {L"Enableprefetcher", L"\"TEMP\"", L"PagingFiles", L"CiSvc"}) {
         EXPECT_EQ(undo.find(held), std::wstring::npos) << ToNarrow(held);
     }
+}
+
+// Unchecking a box returns the registry to what the box showed at opening: Windows' own value,
+// or no value at all; not the table's unchecked value.
+TEST_F(EngineMends, UncheckingPutsBackWhatWasThereBefore)
+{
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation", std::uint32_t{2});
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate", std::uint32_t{0x80000002});
+    ASSERT_TRUE(Init(WindowsVersion{10, 0, true, 18362}));
+    EXPECT_FALSE(dialog->IsChecked(40120));
+    EXPECT_FALSE(dialog->IsChecked(40124));
+    EXPECT_FALSE(dialog->IsChecked(40119)) << "absent: Windows prefetches";
+    for (const int box : {40120, 40124, 40119}) {
+        dialog->SetChecked(box, true);
+    }
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{1}));
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), RegistryValue(std::uint32_t{0}));
+    for (const int box : {40120, 40124, 40119}) {
+        dialog->SetChecked(box, false);
+    }
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{2}));
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate"),
+              RegistryValue(std::uint32_t{0x80000002}));
+    EXPECT_FALSE(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher")) << "there was none";
+}
+
+// A value that shows checked (set by an earlier apply, or Windows 7's last-access default)
+// unchecks to what this Windows ships.
+TEST_F(EngineMends, UncheckingACheckedValueWritesWhatThisWindowsShips)
+{
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation", std::uint32_t{1});
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate", std::uint32_t{0x80000003});
+    ASSERT_TRUE(Init(WindowsVersion{10, 0, true, 22631}));
+    EXPECT_TRUE(dialog->IsChecked(40120));
+    EXPECT_TRUE(dialog->IsChecked(40124)) << "system-managed, updates off";
+    dialog->SetChecked(40120, false);
+    dialog->SetChecked(40124, false);
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{2}));
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate"),
+              RegistryValue(std::uint32_t{0x80000002}));
+}
+
+// Keys that did not exist are made by the apply's first write, and the undo file deletes them
+// (the first missing key of each path, once); cancelling after opening leaves none behind.
+TEST_F(EngineMends, UndoFileDeletesTheKeysTheApplyCreated)
+{
+    Put(RegistryRoot::kLocalMachine, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", L"ProgramFilesDir",
+        std::wstring(L"C:\\Program Files"));
+    ASSERT_TRUE(Init());
+    EXPECT_FALSE(registry.KeyExists(RegistryRoot::kLocalMachine, L"SOFTWARE\\Microsoft\\Dfrg"));
+    dialog->SetChecked(40166, true);
+    dialog->SetChecked(40125, true);
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kBootKey, L"Enable"), RegistryValue(std::wstring(L"N")));
+    const std::wstring undo = UndoFileText(folder);
+    EXPECT_NE(undo.find(L"\r\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Dfrg]\r\n"), std::wstring::npos) << ToNarrow(undo);
+    EXPECT_NE(undo.find(L"\r\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\OptimalLayout]\r\n"),
+              std::wstring::npos);
+    EXPECT_EQ(undo.find(L"\"Enable\""), std::wstring::npos);
+}
+
+// A probe that finds even SOFTWARE missing never makes the undo file delete such a key.
+TEST_F(EngineMends, UndoFileNeverDeletesAKeyNearTheRoot)
+{
+    ASSERT_TRUE(Init());
+    dialog->SetChecked(40166, true);
+    ASSERT_TRUE(engine->Apply());
+    const std::wstring undo = UndoFileText(folder);
+    EXPECT_EQ(undo.find(L"[-"), std::wstring::npos) << ToNarrow(undo);
+    EXPECT_NE(undo.find(L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Dfrg\\BootOptimizeFunction]\r\n\"Enable\"=-"),
+              std::wstring::npos);
 }
 
 TEST_F(EngineMends, NoUndoFileWhenOnlyDisksChange)

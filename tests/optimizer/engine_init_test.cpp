@@ -38,10 +38,10 @@ TEST_F(EngineInit, AbsentTweaksShowWhatWindowsDoesAndNothingIsWritten)
     EXPECT_FALSE(dialog->IsEnabled(40122)) << "no LargeSystemCache on Windows 7";
     EXPECT_TRUE(dialog->IsEnabled(40243));
     EXPECT_TRUE(dialog->IsEnabled(1003));
-    // Every key of the table now exists, empty; no value was created.
+    // Opening leaves the registry as it was: no key of the table is created.
     for (const wchar_t* key : {kPrefetchKey, kFsKey, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\OptimalLayout",
                                kBootKey}) {
-        EXPECT_TRUE(registry.KeyExists(RegistryRoot::kLocalMachine, key)) << key;
+        EXPECT_FALSE(registry.KeyExists(RegistryRoot::kLocalMachine, key)) << key;
     }
     EXPECT_FALSE(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"));
     EXPECT_EQ(registry.SetCount(), 0);

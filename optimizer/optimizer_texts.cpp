@@ -13,6 +13,10 @@ const OptimizerMessages kJapanese = {
     L"この機能はレジストリを操作します。実行前にかならずレジストリのバックアップを取るか、"
     L"復元ポイントを作成してください。\n(このメッセージを今後表示させないようにするには、「はい」を押してください。)",
     {L"自動", L"手動", L"無効"},
+    L"次のフォルダはTEMPフォルダとして使えません。何も変更していません。",
+    {L"TEMP(システム)", L"TMP(システム)", L"TEMP(ユーザー)", L"TMP(ユーザー)"},
+    {L"不明な環境変数があります", L"ドライブがありません", L"フォルダではありません", L"作成できません",
+     L"書き込めません"},
 };
 
 const OptimizerMessages kEnglish = {
@@ -26,6 +30,10 @@ const OptimizerMessages kEnglish = {
     L"This function changes the registry. Before you go on, back up the registry or create a "
     L"restore point.\n(Press \"Yes\" if this message should not be shown again.)",
     {L"Auto", L"Manual", L"Disabled"},
+    L"These folders cannot be TEMP folders. Nothing was changed.",
+    {L"TEMP (system)", L"TMP (system)", L"TEMP (user)", L"TMP (user)"},
+    {L"it holds an unknown environment variable", L"there is no such drive", L"it is not a folder",
+     L"it cannot be created", L"it cannot be written to"},
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr wchar_t kSizeErrorCaption[] = L"Error";
 constexpr wchar_t kWarningCaption[] = L"QXMonitor Alert";
 
 constexpr int kServiceItemTextCount = 3;
+constexpr int kTempLabelCount = 4;
+constexpr int kTempProblemTextCount = 5;
 
 // The texts of one language.
 struct OptimizerMessages {
@@ -33,6 +35,11 @@ struct OptimizerMessages {
     const wchar_t* programWarning;       // the registry warning of the standalone program
     const wchar_t* monitorWarning;       // the same opened from the monitor's menu
     const wchar_t* serviceItems[kServiceItemTextCount];  // start modes: automatic, manual, disabled
+    // A TEMP or TMP folder that cannot be one: the heading, the rows' labels (system TEMP,
+    // system TMP, user TEMP, user TMP) and the reasons (TempFolderProblem from kUnknownVariable on).
+    const wchar_t* tempRefused;
+    const wchar_t* tempLabels[kTempLabelCount];
+    const wchar_t* tempProblems[kTempProblemTextCount];
 };
 
 const OptimizerMessages& OptimizerMessagesIn(UiLanguage language);

@@ -62,7 +62,7 @@ bool CSettingForSSD::Apply()
     if (!dialog_) {
         return false;
     }
-    if (!StorePageFileControls()) {
+    if (!StorePageFileControls() || !CheckTempFolders()) {
         return false;
     }
     StoreDiskCacheBoxes(*dialog_, disks_, selectedDisk_);

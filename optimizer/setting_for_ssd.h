@@ -94,6 +94,8 @@ private:
     void ShowOutcome(const ApplyOutcome& outcome);
 
     TempAction TempActionFor(const TempSetting& temp, const std::wstring& text) const;
+    // False after a message naming every TEMP or TMP folder about to be written that cannot be one.
+    bool CheckTempFolders() const;
     PageFileState CurrentPageFileState() const;
     std::optional<std::vector<std::wstring>> PageFileListToWrite() const;
     void Fail(OptimizerLog* log, const std::string& text);

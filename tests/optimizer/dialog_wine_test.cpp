@@ -325,14 +325,14 @@ TEST_F(RealDialog, ApplyWritesAndOkCloses)
 {
     ASSERT_NE(Open(), nullptr);
     Click(IDC_OPTIMIZER_8DOT3_NAMES);
-    SetText(IDC_OPTIMIZER_USER_TMP, L"E:\\Tmp");
+    SetText(IDC_OPTIMIZER_USER_TMP, L"C:\\Tmp");
     Click(IDC_OPTIMIZER_WRITE_CACHE);
     PostClick(IDC_OPTIMIZER_APPLY);
     EXPECT_EQ(AnswerBox(L"QXOptimizer Succeeded!"), L"設定に成功しました。変更を反映するためには、再起動が必要です。");
     EXPECT_EQ(Stored(RegistryRoot::kLocalMachine, L"SYSTEM\\CurrentControlSet\\Control\\FileSystem",
                      L"NtfsDisable8dot3nameCreation"),
               RegistryValue(std::uint32_t{1}));
-    EXPECT_EQ(Stored(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"E:\\Tmp")));
+    EXPECT_EQ(Stored(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"C:\\Tmp")));
     EXPECT_EQ(device.At(0).info.WriteCacheEnabled, 0);
     Sleep(100);
     EXPECT_TRUE(IsWindow(dialog)) << "Apply keeps the dialog open";

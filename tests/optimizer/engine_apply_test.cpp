@@ -86,7 +86,7 @@ TEST_F(EngineApply, OneRefusedWriteIsListedAndTheRestIsWritten)
     registry.RefuseSetValue(L"NtfsDisableLastAccessUpdate");
     dialog->SetChecked(40124, true);
     dialog->SetChecked(40120, true);
-    dialog->SetText(40247, L"E:\\Tmp");
+    dialog->SetText(40247, L"D:\\Tmp");
     EXPECT_TRUE(engine->Apply());
     ASSERT_EQ(dialog->Messages().size(), 1u);
     EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Failed!");
@@ -94,7 +94,7 @@ TEST_F(EngineApply, OneRefusedWriteIsListedAndTheRestIsWritten)
               L"Registry Setting Failed : SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsDisableLastAccessUpdate\n"
               L"以上の設定に失敗しました。バグ報告をお願いします。\n");
     EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{1}));
-    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"E:\\Tmp")));
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"D:\\Tmp")));
     EXPECT_NE(NewLog().find("Registry Setting  0 1 2 \r\nRegistry Setting Failed : "
                             "SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsDisableLastAccessUpdate\r\n3 4"),
               std::string::npos);
@@ -103,7 +103,7 @@ TEST_F(EngineApply, OneRefusedWriteIsListedAndTheRestIsWritten)
 TEST_F(EngineApply, RefusedTempWriteIsListed)
 {
     registry.RefuseSetValue(L"TMP");
-    dialog->SetText(40251, L"F:\\tmp");
+    dialog->SetText(40251, L"D:\\tmp");
     EXPECT_TRUE(engine->Apply());
     ASSERT_EQ(dialog->Messages().size(), 1u);
     EXPECT_EQ(dialog->Messages()[0].text,
@@ -507,6 +507,35 @@ TEST_F(EngineMends, UndoFileNeverDeletesAKeyNearTheRoot)
     EXPECT_EQ(undo.find(L"[-"), std::wstring::npos) << ToNarrow(undo);
     EXPECT_NE(undo.find(L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Dfrg\\BootOptimizeFunction]\r\n\"Enable\"=-"),
               std::wstring::npos);
+}
+
+// A TEMP folder that cannot be one stops the whole apply before anything is logged or written;
+// a good one is made when the apply writes it.
+TEST_F(EngineMends, TempFolderThatCannotBeOneStopsTheApply)
+{
+    ASSERT_TRUE(Init());
+    NewLog();
+    dialog->SetChecked(40120, true);
+    dialog->SetText(40245, L"R:\\TEMP");
+    dialog->SetText(40251, L"%NOPE%\\x");
+    EXPECT_FALSE(engine->Apply());
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"Error");
+    EXPECT_EQ(dialog->Messages()[0].text, L"次のフォルダはTEMPフォルダとして使えません。何も変更していません。\n"
+                                          L"TMP(システム): %NOPE%\\x (不明な環境変数があります)\n"
+                                          L"TEMP(ユーザー): R:\\TEMP (ドライブがありません)");
+    EXPECT_EQ(registry.SetCount(), 0);
+    EXPECT_EQ(NewLog(), "");
+    EXPECT_FALSE(HasUndoFile(folder));
+
+    dialog->ClearMessages();
+    dialog->SetText(40245, L"D:\\Temp");
+    dialog->SetText(40251, L"%SystemRoot%\\TEMP");
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"D:\\Temp")));
+    EXPECT_EQ(folders.Created(), (std::vector<std::wstring>{L"D:\\Temp"})) << "the unchanged system TMP makes nothing";
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Succeeded!");
 }
 
 TEST_F(EngineMends, NoUndoFileWhenOnlyDisksChange)

@@ -74,6 +74,7 @@ bool ReadDiskCache(std::int32_t driveNumber, const std::wstring& model, DiskCach
     }
     entry.writeCache = query.info.WriteCacheEnabled != 0;
     entry.readCache = query.info.ReadCacheEnabled != 0;
+    entry.writeCacheOnDisk = entry.writeCache;
     return true;
 }
 
@@ -147,11 +148,11 @@ void SetUpDisks(IOptimizerDialog& dialog, std::vector<DiskCacheEntry>& entries, 
     FillDiskComboBox(dialog, entries);
 }
 
-bool ApplyDisks(const std::vector<DiskCacheEntry>& entries, OptimizerLog& log, std::wstring& failures)
+bool ApplyDisks(std::vector<DiskCacheEntry>& entries, OptimizerLog& log, std::wstring& failures)
 {
     bool changed = false;
     log << "Disk Setting ";
-    for (const DiskCacheEntry& entry : entries) {
+    for (DiskCacheEntry& entry : entries) {
         log << entry.displayName << " ";
         DiskCacheEntry before;
         switch (ApplyDiskCache(entry, &before)) {
@@ -162,8 +163,10 @@ bool ApplyDisks(const std::vector<DiskCacheEntry>& entries, OptimizerLog& log, s
         case DiskCacheResult::kChanged:
             changed = true;
             LogCacheChange(before, entry, log);
+            entry.writeCacheOnDisk = entry.writeCache;
             break;
         case DiskCacheResult::kUnchanged:
+            entry.writeCacheOnDisk = entry.writeCache;
             break;
         }
     }

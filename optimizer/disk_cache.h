@@ -13,6 +13,7 @@ struct DiskCacheEntry {
     std::wstring displayName;  // model " (Drive #" number ")"
     bool writeCache = false;   // wanted states
     bool readCache = false;
+    bool writeCacheOnDisk = true;  // the write cache as last read from or written to the disk
 };
 
 // The display name of a disk: "ABC SSD (Drive #1)".
@@ -36,7 +37,7 @@ void SetUpDisks(IOptimizerDialog& dialog, std::vector<DiskCacheEntry>& entries, 
 // The disk step of Apply; true when a disk was changed. Failures are logged and listed. Disk
 // caches are no registry values, so no undo file takes them back: each change is logged with
 // the states before it and how to set them back ("Disk Cache Changed: ").
-bool ApplyDisks(const std::vector<DiskCacheEntry>& entries, OptimizerLog& log, std::wstring& failures);
+bool ApplyDisks(std::vector<DiskCacheEntry>& entries, OptimizerLog& log, std::wstring& failures);
 
 // Boxes 1013 (write) and 1014 (read) to and from the selected disk's entry; nothing without one.
 void StoreDiskCacheBoxes(const IOptimizerDialog& dialog, std::vector<DiskCacheEntry>& entries, std::size_t selected);

@@ -40,7 +40,17 @@ struct OptimizerMessages {
     const wchar_t* tempRefused;
     const wchar_t* tempLabels[kTempLabelCount];
     const wchar_t* tempProblems[kTempProblemTextCount];
+    // The question before an apply that costs something, and one line per such change (a disk's
+    // line follows its display name).
+    const wchar_t* harmfulQuestion;
+    const wchar_t* noPageFile;
+    const wchar_t* writeCacheOff;
+    const wchar_t* searchDisabled;
+    const wchar_t* sysMainDisabled;
 };
+
+// Caption of the question before harmful changes.
+constexpr wchar_t kHarmfulCaption[] = L"QXOptimizer";
 
 const OptimizerMessages& OptimizerMessagesIn(UiLanguage language);
 // The texts in the process's language (CurrentUiLanguage).

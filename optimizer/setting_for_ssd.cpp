@@ -66,6 +66,9 @@ bool CSettingForSSD::Apply()
         return false;
     }
     StoreDiskCacheBoxes(*dialog_, disks_, selectedDisk_);
+    if (!ConfirmHarmfulChanges()) {
+        return false;
+    }
     return RunLogged(&CSettingForSSD::RunApply);
 }
 

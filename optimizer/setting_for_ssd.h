@@ -96,6 +96,11 @@ private:
     TempAction TempActionFor(const TempSetting& temp, const std::wstring& text) const;
     // False after a message naming every TEMP or TMP folder about to be written that cannot be one.
     bool CheckTempFolders() const;
+    // The changes about to be made that cost something, one line each: no page file at all, a
+    // write cache switched off, Windows Search or SysMain disabled on Windows 8 and later.
+    std::vector<std::wstring> HarmfulChanges() const;
+    // True when there are none or the user said Yes to the one question listing them.
+    bool ConfirmHarmfulChanges() const;
     PageFileState CurrentPageFileState() const;
     std::optional<std::vector<std::wstring>> PageFileListToWrite() const;
     void Fail(OptimizerLog* log, const std::string& text);

@@ -220,6 +220,12 @@ TEST_F(OptimizerProgram, ChangesOfEveryKindAreWrittenOnOk)
     SendDlgItemMessageW(dialog, IDC_OPTIMIZER_SEARCH, CB_SETCURSEL, 1, 0);
     PressButton(dialog, IDC_OPTIMIZER_WRITE_CACHE);
     ASSERT_TRUE(PostButtonPress(dialog, IDOK));
+    const HWND question = WaitForMessageBox(optimizer, L"QXOptimizer");
+    ASSERT_NE(question, nullptr) << "a write cache switched off is asked about";
+    const MessageBoxContents asked = ReadMessageBox(question);
+    EXPECT_NE(asked.text.find(L"SIM SSD (Drive #0): 書き込みキャッシュ無効"), std::wstring::npos);
+    ASSERT_EQ(asked.buttons.size(), 2u);
+    ASSERT_TRUE(PressButton(question, IDYES));
     const HWND box = WaitForMessageBox(optimizer, L"QXOptimizer Succeeded!");
     if (box == nullptr) {
         for (const wchar_t* other : {L"QXOptimizer Failed!", L"SSDSetting Error", L"Error"}) {

@@ -63,14 +63,14 @@ std::vector<std::wstring> ComboItems(HWND combo)
 }
 
 // The message box with this caption: its text, after which it is closed with OK.
-std::wstring AnswerBox(const wchar_t* caption)
+std::wstring AnswerBox(const wchar_t* caption, int button = IDOK)
 {
     const HWND box = WaitForWindow(L"#32770", caption);
     if (box == nullptr) {
         return L"(no box)";
     }
     const std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
-    SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(box, button), BM_CLICK, 0, 0);
     return text;
 }
 
@@ -328,6 +328,8 @@ TEST_F(RealDialog, ApplyWritesAndOkCloses)
     SetText(IDC_OPTIMIZER_USER_TMP, L"C:\\Tmp");
     Click(IDC_OPTIMIZER_WRITE_CACHE);
     PostClick(IDC_OPTIMIZER_APPLY);
+    EXPECT_NE(AnswerBox(L"QXOptimizer", IDYES).find(L"ABC SSD (Drive #0): 書き込みキャッシュ無効"), std::wstring::npos)
+        << "a write cache switched off is asked about first";
     EXPECT_EQ(AnswerBox(L"QXOptimizer Succeeded!"), L"設定に成功しました。変更を反映するためには、再起動が必要です。");
     EXPECT_EQ(Stored(RegistryRoot::kLocalMachine, L"SYSTEM\\CurrentControlSet\\Control\\FileSystem",
                      L"NtfsDisable8dot3nameCreation"),

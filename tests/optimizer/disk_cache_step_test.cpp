@@ -140,7 +140,7 @@ TEST_F(DiskCacheStep, ApplyListsRefusedDisksAndGoesOn)
     device.Add(0, true, true).refuseSet = true;
     device.Add(1, true, true);
     device.Add(2, true, true);
-    const std::vector<DiskCacheEntry> entries = {{0, L"A (Drive #0)", false, true},
+    std::vector<DiskCacheEntry> entries = {{0, L"A (Drive #0)", false, true},
                                                  {1, L"B (Drive #1)", true, false},
                                                  {2, L"C (Drive #2)", true, true}};
     std::wstring failures;

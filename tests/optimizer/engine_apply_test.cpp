@@ -572,3 +572,65 @@ TEST_F(EngineMends, TakenUndoFileNameMovesOnToTheNext)
 }
 
 }  // namespace
+
+namespace {
+
+class EngineHarm : public EngineFixture {};
+
+// No page file at all, a write cache switched off, Windows Search or SysMain disabled on Windows
+// 8 and later: one question names each with its cost; No writes and logs nothing, Yes applies.
+TEST_F(EngineHarm, OneQuestionListsEveryCostlyChangeAndNoWritesNothing)
+{
+    disks = {DiskInfo{0, 0, L"ABC SSD", 0, 0}};
+    device.Add(0, true, true);
+    ASSERT_TRUE(Init(WindowsVersion{10, 0, true, 22631}));
+    NewLog();
+    engine->ClearAllPageFiles();
+    dialog->SetChecked(40131, false);
+    dialog->SetChecked(40130, true);
+    dialog->SetChecked(1013, false);
+    dialog->SelectItem(40252, 2);
+    dialog->SelectItem(40241, 2);
+    dialog->AnswerYes(false);
+    EXPECT_FALSE(engine->Apply());
+    ASSERT_EQ(dialog->Questions().size(), 1u);
+    EXPECT_EQ(dialog->Questions()[0].caption, L"QXOptimizer");
+    EXPECT_EQ(dialog->Questions()[0].text,
+              L"次の変更には代償があります。適用しますか?\n\n"
+              L"すべてのドライブでページングファイルなし: 使えるメモリが物理メモリの量までになり、足りなくなるとアプリケーションが"
+              L"終了させられることがあります。クラッシュダンプも保存されなくなります。\n\n"
+              L"ABC SSD (Drive #0): 書き込みキャッシュ無効: 書き込みが大幅に遅くなり、SSDへの小さな書き込みが増えます。\n\n"
+              L"Windows Search 無効: スタートメニューやエクスプローラーの検索がインデックスを使えず、遅くなります。\n\n"
+              L"SysMain 無効: アプリケーションの起動が遅くなることがあります。SSDにはWindowsが自ら合わせるため、得るものは"
+              L"ほとんどありません。");
+    EXPECT_EQ(registry.SetCount(), 0);
+    EXPECT_EQ(device.At(0).sets, 0);
+    EXPECT_TRUE(services.Changes().empty());
+    EXPECT_EQ(NewLog(), "");
+
+    dialog->AnswerYes(true);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{}));
+    EXPECT_EQ(device.At(0).info.WriteCacheEnabled, 0);
+    EXPECT_EQ(services.StartTypeOf(L"WSearch"), 4u);
+    EXPECT_EQ(services.StartTypeOf(L"SysMain"), 4u);
+    EXPECT_EQ(dialog->Questions().size(), 2u);
+
+    EXPECT_TRUE(engine->Apply()) << "nothing left to change";
+    EXPECT_EQ(dialog->Questions().size(), 2u) << "and nothing to ask";
+}
+
+TEST_F(EngineHarm, OrdinaryChangesAndWindows7ServicesAskNothing)
+{
+    ASSERT_TRUE(Init(kWindows7));
+    dialog->SetChecked(40120, true);
+    dialog->SetChecked(40131, false);
+    dialog->SetChecked(40130, true);  // C: none, D: keeps its page file
+    dialog->SelectItem(40252, 2);
+    dialog->SelectItem(40241, 2);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_TRUE(dialog->Questions().empty());
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{L"D:\\pagefile.sys 0 0"}));
+}
+
+}  // namespace

@@ -18,9 +18,11 @@ enum class SimulatedCommand {
     SetCacheInformation,
     NVMeIdentify,
     NVMeHealthLog,
+    SeekPenalty,  // the standard storage property queries
+    Trim,
     Refused,  // not recognised
 };
-constexpr std::size_t kSimulatedCommandKinds = 8;
+constexpr std::size_t kSimulatedCommandKinds = 10;
 
 class SimulatedDrive {
 public:
@@ -51,6 +53,8 @@ private:
     bool AnswerIdentify(void* out, std::uint32_t* bytesReturned);
     bool AnswerGetCache(void* out, std::uint32_t* bytesReturned);
     bool AnswerSetCache(const void* in, std::uint32_t* bytesReturned);
+    SimulatedCommand RecogniseStorage(const void* in, std::uint32_t inLength, std::uint32_t outLength) const;
+    bool AnswerStorage(SimulatedCommand command, void* out, std::uint32_t* bytesReturned);
     SimulatedCommand RecogniseNVMe(const void* in, std::uint32_t inLength, std::uint32_t outLength) const;
     bool AnswerNVMe(SimulatedCommand command, const void* in, std::uint32_t inLength, void* out,
                     std::uint32_t* bytesReturned);

@@ -1,5 +1,9 @@
 #include "engine_fixture.h"
+#include "optimizer/system_state.h"
 #include "resources/resource.h"
+#include "util/ui_language.h"
+
+#include <map>
 
 #include <filesystem>
 #include <functional>
@@ -269,6 +273,52 @@ TEST_F(EngineInit, EngineClosesItsHandlesAndKeys)
     engine.reset();
     EXPECT_EQ(registry.OpenKeyCount(), 0);
     EXPECT_EQ(services.OpenHandleCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FakeSystemState : public ISystemState {
+public:
+    std::optional<std::uint64_t> FileSize(const std::wstring& path) override
+    {
+        const auto found = sizes.find(path);
+        return found == sizes.end() ? std::nullopt : std::optional<std::uint64_t>(found->second);
+    }
+    std::wstring SystemDrive() override { return L"C:"; }
+    std::optional<bool> ScheduledOptimisation() override { return scheduled; }
+
+    std::map<std::wstring, std::uint64_t> sizes;
+    std::optional<bool> scheduled;
+};
+
+// The read-only part: registry values read without creating a key, the disks' write caches as
+// read, the page files and hibernation with their files' sizes.
+TEST_F(EngineInit, WhatWindowsAlreadyDoesIsShownAndNothingIsCreated)
+{
+    FakeSystemState state;
+    state.sizes = {{L"C:\\pagefile.sys", std::uint64_t{1024} << 20}, {L"C:\\hiberfil.sys", std::uint64_t{800} << 20}};
+    state.scheduled = false;
+    SetSystemStateForTesting(&state);
+    Put(RegistryRoot::kLocalMachine, L"SYSTEM\\CurrentControlSet\\Control\\Power", L"HibernateEnabled", std::uint32_t{1});
+    disks = {DiskInfo{0, 0, L"ABC SSD", 0, 0}};
+    device.Add(0, false, true);
+    SetCurrentUiLanguage(UiLanguage::kEnglish);
+    ASSERT_TRUE(Init(WindowsVersion{10, 0, true, 19045}));
+    SetCurrentUiLanguage(UiLanguage::kJapanese);
+    SetSystemStateForTesting(nullptr);
+    EXPECT_EQ(dialog->GetText(1041), L"TRIM: on (NTFS), on (ReFS)\r\n"
+                                     L"Scheduled drive optimisation: off\r\n"
+                                     L"ABC SSD (Drive #0): unknown, unknown, write cache off\r\n"
+                                     L"Page file: C:\\pagefile.sys 1024 2048 MB (now 1024 MB), D:\\pagefile.sys system "
+                                     L"managed\r\n"
+                                     L"Hibernation: on (hiberfil.sys 800 MB)");
+    EXPECT_FALSE(registry.KeyExists(RegistryRoot::kLocalMachine, kFsKey)) << "reading TRIM creates nothing";
+
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"DisableDeleteNotification", std::uint32_t{1});
+    ASSERT_TRUE(Init(kWindows7));
+    EXPECT_EQ(dialog->GetText(1041).find(L"TRIM: 無効 (NTFS), 有効 (ReFS)\r\n"), 0u);
 }
 
 }  // namespace

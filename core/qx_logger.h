@@ -19,13 +19,17 @@ struct EstimationView {
     const std::vector<std::int32_t>& flags;
 };
 
+// Whether a logger may write its logs. A reader (the command-line report) reads every history
+// back for the estimations and writes nothing: no row, no header, no conversion, no cut.
+enum class LogAccess { ReadWrite, ReadOnly };
+
 class CQXLogger : public CObserver<CQXSmart> {
 public:
     // The program's logger, keeping its logs in the executable's folder.
     static CQXLogger& Instance();
 
     // A logger whose logs live in directory.
-    explicit CQXLogger(std::wstring directory);
+    explicit CQXLogger(std::wstring directory, LogAccess access = LogAccess::ReadWrite);
     ~CQXLogger() override;
     CQXLogger(const CQXLogger&) = delete;
     CQXLogger& operator=(const CQXLogger&) = delete;
@@ -58,6 +62,9 @@ public:
     const std::vector<HistoryTimePoint>& TimePoints(std::size_t drive) const;
     const std::vector<std::uint32_t>& AverageEraseCounts(std::size_t drive) const;
     const std::vector<std::uint32_t>& MaximumEraseCounts(std::size_t drive) const;
+    // Ascending indexes of the drive's points whose reading gave no erase counts (an invalid
+    // wear reading): they repeat the counts before them and are not plotted.
+    const std::vector<std::size_t>& PointsWithoutCounts(std::size_t drive) const;
     // The drive's history log, empty for an unknown drive.
     std::wstring LogPath(std::size_t drive) const;
     // Rows of the drive that wait for its log to open again.
@@ -84,6 +91,7 @@ private:
     const DriveLog* Drive(std::size_t index) const;
 
     std::wstring directory_;
+    LogAccess access_;
     bool initialised_ = false;
     CLifeSpanEstimation estimation_;
     std::vector<DriveLog> drives_;

@@ -14,10 +14,11 @@
 #include "monitor/settings_dialog_win.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_load.h"
+#include "monitor/settings_table.h"
 #include "monitor/system_logon_start.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/optimizer_texts.h"
-#include "analysis/alert_display.h"
+#include "analysis/alert_channel.h"
 #include "resources/resource.h"
 #include "util/clock.h"
 #include "util/exe_directory.h"
@@ -172,7 +173,7 @@ void MainWindow::SetUp()
     StartTimer();
     CheckOptimizerDrift();
     diskNotification_.Register(window_);
-    menu_.Apply(InitialNotificationMenuState(file_.ReadInt(kGeneralSection, kStartUpKey, kDefaultStartUp),
+    menu_.Apply(InitialNotificationMenuState(ReadSettingNumber(file_, kStartUpKey),
                                              GetWindowsVersion()));
     driveWindow_ = std::make_unique<DriveWindow>(instance_, CQXSmart::Instance(), CQXLogger::Instance());
     driveWindow_->Create(window_);
@@ -212,19 +213,21 @@ void MainWindow::CheckOptimizerDrift()
         return;
     }
     const std::optional<SettingsDrift> drift = FindSettingsDrift(GetExeDirectory(), Registry());
-    const std::string toldLast = file_.ReadNarrowText(ToNarrow(kGeneralSection), kOptimizerDriftToldKey, "");
+    const std::string toldLast = file_.ReadNarrowText(ToNarrow(kGeneralSection), ToNarrow(kOptimizerDriftToldKey), "");
     const std::optional<std::wstring> text = DriftNoticeText(drift, toldLast, CurrentUiLanguage());
     if (!text) {
         return;
     }
-    BalloonRequest balloon;
-    balloon.window = window_;
-    balloon.iconId = NotificationIcon::kIconId;
-    balloon.text = text->substr(0, kBalloonTextLength);
-    balloon.title = kDriftNoticeTitle;
-    balloon.timeout = 30000;
-    driftBalloonShown_ = ShowBalloon(balloon);
-    file_.WriteNarrowText(ToNarrow(kGeneralSection), kOptimizerDriftToldKey, DriftSignature(*drift));
+    // Through the alerts' balloon channel; its text is narrow, in the program's code page.
+    const NotificationWindow notificationWindow = window_;
+    AlertChannelContext context;
+    context.notificationWindow = &notificationWindow;
+    Alert alert;
+    alert.title = kDriftNoticeTitle;
+    alert.text = ToNarrow(*text);
+    MakeBalloonChannel(context)->Raise(alert);
+    driftBalloonShown_ = true;
+    file_.WriteNarrowText(ToNarrow(kGeneralSection), ToNarrow(kOptimizerDriftToldKey), DriftSignature(*drift));
     DebugLog() << "Optimizer settings changed back: " << drift->changedBack.size() << " in "
                << ToNarrow(drift->undoFile) << std::endl;
 }

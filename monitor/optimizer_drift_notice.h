@@ -7,9 +7,6 @@
 #include <optional>
 #include <string>
 
-// In the settings file's GeneralSetting section: the signature of the finding told last.
-constexpr char kOptimizerDriftToldKey[] = "OptimizerDriftTold";
-
 // The balloon's text, or none when there is nothing to tell or it was told already.
 std::optional<std::wstring> DriftNoticeText(const std::optional<SettingsDrift>& drift, const std::string& toldLast,
                                             UiLanguage language);

@@ -24,6 +24,7 @@ const OptimizerMessages kJapanese = {
     L"Windows Search 無効: スタートメニューやエクスプローラーの検索がインデックスを使えず、遅くなります。",
     L"SysMain 無効: アプリケーションの起動が遅くなることがあります。SSDにはWindowsが自ら合わせるため、得るものは"
     L"ほとんどありません。",
+    L"SysMain(&F)",
 };
 
 const OptimizerMessages kEnglish = {
@@ -47,6 +48,7 @@ const OptimizerMessages kEnglish = {
     L": write cache off: writes become much slower, and the SSD gets more small writes.",
     L"Windows Search disabled: searching from Start and Explorer works without the index and is slow.",
     L"SysMain disabled: programs may start more slowly; Windows already tunes it for SSDs, so little is gained.",
+    L"SysMain (&F)",
 };
 
 }  // namespace

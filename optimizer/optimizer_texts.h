@@ -47,6 +47,8 @@ struct OptimizerMessages {
     const wchar_t* writeCacheOff;
     const wchar_t* searchDisabled;
     const wchar_t* sysMainDisabled;
+    // The Superfetch row's label from Windows 8 on, with the access key of "Super&fetch".
+    const wchar_t* sysMainLabel;
 };
 
 // Caption of the question before harmful changes.

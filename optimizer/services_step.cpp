@@ -1,5 +1,6 @@
 #include "optimizer/services_step.h"
 
+#include "optimizer/optimizer_texts.h"
 #include "optimizer/service_table.h"
 #include "util/system_error_text.h"
 #include "util/text_convert.h"
@@ -38,7 +39,7 @@ void SetUpServiceRow(IOptimizerDialog& dialog, const ServiceRow& row, ServiceHan
     entry.comboBox = row.comboBox;
     if (name != row.displayName) {
         // Found by its key name, which no rename of the display name changes.
-        dialog.SetText(row.label, entry.displayName);
+        dialog.SetText(row.label, CurrentOptimizerMessages().sysMainLabel);
         entry.keyName = ToWide(name);
     } else if (ServiceControl().GetKeyName(manager, entry.displayName, &entry.keyName) != kServiceSuccess) {
         log << name << "/" << "" << " ServiceKeyName Failed!" << kLogLineBreak;

@@ -46,10 +46,10 @@ struct WindowsCase {
 };
 
 const WindowsCase kWindows[] = {
-    {"Windows7", L"win7", nullptr, L"Superfetch", L"Superfetch", 0, 1, true, false},
-    {"Windows81", L"win81", nullptr, L"Superfetch", L"SysMain", 2, 1, true, true},
-    {"Windows10", L"win10", nullptr, L"SysMain", L"SysMain", 2, 0x80000002, false, true},
-    {"Windows11", L"win10", L"22631", L"SysMain", L"SysMain", 2, 0x80000002, false, true},
+    {"Windows7", L"win7", nullptr, L"Superfetch", L"Super&fetch", 0, 1, true, false},
+    {"Windows81", L"win81", nullptr, L"Superfetch", L"SysMain(&F)", 2, 1, true, true},
+    {"Windows10", L"win10", nullptr, L"SysMain", L"SysMain(&F)", 2, 0x80000002, false, true},
+    {"Windows11", L"win10", L"22631", L"SysMain", L"SysMain(&F)", 2, 0x80000002, false, true},
 };
 
 void PrintTo(const WindowsCase& c, std::ostream* out)

@@ -113,7 +113,7 @@ TEST_F(ServicesStep, SysMainIsFoundByItsKeyNameFromWindows8)
         const std::string log = NewLog();
         EXPECT_NE(log.find(c.log), std::string::npos) << log;
         EXPECT_EQ(dialog.IsEnabled(40241), c.found) << c.version.build;
-        EXPECT_EQ(dialog.GetText(1019), IsWindows8OrLater(c.version) ? L"SysMain" : L"") << c.version.build;
+        EXPECT_EQ(dialog.GetText(1019), IsWindows8OrLater(c.version) ? L"SysMain(&F)" : L"") << c.version.build;
         if (c.found) {
             EXPECT_EQ(dialog.GetSelectedItem(40241), 0);
         }

@@ -15,6 +15,7 @@
 #include <shlwapi.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -276,6 +277,15 @@ protected:
 TEST_P(OptimizerOnToday, ShowsTheTrueStateAppliesWhatWasAskedAndUndoesIt)
 {
     const WindowsCase& c = GetParam();
+    if (c.build != nullptr) {
+        // A process started from now on (as the optimiser is) sees the build; this one keeps the
+        // version it started with.
+        const fs::path ver = folder_ / "ver.txt";
+        ASSERT_EQ(RunAndWait(L"cmd.exe /c ver > \"" + ver.wstring() + L"\""), 0u);
+        std::ifstream file(ver);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("10.0." + ToNarrow(c.build)), std::string::npos) << text;
+    }
     const auto before = Snapshot();
     Process optimizer = Start();
     const HWND dialog = WaitForVisibleDialog(optimizer, kDialogCaption);

@@ -27,7 +27,7 @@ std::string ValuesText(SettingValues values)
     case SettingValues::kNameList:
         return "attribute names joined by \",\"";
     case SettingValues::kText:
-        return "a text the program writes";
+        return "a text";
     }
     return "?";
 }

@@ -14,9 +14,14 @@ constexpr wchar_t kSeparator = L'/';
 
 }  // namespace
 
+std::wstring OptimizerFolder()
+{
+    return g_testFolder != nullptr ? *g_testFolder : GetExeDirectory();
+}
+
 std::wstring OptimizerFilePath(const std::wstring& name)
 {
-    const std::wstring folder = g_testFolder != nullptr ? *g_testFolder : GetExeDirectory();
+    const std::wstring folder = OptimizerFolder();
     if (folder.empty()) {
         return name;  // no folder known: the working directory, as a last resort
     }

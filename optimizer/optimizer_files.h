@@ -5,6 +5,9 @@
 // nobody would look for the undo file.
 #include <string>
 
+// The folder itself.
+std::wstring OptimizerFolder();
+
 // The folder's path joined with the file name.
 std::wstring OptimizerFilePath(const std::wstring& name);
 

@@ -68,14 +68,29 @@ void CRegistrySettingWithCheckButton::TakeStateFromRegistry(std::uint32_t reques
     if (IsUnreadable()) {
         throw std::runtime_error("RegValue Unreadable!" + std::to_string(GetValueType()));
     }
-    checked_ = GetValue() == checkedValue_;
-    const std::uint32_t* number = boost::get<std::uint32_t>(&GetValue());
-    const std::uint32_t* checkedNumber = boost::get<std::uint32_t>(&checkedValue_);
-    if (checkedMask_ != 0 && number != nullptr && checkedNumber != nullptr) {
-        checked_ = (*number & checkedMask_) == (*checkedNumber & checkedMask_);
-    }
+    checked_ = MeansChecked(GetValue());
     DebugLog() << (checked_ ? "OK " : "NG ") << ToNarrow(GetKeyPath()) << " " << ToNarrow(GetValueName())
                << std::endl;
+}
+
+bool CRegistrySettingWithCheckButton::MeansChecked(const RegistryValue& value) const
+{
+    const std::uint32_t* number = boost::get<std::uint32_t>(&value);
+    const std::uint32_t* checkedNumber = boost::get<std::uint32_t>(&checkedValue_);
+    if (checkedMask_ != 0 && number != nullptr && checkedNumber != nullptr) {
+        return (*number & checkedMask_) == (*checkedNumber & checkedMask_);
+    }
+    return value == checkedValue_;
+}
+
+void CRegistrySettingWithCheckButton::RestoreOnUncheck(bool existed, const RegistryValue& value)
+{
+    if (existed && (!HoldsKindOf(value, GetValueType()) || MeansChecked(value))) {
+        return;
+    }
+    restorePrior_ = true;
+    priorExisted_ = existed;
+    priorValue_ = value;
 }
 
 bool CRegistrySettingWithCheckButton::SetStatus(bool checked)

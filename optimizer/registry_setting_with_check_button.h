@@ -30,8 +30,13 @@ public:
 
     bool IsChecked() const { return checked_; }
 
+    // For a box that showed checked at Init: what unchecking puts back, as an earlier apply's
+    // undo file recorded it (existed false: no value). The state must mean unchecked.
+    void RestoreOnUncheck(bool existed, const RegistryValue& value);
+
 private:
     void TakeStateFromRegistry(std::uint32_t requestedType);
+    bool MeansChecked(const RegistryValue& value) const;
 
     RegistryValue checkedValue_;
     RegistryValue uncheckedValue_;

@@ -4,6 +4,7 @@
 #include "util/text_compare.h"
 #include "util/text_convert.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -66,26 +67,48 @@ bool StandsAsBefore(const UndoValue& before, IRegistry& registry, bool* known)
 
 }  // namespace
 
-std::optional<std::wstring> NewestUndoFile(const std::wstring& folder)
+std::vector<std::wstring> UndoFilesOldestFirst(const std::wstring& folder)
 {
+    std::vector<std::pair<std::filesystem::file_time_type, std::wstring>> files;
     std::error_code error;
-    std::optional<std::wstring> newest;
-    std::filesystem::file_time_type newestTime{};
     for (std::filesystem::directory_iterator it(NativePath(folder), error), end; !error && it != end;
          it.increment(error)) {
         const std::wstring name = WidePath(it->path().filename());
         std::error_code ignored;
-        if (!IsUndoFileName(name) || !it->is_regular_file(ignored) ||
-            it->file_size(ignored) > kMaximumUndoFileBytes) {
-            continue;
-        }
-        const std::filesystem::file_time_type written = it->last_write_time(ignored);
-        if (!newest || written > newestTime || (written == newestTime && name > *newest)) {
-            newest = name;
-            newestTime = written;
+        if (IsUndoFileName(name) && it->is_regular_file(ignored) && it->file_size(ignored) <= kMaximumUndoFileBytes) {
+            files.emplace_back(it->last_write_time(ignored), name);
         }
     }
-    return newest;
+    std::sort(files.begin(), files.end());
+    std::vector<std::wstring> names;
+    for (const auto& file : files) {
+        names.push_back(file.second);
+    }
+    return names;
+}
+
+std::optional<std::wstring> NewestUndoFile(const std::wstring& folder)
+{
+    const std::vector<std::wstring> names = UndoFilesOldestFirst(folder);
+    return names.empty() ? std::nullopt : std::optional<std::wstring>(names.back());
+}
+
+std::optional<UndoValue> FirstRecordedState(const std::wstring& folder, RegistryRoot root, const std::wstring& keyPath,
+                                            const std::wstring& valueName)
+{
+    for (const std::wstring& name : UndoFilesOldestFirst(folder)) {
+        std::vector<UndoValue> values;
+        if (!ReadUndoFile(WidePath(NativePath(folder) / NativePath(name)), &values)) {
+            continue;
+        }
+        for (const UndoValue& value : values) {
+            if (value.root == root && value.createdKey.empty() && EqualIgnoringCase(value.keyPath, keyPath) &&
+                EqualIgnoringCase(value.valueName, valueName)) {
+                return value;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<UndoValue> ValuesChangedBack(const std::vector<UndoValue>& undo, IRegistry& registry)

@@ -16,6 +16,14 @@
 // there is none.
 std::optional<std::wstring> NewestUndoFile(const std::wstring& folder);
 
+// Every readable undo file's name in the folder, oldest first (by the time it was written).
+std::vector<std::wstring> UndoFilesOldestFirst(const std::wstring& folder);
+
+// What the value was before the optimiser first changed it, as the oldest undo file that holds
+// it says (existed false: there was none); none when no undo file holds it.
+std::optional<UndoValue> FirstRecordedState(const std::wstring& folder, RegistryRoot root, const std::wstring& keyPath,
+                                            const std::wstring& valueName);
+
 // The values of the undo file that stand in the registry as they stood before the apply again:
 // the same type and bytes, or absent where they were absent. A key the apply created is not
 // compared (its values are not in the file), nor are values that cannot be read.

@@ -634,3 +634,42 @@ TEST_F(EngineHarm, OrdinaryChangesAndWindows7ServicesAskNothing)
 }
 
 }  // namespace
+
+namespace {
+
+class EngineUndoHistory : public EngineFixture {};
+
+// A box that shows checked because an earlier apply checked it unchecks to what its undo file
+// says was there before, not to the table's value; without such a record, to what this Windows
+// ships.
+TEST_F(EngineUndoHistory, UncheckingPutsBackWhatTheFirstUndoFileRecorded)
+{
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation", std::uint32_t{1});
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate", std::uint32_t{1});
+    Put(RegistryRoot::kLocalMachine, kBootKey, L"Enable", std::wstring(L"N"));
+    UndoValue eightDotThree = MissingUndoValue(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3NameCreation");
+    eightDotThree.existed = true;
+    eightDotThree.type = kRegDword;
+    eightDotThree.data = {2, 0, 0, 0};
+    UndoValue later = eightDotThree;
+    later.data = {0, 0, 0, 0};
+    const UndoValue boot = MissingUndoValue(RegistryRoot::kLocalMachine, kBootKey, L"Enable");
+    const auto first = folder.Path() / "QXOptimizer_undo_2009-Jun-14_21-03-07.reg";
+    ASSERT_TRUE(WriteUndoFile(first.wstring(), {eightDotThree, boot}));
+    std::filesystem::last_write_time(first, std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+    ASSERT_TRUE(WriteUndoFile((folder.Path() / "QXOptimizer_undo_2009-Jun-15_08-00-00.reg").wstring(), {later}));
+
+    ASSERT_TRUE(Init(kWindows7));
+    for (const int box : {40120, 40124, 40166}) {
+        EXPECT_TRUE(dialog->IsChecked(box)) << box;
+        dialog->SetChecked(box, false);
+    }
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{2}))
+        << "the oldest record holds the value before the optimiser's first change";
+    EXPECT_FALSE(Get(RegistryRoot::kLocalMachine, kBootKey, L"Enable")) << "there was none";
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate"), RegistryValue(std::uint32_t{0}))
+        << "no record: the table's value for Windows 7";
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "monitor/exception_box.h"
 #include "monitor/health_settings.h"
 #include "monitor/logon_start_toggle.h"
+#include "monitor/optimizer_drift_notice.h"
 #include "monitor/notification_menu_state.h"
 #include "monitor/polling_period.h"
 #include "monitor/resource_text_win.h"
@@ -19,7 +20,12 @@
 #include "monitor/system_logon_start.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/optimizer_texts.h"
+#include "analysis/alert_channel.h"
 #include "resources/resource.h"
+#include "util/clock.h"
+#include "util/exe_directory.h"
+#include "util/registry_access.h"
+#include "util/ui_language.h"
 #include "status/estimation_settings.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
@@ -27,6 +33,7 @@
 #include "util/text_convert.h"
 
 #include <ctime>
+#include <shellapi.h>
 
 #include <exception>
 #include <utility>
@@ -181,6 +188,7 @@ void MainWindow::SetUp()
     CQXAlert::Instance().SetBaseline(CQXLogger::Instance().PreviousStatuses());
     menu_.Load(instance_, IDR_NOTIFY_MENU);
     StartTimer();
+    CheckOptimizerDrift();
     diskNotification_.Register(window_);
     menu_.Apply(InitialNotificationMenuState(ReadSettingNumber(file_, kStartUpKey),
                                              GetWindowsVersion()));
@@ -233,9 +241,46 @@ void MainWindow::OnNotifyIcon(LPARAM mouseMessage)
             driveWindow_->Show();
         }
         break;
+    case NIN_BALLOONUSERCLICK:
+        if (driftBalloonShown_) {
+            driftBalloonShown_ = false;
+            OpenOptimizer();
+        }
+        break;
+    case NIN_BALLOONTIMEOUT:
+    case NIN_BALLOONHIDE:
+        driftBalloonShown_ = false;  // a later balloon is an alert's
+        break;
     default:
         break;
     }
+}
+
+// The optimiser's files sit beside the program, as the monitor's do.
+void MainWindow::CheckOptimizerDrift()
+{
+    driftSchedule_.Checked(LocalNow());
+    if (!IsOptimizerSupported(GetWindowsVersion())) {
+        return;
+    }
+    const std::optional<SettingsDrift> drift = FindSettingsDrift(GetExeDirectory(), Registry());
+    const std::string toldLast = file_.ReadNarrowText(ToNarrow(kGeneralSection), ToNarrow(kOptimizerDriftToldKey), "");
+    const std::optional<std::wstring> text = DriftNoticeText(drift, toldLast, CurrentUiLanguage());
+    if (!text) {
+        return;
+    }
+    // Through the alerts' balloon channel; its text is narrow, in the program's code page.
+    const NotificationWindow notificationWindow = window_;
+    AlertChannelContext context;
+    context.notificationWindow = &notificationWindow;
+    Alert alert;
+    alert.title = kDriftNoticeTitle;
+    alert.text = ToNarrow(*text);
+    MakeBalloonChannel(context)->Raise(alert);
+    driftBalloonShown_ = true;
+    file_.WriteNarrowText(ToNarrow(kGeneralSection), ToNarrow(kOptimizerDriftToldKey), DriftSignature(*drift));
+    DebugLog() << "Optimizer settings changed back: " << drift->changedBack.size() << " in "
+               << ToNarrow(drift->undoFile) << std::endl;
 }
 
 // A restarted shell has forgotten the icon; without it the monitor could not be reached.
@@ -248,6 +293,9 @@ void MainWindow::OnShellRestart()
 
 void MainWindow::OnTimer()
 {
+    if (driftSchedule_.Due(LocalNow())) {
+        CheckOptimizerDrift();
+    }
     const bool rediscover = rediscovery_.OnPoll(GetTickCount(), PollingPeriodMs(pollingInterval_));
     RunShowingException(window_, kUpdateFailedCaption, [this, rediscover] {
         if (rediscover) {

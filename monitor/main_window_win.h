@@ -10,6 +10,7 @@
 #include "monitor/open_dialog_flag.h"
 #include "monitor/private_profile_file.h"
 #include "monitor/rediscovery_gate.h"
+#include "optimizer/settings_drift.h"
 
 #include <windows.h>
 
@@ -49,6 +50,8 @@ private:
 
     void OpenSettings();
     void OpenOptimizer();
+    // Tells once, in a balloon, when Windows has put back what the optimiser last changed.
+    void CheckOptimizerDrift();
     void OpenAbout();
     void ToggleStartUp();
     void StartTimer();
@@ -68,6 +71,8 @@ private:
     OpenDialogFlag optimizerOpen_;
     OpenDialogFlag aboutOpen_;
     RediscoveryGate rediscovery_;
+    DriftSchedule driftSchedule_;
+    bool driftBalloonShown_ = false;  // a click on the balloon shown now opens the optimiser
     DiskNotification diskNotification_;
     std::unique_ptr<MonitorOutlets> outlets_;   // the verdicts' alerts, the metrics file, the event log
     std::unique_ptr<DriveWindow> driveWindow_;  // made with the window, hidden until the icon is clicked

@@ -20,6 +20,7 @@
 #include "status/ssd_status.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
+#include "util/scoped_handle_win.h"
 #include "util/text_convert.h"
 #include "util/ui_language.h"
 
@@ -200,9 +201,7 @@ INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        BeginPaint(window, &paint);  // the controls paint themselves
-        EndPaint(window, &paint);
+        const ScopedPaint paint(window);  // the controls paint themselves
         return TRUE;
     }
     case WM_COMMAND:

@@ -57,8 +57,9 @@ std::string LoadNarrowString(HINSTANCE instance, UINT id)
 
 }  // namespace
 
-DriveWindow::DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger)
-    : instance_(instance), smart_(smart), logger_(logger)
+DriveWindow::DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger,
+                         const EstimationSettings& estimation)
+    : instance_(instance), smart_(smart), logger_(logger), estimation_(estimation)
 {
 }
 
@@ -69,7 +70,7 @@ const EraseCountGraphInput& DriveWindow::GraphInput()
         return kNoInput;
     }
     const EraseCountGraphInput& input =
-        graphInput_.Gather(logger_, smart_.Statuses(), selected_, EstimationSettings::Instance().UseMaximum());
+        graphInput_.Gather(logger_, smart_.Statuses(), selected_, estimation_.UseMaximum());
     // The heading's tip tells the working of what this paint shows.
     estimateTip_.Show(GraphHeadingTip(input, CurrentUiLanguage()));
     return input;
@@ -315,6 +316,6 @@ void DriveWindow::CopyReport(bool hideSerial)
     const ReportHeader header{LoadNarrowString(instance_, IDS_APP_TITLE), LoadNarrowString(instance_, IDS_VERSION),
                               LoadNarrowString(instance_, IDS_ABOUT_TEXT)};
     clipboard.PlaceNarrowText(BuildDriveReport(header, smart_.Statuses(), logger_,
-                                               EstimationSettings::Instance().UseMaximum(), hideSerial,
+                                               estimation_.UseMaximum(), hideSerial,
                                                verdicts_ ? &verdicts_() : nullptr));
 }

@@ -11,6 +11,7 @@
 #include "monitor/drive_window_settings_win.h"
 #include "monitor/drive_window_tooltips_win.h"
 #include "monitor/erase_count_graph_win.h"
+#include "monitor/first_shown_drive.h"
 #include "util/window_dpi_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
@@ -77,6 +78,17 @@ void DriveWindow::AddNewDrives()
     }
 }
 
+// The drive that needs attention first, by the histories read back. No drive has a health verdict
+// yet.
+WPARAM DriveWindow::FirstDrive() const
+{
+    std::vector<DriveAttention> drives(smart_.Statuses().size());
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        drives[i].historyPoints = logger_.TimePoints(i).size();
+    }
+    return FirstShownDrive(drives);
+}
+
 HWND DriveWindow::CreatePage(int page)
 {
     // A page needs no procedure of its own: the snapshots set its texts from outside.
@@ -130,6 +142,8 @@ void DriveWindow::OnInitDialog()
     SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, 0, 0);
     CreatePages();
     Update();
+    // The first update has read every drive's history back.
+    SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, FirstDrive(), 0);
     tooltips_ = CreatePageTooltips(instance_, pages_, !ReadDisableTooltipsSetting());
     Update();
     InvalidateRect(window, nullptr, TRUE);

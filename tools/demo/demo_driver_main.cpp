@@ -71,20 +71,6 @@ int WriteHistory(const fs::path& folder)
     return 0;
 }
 
-// The drive with the prepared history, as a click in the list picks it: the first entry may be a
-// drive whose history has only begun.
-void SelectPreparedDrive(HWND drive)
-{
-    const HWND list = GetDlgItem(drive, IDC_DRIVE_LIST);
-    const LRESULT found = SendMessageW(list, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(L"SIMDRIVE BF"));
-    if (found == CB_ERR) {
-        return;
-    }
-    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
-    SendMessageW(drive, WM_COMMAND, MAKEWPARAM(IDC_DRIVE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-}
-
 int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
 {
     fs::create_directories(shots);
@@ -104,7 +90,7 @@ int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
         Print(L"The drive window did not open.\n");
         return 1;
     }
-    SelectPreparedDrive(drive);
+    // The window opens on the drive with the longest history: the prepared one.
     Sleep(kSettleMs);
     Save(CaptureWindow(drive), shots / L"2-drive-window.bmp");
     if (PressButton(drive, IDC_DRIVE_COPY)) {

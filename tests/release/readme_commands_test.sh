@@ -2,10 +2,11 @@
 # The README's commands as a newcomer pastes them: every line of its sh blocks, in the README's
 # order, in a fresh copy of the repository's files (what a clone holds, with the changes not yet
 # committed), without a display. A command must end with 0 within its time; a program started
-# under Wine by hand (tools/wine-run.sh ... -- PROGRAM) waits for a person, so it must still be
-# running after a while, and is then ended as a person would close it before the next line. Two commands are
-# not run here, because they are what runs this test: the whole test command and the full build
-# with every test. After the runs, what the README promises of them is checked.
+# under Wine by hand (tools/wine-run.sh ... -- PROGRAM) waits for a person: it must still run,
+# and show a dialog of its own once its questions are answered as a person going on answers them
+# (not an error box); then it is ended, as a person closes it before pasting the next line. Two
+# commands are not run here, because they are what runs this test: the whole test command and
+# the full build with every test. After the runs, what the README promises of them is checked.
 #   readme_commands_test.sh SOURCE WORK
 set -eu
 source="$(cd "$1" && pwd)"; work="$2"
@@ -13,9 +14,11 @@ readme="$source/README.md"
 clone="$work/clone"
 # Long enough for the first command's build of both programs on a slow machine.
 command_limit=900
-person_wait=20
+# A program started by hand that ends within this time has failed; one still running is looked at.
+person_wait=3
+driver=build/win32/tools/demo/QXDemoDriver.exe
 # Builds share the machine with the other tests.
-CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-4}"
+CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}"
 export CMAKE_BUILD_PARALLEL_LEVEL
 
 rm -rf "$work"
@@ -52,14 +55,22 @@ while IFS= read -r line; do
     done
     if kill -0 "$pid" 2>/dev/null; then
         if [ "$person" -eq 1 ]; then
-            printf 'ok       %s  (running after %s s, waiting for a person)\n' "$line" "$waited"
-            # What the person sees is left for one to look at; then the program is closed before
-            # the next line: its prefix's Wine ends (the registry is kept).
+            # A person answers its questions and finds its dialog, not an error box; what the
+            # screen shows is left for one to look at. Then the program is closed before the next
+            # line: its prefix's Wine ends (the registry is kept).
             prefix="$(printf '%s\n' "$line" | sed -n 's/.*--prefix \([^ ]*\).*/\1/p')"
-            display_file="$clone/${prefix:-build/wineprefix}/state/display"
-            [ ! -f "$display_file" ] || DISPLAY="$(cat "$display_file")" import -window root -crop 1000x760+0+0 \
+            prefix="${prefix:-build/wineprefix}"
+            if (cd "$clone" && tools/wine-run.sh --prefix "$prefix" --display -- "$driver" --dialogs=shown) \
+                    >"$work/command-$n.dialogs" 2>&1; then
+                printf 'ok       %s  (its dialog shows, waiting for a person)\n' "$line"
+            else
+                printf 'FAIL     %s  (no dialog of its own shows)\n' "$line"
+                sed 's/^/         /' "$work/command-$n.dialogs"
+                failures=$((failures + 1))
+            fi
+            DISPLAY="$(cat "$clone/$prefix/state/display" 2>/dev/null)" import -window root -crop 1000x760+0+0 \
                 "$work/command-$n.png" 2>/dev/null || true
-            (cd "$clone" && tools/wine-run.sh --prefix "${prefix:-build/wineprefix}" --kill)
+            (cd "$clone" && tools/wine-run.sh --prefix "$prefix" --kill)
             wait "$pid" 2>/dev/null || true
         else
             printf 'FAIL     %s  (still running after %s s)\n' "$line" "$waited"

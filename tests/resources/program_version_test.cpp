@@ -119,19 +119,22 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, ProgramVersion, testing::ValuesIn(kProgra
                                                                           wcslen(info.param.productName));
                          });
 
-// The about box and the report say "Version ..." from the string table: it must name the
-// version the resource carries, or the two drift apart with the next release.
+// The about box and the report name the version from the string table: it must be the one the
+// version resource carries, or the two drift apart with the next release.
 TEST(ProgramVersion, TheAboutTextNamesTheSameVersion)
 {
     const std::wstring file = ProgramPath(L"qxmonitor");
     ASSERT_FALSE(file.empty());
     const HMODULE program = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(program, nullptr) << GetLastError();
-    wchar_t text[64] = {};
-    const int length = LoadStringW(program, IDS_VERSION, text, 64);
+    wchar_t version[64] = {};
+    const int length = LoadStringW(program, IDS_VERSION, version, 64);
+    wchar_t about[256] = {};
+    LoadStringW(program, IDS_ABOUT_TEXT, about, 256);
     FreeLibrary(program);
     ASSERT_GT(length, 0);
-    EXPECT_EQ(std::wstring(text), L"Version " + Wide(QX_VERSION_TEXT));
+    EXPECT_EQ(std::wstring(version), L"Version " + Wide(QX_VERSION_TEXT));
+    EXPECT_EQ(std::wstring(about).rfind(L"QXMonitor " + Wide(QX_VERSION_TEXT) + L":", 0), 0u) << about;
 }
 
 }  // namespace

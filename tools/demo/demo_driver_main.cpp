@@ -6,12 +6,16 @@
 //       window as a click on the icon does, saves what the screen shows, presses Copy and prints
 //       the report, opens the icon's menu, and ends the monitor with "終了";
 //   QXDemoDriver --device-change=arrival
-//       tells the running monitor that a disk arrived, as Windows does (tools/soak.sh).
+//       tells the running monitor that a disk arrived, as Windows does (tools/soak.sh);
+//   QXDemoDriver --dialogs=shown
+//       answers the screen's questions as a person going on would and prints the dialogs and
+//       boxes that stay (the README test, for a program started by hand); 0 when a dialog shows.
 #include "resources/resource.h"
 #include "tools/automation/automation.h"
 #include "tools/automation/automation_failure.h"
 #include "tools/automation/monitor_program.h"
 #include "tools/demo/demo_history.h"
+#include "tools/demo/shown_dialogs.h"
 
 #include <windows.h>
 
@@ -27,6 +31,8 @@ namespace {
 constexpr int kExitCommand = 40005;
 // Long enough for the graph to be painted and the icon to be shown.
 constexpr DWORD kSettleMs = 1500;
+// A program started by hand shows its first dialog within this time, on a slow machine too.
+constexpr DWORD kDialogsWaitMs = 15000;
 
 void Print(const std::wstring& text)
 {
@@ -133,6 +139,11 @@ int wmain()
     if (CommandLineOption(L"device-change") == L"arrival") {
         return SendDeviceArrival();
     }
+    if (CommandLineOption(L"dialogs") == L"shown") {
+        const AnsweredDialogs answered = AnswerDialogs(kDialogsWaitMs);
+        Print(answered.report);
+        return answered.dialogShown ? 0 : 1;
+    }
     const std::wstring history = CommandLineOption(L"history");
     if (!history.empty()) {
         return WriteHistory(ToWindowsPath(history));
@@ -140,7 +151,8 @@ int wmain()
     const std::wstring monitor = CommandLineOption(L"qxmonitor");
     const std::wstring shots = CommandLineOption(L"shots");
     if (monitor.empty() || shots.empty()) {
-        Print(L"usage: QXDemoDriver --history=FOLDER | --qxmonitor=EXE --shots=FOLDER | --device-change=arrival\n");
+        Print(L"usage: QXDemoDriver --history=FOLDER | --qxmonitor=EXE --shots=FOLDER | --device-change=arrival | "
+              L"--dialogs=shown\n");
         return 2;
     }
     return DriveTheMonitor(ToWindowsPath(monitor), ToWindowsPath(shots));

@@ -31,6 +31,19 @@ void CopyHistory(const CQXLogger& logger, std::size_t drive, EraseCountGraphInpu
     input.maxima.assign(maxima.begin(), maxima.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+// A reading that gave no erase counts is never plotted: its point keeps its place (the lists
+// stay aligned with the history) but draws no marker in either series.
+void HideUnreadPoints(const CQXLogger& logger, std::size_t drive, EraseCountGraphInput& input)
+{
+    for (std::size_t point : logger.PointsWithoutCounts(drive)) {
+        for (GraphSeries* series : {&input.average, &input.maximum}) {
+            if (point < series->flags.size()) {
+                series->flags[point] = kPointUnchanged;
+            }
+        }
+    }
+}
+
 void CopyDrive(const CQXStatus& snapshot, EraseCountGraphInput& input)
 {
     const CSSDStatus* raw = snapshot.GetSSDStatus();
@@ -74,6 +87,7 @@ EraseCountGraphInput GatherGraphInput(CQXLogger& logger, const CQXSmart::StatusL
     CopyHistory(logger, index, input);
     input.maximum = SeriesOf(logger.GetEstimation(index, true));
     input.average = SeriesOf(logger.GetEstimation(index, false));
+    HideUnreadPoints(logger, index, input);
     if (statuses[index]) {
         CopyDrive(*statuses[index], input);
     }

@@ -73,9 +73,9 @@ if(WIN32)
 endif()
 
 function(qx_add_test)
-  cmake_parse_arguments(T "WIN32_ONLY;RESOURCES" "NAME;FILE_SIZE_LIMIT"
+  cmake_parse_arguments(T "WIN32_ONLY;NATIVE_ONLY;RESOURCES" "NAME;FILE_SIZE_LIMIT"
                         "SOURCES;LIBRARIES;RESOURCE_LOCK;ARGS;DEFINITIONS" ${ARGN})
-  if(T_WIN32_ONLY AND NOT WIN32)
+  if((T_WIN32_ONLY AND NOT WIN32) OR (T_NATIVE_ONLY AND WIN32))
     return()
   endif()
   set(libraries qx_monitor qx_drive_simulation GTest::gmock ${T_LIBRARIES})

@@ -55,6 +55,7 @@ std::string DefaultFormat(double value)
 
 const std::vector<HistoryTimePoint> kNoTimePoints;
 const std::vector<std::uint32_t> kNoCounts;
+const std::vector<std::size_t> kNoPoints;
 const std::vector<std::int32_t> kNoFlags;
 const EstimationResult kNoEstimation;
 
@@ -78,6 +79,9 @@ struct CQXLogger::DriveLog {
     std::vector<HistoryTimePoint> timePoints;
     std::vector<std::uint32_t> averageEraseCounts;
     std::vector<std::uint32_t> maximumEraseCounts;
+    // Ascending indexes of the points whose reading gave no erase counts (they repeat the counts
+    // before them); rare, so kept apart rather than as a flag per point.
+    std::vector<std::size_t> pointsWithoutCounts;
 
     bool stale = false;
     std::uint64_t revision = 0;
@@ -95,6 +99,9 @@ struct CQXLogger::DriveLog {
             timePoints.reserve(capacity);
             averageEraseCounts.reserve(capacity);
             maximumEraseCounts.reserve(capacity);
+        }
+        if (!status.HasEraseCounts()) {
+            pointsWithoutCounts.push_back(timePoints.size());
         }
         timePoints.push_back({dayNumber, status.TimeOfReading()});
         averageEraseCounts.push_back(status.AverageEraseCount());
@@ -449,6 +456,12 @@ const std::vector<std::uint32_t>& CQXLogger::MaximumEraseCounts(std::size_t driv
 {
     const DriveLog* log = Drive(drive);
     return log != nullptr ? log->maximumEraseCounts : kNoCounts;
+}
+
+const std::vector<std::size_t>& CQXLogger::PointsWithoutCounts(std::size_t drive) const
+{
+    const DriveLog* log = Drive(drive);
+    return log != nullptr ? log->pointsWithoutCounts : kNoPoints;
 }
 
 std::wstring CQXLogger::LogPath(std::size_t drive) const

@@ -58,6 +58,9 @@ public:
     const std::vector<HistoryTimePoint>& TimePoints(std::size_t drive) const;
     const std::vector<std::uint32_t>& AverageEraseCounts(std::size_t drive) const;
     const std::vector<std::uint32_t>& MaximumEraseCounts(std::size_t drive) const;
+    // Ascending indexes of the drive's points whose reading gave no erase counts (an invalid
+    // wear reading): they repeat the counts before them and are not plotted.
+    const std::vector<std::size_t>& PointsWithoutCounts(std::size_t drive) const;
     // The drive's history log, empty for an unknown drive.
     std::wstring LogPath(std::size_t drive) const;
     // Rows of the drive that wait for its log to open again.

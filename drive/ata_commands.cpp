@@ -31,6 +31,11 @@ SENDCMDINPARAMS MakeReadSmartDataCommand()
     return SmartCommand(kFeatureReadData, kSectorSize);
 }
 
+SENDCMDINPARAMS MakeReadSmartThresholdsCommand()
+{
+    return SmartCommand(kFeatureReadThresholds, kSectorSize);
+}
+
 SENDCMDINPARAMS MakeIdentifyDeviceCommand(std::uint32_t driveNumber)
 {
     SENDCMDINPARAMS in{};

@@ -1,6 +1,6 @@
 #pragma once
 // The disk driver's S.M.A.R.T. control interface: its control codes, its packed input and output
-// blocks, and the three ATA commands the monitor sends through it. The layouts mirror the Windows
+// blocks, and the ATA commands the monitor sends through it. The layouts mirror the Windows
 // SDK's IDEREGS, SENDCMDINPARAMS, DRIVERSTATUS and SENDCMDOUTPARAMS byte for byte; they live in
 // namespace ata, and the constants have their own names, because winioctl.h defines the SDK's
 // names as macros and types in files that include both.
@@ -17,6 +17,7 @@ constexpr std::size_t kSectorSize = 512;
 // ATA registers.
 constexpr std::uint8_t kFeatureEnableOperations = 0xD8;
 constexpr std::uint8_t kFeatureReadData = 0xD0;
+constexpr std::uint8_t kFeatureReadThresholds = 0xD1;
 constexpr std::uint8_t kSmartCylLow = 0x4F;
 constexpr std::uint8_t kSmartCylHigh = 0xC2;
 constexpr std::uint8_t kCommandSmart = 0xB0;
@@ -70,10 +71,12 @@ constexpr std::uint32_t kEnableOutputLength = 16;
 constexpr std::uint32_t kDataInputLength = sizeof(SENDCMDINPARAMS);
 constexpr std::uint32_t kDataOutputLength = sizeof(SENDCMDOUTPARAMS);
 
-// The input blocks of the three commands, zeroed except for the command's own fields.
+// The input blocks of the commands, zeroed except for the command's own fields.
 // ENABLE and READ DATA leave Device/Head and the drive number 0: the handle selects the drive.
 SENDCMDINPARAMS MakeEnableSmartCommand();
 SENDCMDINPARAMS MakeReadSmartDataCommand();
+// READ THRESHOLDS travels as READ DATA does, with its own feature.
+SENDCMDINPARAMS MakeReadSmartThresholdsCommand();
 // Device/Head 0xA0 for even drive numbers and 0xB0 for odd ones; bDriveNumber the low byte.
 SENDCMDINPARAMS MakeIdentifyDeviceCommand(std::uint32_t driveNumber);
 

@@ -40,6 +40,14 @@ IdentifyTexts ReadIdentifyTexts(const std::uint8_t* data)
     return texts;
 }
 
+TemperatureLimits ReadTemperatureLimits(const std::uint8_t* data)
+{
+    TemperatureLimits limits;
+    limits.warning = ReadLE16(data + kWarningTemperatureOffset);
+    limits.critical = ReadLE16(data + kCriticalTemperatureOffset);
+    return limits;
+}
+
 HealthValues ReadHealthLog(const std::uint8_t* data)
 {
     HEALTH_INFO_LOG log;

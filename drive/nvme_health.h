@@ -90,6 +90,19 @@ struct IdentifyTexts {
 // kIdentifySize bytes.
 IdentifyTexts ReadIdentifyTexts(const std::uint8_t* data);
 
+// Identify Controller's temperature limits (WCTEMP bytes 266-267, CCTEMP bytes 268-269), in
+// kelvin; 0 when the controller reports none.
+constexpr std::size_t kWarningTemperatureOffset = 266;
+constexpr std::size_t kCriticalTemperatureOffset = 268;
+
+struct TemperatureLimits {
+    std::uint16_t warning = 0;
+    std::uint16_t critical = 0;
+};
+
+// data holds kIdentifySize bytes.
+TemperatureLimits ReadTemperatureLimits(const std::uint8_t* data);
+
 struct HealthValues {
     std::uint8_t criticalWarning = 0;
     std::uint16_t compositeTemperature = 0;  // kelvin

@@ -3,6 +3,7 @@
 #include "drive/scoped_device.h"
 #include "util/debug_log.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -85,6 +86,25 @@ bool ReadSmart(int driveNumber, SmartData* data)
     }
     data->Assign(out.bBuffer);
     return true;
+}
+
+SmartThresholds ReadSmartThresholds(int driveNumber)
+{
+    SmartThresholds refused;
+    refused.SetState(ThresholdsState::Refused);
+    ScopedDevice drive(OpenPhysicalDrive(driveNumber));
+    if (!drive.IsOpen()) {
+        return refused;
+    }
+    ata::SENDCMDOUTPARAMS out{};
+    std::uint32_t returned = 0;
+    if (!SendOnce(drive, ata::kSmartRcvDriveData, ata::MakeReadSmartThresholdsCommand(), ata::kDataInputLength,
+                  &out, ata::kDataOutputLength, returned)) {
+        DebugLog() << "ReadSmartThresholds Failed!" << std::endl;
+        return refused;
+    }
+    const std::size_t sectorBytes = returned > ata::kSectorOffset ? returned - ata::kSectorOffset : 0;
+    return DecodeSmartThresholds(out.bBuffer, std::min<std::size_t>(sectorBytes, ata::kSectorSize));
 }
 
 bool IdentifyDevice(int driveNumber, IdentifySector* sector, IdentifyTexts* texts)

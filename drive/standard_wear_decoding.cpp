@@ -14,7 +14,7 @@ constexpr std::uint64_t kBytesPerGigabyte = 1000000000;
 constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
 
 // The field an attribute is stored whole in (its raw value), or nullptr.
-std::uint64_t StandardWearValues::*RawField(std::uint8_t id)
+std::optional<std::uint64_t> StandardWearValues::*RawField(std::uint8_t id)
 {
     switch (id) {
     case sa::kReallocatedSectors:
@@ -38,7 +38,7 @@ bool DecodeKnown(const SmartAttributeEntry& entry, const WearRule& rule, std::ui
 {
     const std::uint8_t id = entry.Id();
     const std::uint64_t raw = RawValue(entry);
-    if (std::uint64_t StandardWearValues::*field = RawField(id)) {
+    if (std::optional<std::uint64_t> StandardWearValues::*field = RawField(id)) {
         values.*field = raw;
     } else if (id == sa::kPowerOnHours) {
         values.powerOnHours = static_cast<std::uint32_t>(raw);
@@ -65,25 +65,11 @@ bool DecodeKnown(const SmartAttributeEntry& entry, const WearRule& rule, std::ui
 
 }  // namespace
 
-LifeUsed ComputeLifeUsed(const WearReading& reading, const WearRule& rule)
+namespace {
+
+LifeUsed Hundredths(std::uint64_t hundredths)
 {
     LifeUsed used;
-    if (reading.id == 0) {
-        return used;
-    }
-    if (rule.source == WearSource::NormalizedLeft) {
-        used.valid = reading.normalized <= 100;
-        if (used.valid) {
-            used.hundredths = (100u - reading.normalized) * kHundredthsPerPercent;
-        }
-        return used;
-    }
-    if (rule.ratedEraseCount == 0) {
-        return used;
-    }
-    // Rounded to the nearest hundredth; the 48-bit count times 10,000 fits in 64 bits.
-    const std::uint64_t hundredths =
-        (reading.raw * kPercentHundredths + rule.ratedEraseCount / 2) / rule.ratedEraseCount;
     used.valid = true;
     used.hundredths = hundredths > std::numeric_limits<std::uint32_t>::max()
                           ? std::numeric_limits<std::uint32_t>::max()
@@ -91,8 +77,40 @@ LifeUsed ComputeLifeUsed(const WearReading& reading, const WearRule& rule)
     return used;
 }
 
+}  // namespace
+
+LifeUsed ComputeLifeUsed(const WearReading& reading, const WearRule& rule)
+{
+    if (reading.id == 0) {
+        return LifeUsed();
+    }
+    switch (rule.source) {
+    case WearSource::NormalizedLeft:
+        return reading.normalized <= 100 ? Hundredths((100u - reading.normalized) * kHundredthsPerPercent) : LifeUsed();
+    case WearSource::NormalizedUsed:
+        return reading.normalized <= 100 ? Hundredths(reading.normalized * kHundredthsPerPercent) : LifeUsed();
+    case WearSource::RawUsed:
+        // The 48-bit value times 100 fits in 64 bits.
+        return Hundredths(reading.raw * kHundredthsPerPercent);
+    case WearSource::RawEraseCount: {
+        const std::uint64_t rated = rule.ratedCountId != 0 ? reading.ratedCount : rule.ratedEraseCount;
+        if (rated == 0) {
+            return LifeUsed();
+        }
+        // Rounded to the nearest hundredth; the 48-bit count times 10,000 fits in 64 bits.
+        return Hundredths((reading.raw * kPercentHundredths + rated / 2) / rated);
+    }
+    case WearSource::None:
+        break;
+    }
+    return LifeUsed();
+}
+
 std::uint8_t FindWearAttribute(const SmartData& data, const WearRule& rule)
 {
+    if (rule.source == WearSource::None) {
+        return 0;
+    }
     for (std::uint8_t id : rule.wearIds) {
         if (FindAttribute(data, id) != nullptr) {
             return id;
@@ -101,8 +119,14 @@ std::uint8_t FindWearAttribute(const SmartData& data, const WearRule& rule)
     return 0;
 }
 
-void DecodeStandardWear(const SmartData& data, const WearRule& rule, StandardWearValues& values)
+const WearRule* FindFittingRule(const WearTable& table, const std::string& model, const SmartData& data)
 {
+    return table.Find(model, [&data](std::uint8_t id) { return FindAttribute(data, id) != nullptr; });
+}
+
+StandardWearValues DecodeStandardWear(const SmartData& data, const WearRule& rule)
+{
+    StandardWearValues values;
     const bool hasTemperature = FindAttribute(data, sa::kTemperature) != nullptr;
     const std::uint8_t wearId = FindWearAttribute(data, rule);
     ForEachAttribute(data, [&](const SmartAttributeEntry& entry) {
@@ -114,8 +138,12 @@ void DecodeStandardWear(const SmartData& data, const WearRule& rule, StandardWea
         values.wear.id = wearId;
         values.wear.normalized = NormalizedValue(*wear);
         values.wear.raw = RawValue(*wear);
+        if (const SmartAttributeEntry* rated = rule.ratedCountId != 0 ? FindAttribute(data, rule.ratedCountId) : nullptr) {
+            values.wear.ratedCount = RawValue(*rated);
+        }
         values.lifeUsed = ComputeLifeUsed(values.wear, rule);
     }
+    return values;
 }
 
 std::uint64_t BytesInGigabytes(std::uint64_t count, std::uint64_t unitBytes)

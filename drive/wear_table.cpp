@@ -60,9 +60,43 @@ std::vector<std::string> Split(const std::string& text, char separator)
     return parts;
 }
 
-// wear=ID[,ID...]:left or wear=ID[,ID...]:erase:RATED
+// The reading of a wear attribute after its ids: left, used, raw-used, erase:RATED, erase:@ID.
+bool ParseReading(const std::vector<std::string>& parts, WearRule& rule)
+{
+    const struct {
+        const char* name;
+        WearSource source;
+    } kPercentReadings[] = {{"left", WearSource::NormalizedLeft},
+                            {"used", WearSource::NormalizedUsed},
+                            {"raw-used", WearSource::RawUsed}};
+    for (const auto& reading : kPercentReadings) {
+        if (parts[1] == reading.name) {
+            rule.source = reading.source;
+            return parts.size() == 2;
+        }
+    }
+    if (parts[1] != "erase" || parts.size() != 3) {
+        return false;
+    }
+    rule.source = WearSource::RawEraseCount;
+    if (!parts[2].empty() && parts[2][0] == '@') {
+        return ParseId(parts[2].substr(1), rule.ratedCountId);
+    }
+    std::uint64_t rated = 0;
+    if (!ParseDecimal(parts[2], kLargestRatedCount, rated) || rated == 0) {
+        return false;
+    }
+    rule.ratedEraseCount = static_cast<std::uint32_t>(rated);
+    return true;
+}
+
+// wear=ID[,ID...]:READING or wear=none
 bool ParseWear(const std::string& value, WearRule& rule)
 {
+    if (value == "none") {
+        rule.source = WearSource::None;
+        return true;
+    }
     const std::vector<std::string> parts = Split(value, ':');
     if (parts.size() < 2) {
         return false;
@@ -74,20 +108,7 @@ bool ParseWear(const std::string& value, WearRule& rule)
         }
         rule.wearIds.push_back(id);
     }
-    if (rule.wearIds.empty()) {
-        return false;
-    }
-    if (parts[1] == "left" && parts.size() == 2) {
-        rule.source = WearSource::NormalizedLeft;
-        return true;
-    }
-    std::uint64_t rated = 0;
-    if (parts[1] == "erase" && parts.size() == 3 && ParseDecimal(parts[2], kLargestRatedCount, rated) && rated != 0) {
-        rule.source = WearSource::RawEraseCount;
-        rule.ratedEraseCount = static_cast<std::uint32_t>(rated);
-        return true;
-    }
-    return false;
+    return !rule.wearIds.empty() && ParseReading(parts, rule);
 }
 
 bool ParseUnit(const std::string& text, CounterUnit& unit)
@@ -172,6 +193,32 @@ const WearRule* WearTable::Find(const std::string& model) const
         }
     }
     return nullptr;
+}
+
+const WearRule* WearTable::Find(const std::string& model, const std::function<bool(std::uint8_t)>& reports) const
+{
+    for (const WearRule& rule : rules_) {
+        if (MatchModelPattern(rule.pattern, model) && RuleFits(rule, reports)) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+bool RuleFits(const WearRule& rule, const std::function<bool(std::uint8_t)>& reports)
+{
+    if (rule.source == WearSource::None) {
+        return true;
+    }
+    if (rule.ratedCountId != 0 && !reports(rule.ratedCountId)) {
+        return false;
+    }
+    for (std::uint8_t id : rule.wearIds) {
+        if (reports(id)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The usual greedy match that goes back only to the last star: time bounded by the product of

@@ -3,6 +3,7 @@
 // gives a model's wear and how to read it, and which attributes count its host writes and reads.
 // Read once from "WearData.dat" next to the executable; the file documents its format in its head.
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 // How a wear attribute is read.
 enum class WearSource {
     NormalizedLeft,  // the normalized value is the percent of life left
-    RawEraseCount,   // the raw value is the average erase count, against the line's rated count
+    NormalizedUsed,  // the normalized value is the percent of life used
+    RawUsed,         // the raw value is the percent of life used
+    RawEraseCount,   // the raw value is the average erase count, against a rated count
+    None,            // the model reports no wear figure that can be trusted
 };
 
 // The unit a host write or read counter counts in.
@@ -28,9 +32,12 @@ struct CounterRule {
 
 struct WearRule {
     std::string pattern;             // the IDENTIFY model, with * and ? wildcards
-    std::vector<std::uint8_t> wearIds;  // tried in order: the first the drive reports gives the wear
+    std::vector<std::uint8_t> wearIds;  // tried in order: the first the drive reports gives the wear; empty for None
     WearSource source = WearSource::NormalizedLeft;
-    std::uint32_t ratedEraseCount = 0;  // RawEraseCount only; never 0 there
+    // RawEraseCount: the rated count of the line, or (ratedCountId not 0) the raw value of that
+    // attribute of the drive; one of the two is never 0.
+    std::uint32_t ratedEraseCount = 0;
+    std::uint8_t ratedCountId = 0;
     CounterRule writes;
     CounterRule reads;
 };
@@ -46,10 +53,17 @@ public:
 
     // The first rule whose pattern matches the model, or nullptr.
     const WearRule* Find(const std::string& model) const;
+    // The first rule whose pattern matches the model and that fits a drive reporting the ids for
+    // which `reports` is true (RuleFits), or nullptr.
+    const WearRule* Find(const std::string& model, const std::function<bool(std::uint8_t)>& reports) const;
 
 private:
     std::vector<WearRule> rules_;
 };
+
+// Whether a drive that reports the ids for which `reports` is true can be read by the rule: it
+// reports one of the rule's wear ids (and the attribute of its rated count), or the rule is None.
+bool RuleFits(const WearRule& rule, const std::function<bool(std::uint8_t)>& reports);
 
 // Case-insensitive (ASCII) match of a whole model against a pattern: * any run, ? one character.
 bool MatchModelPattern(const std::string& pattern, const std::string& model);

@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 
 #include <iomanip>
+#include <optional>
 
 namespace {
 
@@ -19,16 +20,40 @@ using Column = CSVColumn<Raw>;
 template <auto Getter>
 constexpr FieldGetter<Raw> kValue = &FieldOf<Raw, Getter>;
 
-// Report lines after the wear, labels padded to 29 characters.
-const Field kReportFields[] = {
-    {"Reallocated Sectors:         ", kValue<&Raw::ReallocatedSectors>},
-    {"Power On Hours:              ", kValue<&Raw::PowerOnHours>},
-    {"Power Cycle Count:           ", kValue<&Raw::PowerCycles>},
-    {"Temperature:                 ", kValue<&Raw::Temperature>},
-    {"Current Pending Sectors:     ", kValue<&Raw::PendingSectors>},
-    {"Offline Uncorrectable:       ", kValue<&Raw::OfflineUncorrectable>},
-    {"UDMA CRC Error Count:        ", kValue<&Raw::CrcErrors>},
+// A value of the latest read; absent where the drive did not report its attribute.
+using MaybeValue = std::optional<std::uint64_t> (*)(const Raw&);
+
+template <auto Member>
+std::optional<std::uint64_t> ReadValue(const Raw& status)
+{
+    const auto& value = status.Values().*Member;
+    return value ? std::optional<std::uint64_t>(*value) : std::nullopt;
+}
+
+struct ReportField {
+    const char* label;
+    MaybeValue value;
 };
+
+struct PageValue {
+    int control;
+    MaybeValue value;
+};
+
+using Values = StandardWearValues;
+
+// Report lines after the wear, labels padded to 29 characters.
+const ReportField kReportFields[] = {
+    {"Reallocated Sectors:         ", &ReadValue<&Values::reallocatedSectors>},
+    {"Power On Hours:              ", &ReadValue<&Values::powerOnHours>},
+    {"Power Cycle Count:           ", &ReadValue<&Values::powerCycles>},
+    {"Temperature:                 ", &ReadValue<&Values::temperature>},
+    {"Current Pending Sectors:     ", &ReadValue<&Values::pendingSectors>},
+    {"Offline Uncorrectable:       ", &ReadValue<&Values::offlineUncorrectable>},
+    {"UDMA CRC Error Count:        ", &ReadValue<&Values::crcErrors>},
+};
+
+constexpr char kUnknown[] = "Unknown";
 
 // The controls of page 127 (the serial number, firmware and wear texts are set as texts).
 constexpr int kSerialControl = IDC_WEAR_SERIAL;
@@ -37,14 +62,14 @@ constexpr int kWearControl = IDC_WEAR_ATTRIBUTE;
 constexpr int kLifeUsedControl = IDC_WEAR_LIFE_USED;
 constexpr int kHostWritesControl = IDC_WEAR_HOST_WRITES;
 constexpr int kHostReadsControl = IDC_WEAR_HOST_READS;
-const PageField<Raw> kPageFields[] = {
-    {IDC_WEAR_POWER_CYCLE, kValue<&Raw::PowerCycles>},
-    {IDC_WEAR_POWER_ON_HOURS, kValue<&Raw::PowerOnHours>},
-    {IDC_WEAR_REALLOCATED, kValue<&Raw::ReallocatedSectors>},
-    {IDC_WEAR_TEMPERATURE, kValue<&Raw::Temperature>},
-    {IDC_WEAR_PENDING, kValue<&Raw::PendingSectors>},
-    {IDC_WEAR_OFFLINE, kValue<&Raw::OfflineUncorrectable>},
-    {IDC_WEAR_CRC, kValue<&Raw::CrcErrors>},
+const PageValue kPageFields[] = {
+    {IDC_WEAR_POWER_CYCLE, &ReadValue<&Values::powerCycles>},
+    {IDC_WEAR_POWER_ON_HOURS, &ReadValue<&Values::powerOnHours>},
+    {IDC_WEAR_REALLOCATED, &ReadValue<&Values::reallocatedSectors>},
+    {IDC_WEAR_TEMPERATURE, &ReadValue<&Values::temperature>},
+    {IDC_WEAR_PENDING, &ReadValue<&Values::pendingSectors>},
+    {IDC_WEAR_OFFLINE, &ReadValue<&Values::offlineUncorrectable>},
+    {IDC_WEAR_CRC, &ReadValue<&Values::crcErrors>},
 };
 
 // The values whose change counts, under the names of the alert settings.
@@ -72,7 +97,7 @@ constexpr Column kCSVColumns[] = {
     Numeric<&Raw::WearId, &Raw::SetWearId>("Wear Attribute"),
     Numeric<&Raw::WearNormalized, &Raw::SetWearNormalized>("Wear Normalized"),
     Numeric<&Raw::WearRaw, &Raw::SetWearRaw>("Wear Raw"),
-    Numeric<&Raw::LifeUsedHundredths, &Raw::SetLifeUsedHundredths>("Life Used (0.01%)"),
+    Numeric<&Raw::LifeUsedColumn, &Raw::SetLifeUsedColumn>("Life Used (0.01%)"),
     Numeric<&Raw::ReallocatedSectors, &Raw::SetReallocatedSectors>("Reallocated Sectors"),
     Numeric<&Raw::PowerOnHours, &Raw::SetPowerOnHours>("Power on Hours"),
     Numeric<&Raw::PowerCycles, &Raw::SetPowerCycles>("Power Cycle Count"),
@@ -94,9 +119,13 @@ std::string WearText(const Raw& status)
            std::to_string(status.WearRaw()) + ")";
 }
 
-// "1.00[%]", or "Invalid" when the reading is no wear figure.
+// "1.00[%]", "not reported" for a model that reports no wear figure, or "Invalid" when the
+// reading is no wear figure.
 std::string LifeUsedReportText(const Raw& status)
 {
+    if (status.WearNotReported()) {
+        return "not reported";
+    }
     return status.LifeUsedValid() ? LifeUsedText(status.Values().lifeUsed.hundredths) + "[%]" : "Invalid";
 }
 
@@ -111,14 +140,14 @@ std::string HostWritesText(const Raw& status)
 {
     std::uint64_t gigabytes = 0;
     const bool known = status.HostWritesGB(gigabytes);
-    return status.Values().hasHostWrites ? CounterText(status.HostWrites(), known, gigabytes) : std::string("Unknown");
+    return status.Values().hasHostWrites ? CounterText(status.HostWrites(), known, gigabytes) : std::string(kUnknown);
 }
 
 std::string HostReadsText(const Raw& status)
 {
     std::uint64_t gigabytes = 0;
     const bool known = status.HostReadsGB(gigabytes);
-    return status.Values().hasHostReads ? CounterText(status.HostReads(), known, gigabytes) : std::string("Unknown");
+    return status.Values().hasHostReads ? CounterText(status.HostReads(), known, gigabytes) : std::string(kUnknown);
 }
 
 // "Attribute 235:" padded to the report's 29 columns.
@@ -153,9 +182,20 @@ void CQXSATAWearStatus::WriteReport(std::ostream& out, bool hideSerial) const
     }
     out << "Firmware Version:            " << status_.FirmwareVersion() << "\r\n";
     out << "Wear Attribute:              " << WearText(status_) << "\r\n";
-    out << "Life Used:                   " << LifeUsedReportText(status_) << "\r\n";
-    for (const Field& field : kReportFields) {
-        out << field.name << field.value(status_) << "\r\n";
+    if (status_.WearNotReported()) {
+        out << "Life: not reported" << "\r\n";
+    } else {
+        out << "Life Used:                   " << LifeUsedReportText(status_) << "\r\n";
+    }
+    for (const ReportField& field : kReportFields) {
+        const std::optional<std::uint64_t> value = field.value(status_);
+        out << field.label;
+        if (value) {
+            out << *value;
+        } else {
+            out << kUnknown;
+        }
+        out << "\r\n";
     }
     out << "Host Writes:                 " << HostWritesText(status_) << "\r\n";
     out << "Host Reads:                  " << HostReadsText(status_) << "\r\n";
@@ -178,8 +218,12 @@ void CQXSATAWearStatus::ShowPage(const PageList& pages, bool hideSerial) const
     SetPageItemText(page, kLifeUsedControl, ToWide(LifeUsedReportText(status_)));
     SetPageItemText(page, kHostWritesControl, ToWide(HostWritesText(status_)));
     SetPageItemText(page, kHostReadsControl, ToWide(HostReadsText(status_)));
-    for (const PageField<Raw>& field : kPageFields) {
-        SetPageItemNumber(page, field.control, field.value(status_));
+    for (const PageValue& field : kPageFields) {
+        if (const std::optional<std::uint64_t> value = field.value(status_)) {
+            SetPageItemNumber(page, field.control, *value);
+        } else {
+            SetPageItemText(page, field.control, ToWide(kUnknown));
+        }
     }
 }
 

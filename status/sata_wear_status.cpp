@@ -1,5 +1,7 @@
 #include "status/sata_wear_status.h"
 
+#include "util/debug_log.h"
+
 CSATAWearStatus::CSATAWearStatus() : CSSDStatus(kSATAWearKind) {}
 
 CSATAWearStatus::~CSATAWearStatus() = default;
@@ -11,8 +13,13 @@ bool CSATAWearStatus::InitFromSmart(const SmartData& data)
 
 bool CSATAWearStatus::InitFromSmart(const SmartData& data, const WearTable& table)
 {
-    const WearRule* rule = table.Find(Model());
-    if (rule == nullptr || FindWearAttribute(data, *rule) == 0) {
+    const WearRule* rule = FindFittingRule(table, Model(), data);
+    if (rule == nullptr) {
+        // The drive set's trace line for the drive is open: it names the drive number.
+        DebugLog() << Model() << " not suitable: "
+                   << (table.Find(Model()) == nullptr ? "no line of WearData.dat matches the model"
+                                                      : "it reports none of the wear attributes its lines name")
+                   << std::endl;
         return false;
     }
     rule_ = *rule;
@@ -21,7 +28,7 @@ bool CSATAWearStatus::InitFromSmart(const SmartData& data, const WearTable& tabl
 
 bool CSATAWearStatus::UpdateFromSmart(const SmartData& data)
 {
-    DecodeStandardWear(data, rule_, values_);
+    values_ = DecodeStandardWear(data, rule_);
     Recompute();
     return true;
 }
@@ -36,6 +43,18 @@ void CSATAWearStatus::SetLifeUsedHundredths(std::uint32_t value)
 {
     SetAverageEraseCount(value);
     SetMaximumEraseCount(value);
+}
+
+void CSATAWearStatus::SetLifeUsedColumn(std::uint32_t value)
+{
+    // A rated count that is an attribute of the drive is not in the row: the row's figure stands.
+    if (values_.wear.id != 0 && rule_.ratedCountId != 0) {
+        values_.lifeUsed.valid = true;
+        values_.lifeUsed.hundredths = value;
+    }
+    if (values_.lifeUsed.valid) {
+        SetLifeUsedHundredths(value);
+    }
 }
 
 void CSATAWearStatus::SetWearId(std::uint32_t value)

@@ -21,10 +21,10 @@ public:
     CSATAWearStatus& operator=(const CSATAWearStatus&) = default;
     ~CSATAWearStatus() override;
 
-    // Takes the rule of the model Init identified from the process's wear table; false when no
-    // rule matches or the drive reports none of the rule's wear attributes.
+    // Takes the first rule of the process's wear table that matches the model Init identified
+    // and fits the drive's attributes; false, with a trace line saying why, when none does.
     bool InitFromSmart(const SmartData& data) override;
-    // Values whose attribute is absent keep what they were.
+    // Each read decoded from nothing: a value whose attribute the read lacks is absent.
     bool UpdateFromSmart(const SmartData& data) override;
 
     // The same with a table of one's own.
@@ -37,22 +37,31 @@ public:
 
     // The life span machinery fits the inherited average and maximum erase counts against the
     // rated count: here both hold the life used in hundredths of a percent, of the last valid
-    // reading, against kLifeUsedRating. An invalid reading leaves them, so it is never fitted.
+    // reading, against kLifeUsedRating. An invalid reading leaves them, so it is never fitted
+    // (it repeats the count before it) and never plotted (HasEraseCounts).
     std::uint32_t LifeUsedHundredths() const { return AverageEraseCount(); }
+    // The history log's column: the latest reading's life used, 0 when it gave none. Reading a
+    // row back, the column is taken only where the row's wear reading is valid.
+    std::uint32_t LifeUsedColumn() const { return values_.lifeUsed.valid ? values_.lifeUsed.hundredths : 0; }
     void SetLifeUsedHundredths(std::uint32_t value);
+    void SetLifeUsedColumn(std::uint32_t value);
     // Whether the latest reading gave a valid wear figure.
     bool LifeUsedValid() const { return values_.lifeUsed.valid; }
+    bool HasEraseCounts() const override { return LifeUsedValid(); }
+    // The rule says the model reports no wear figure.
+    bool WearNotReported() const { return rule_.source == WearSource::None; }
 
     std::uint32_t WearId() const { return values_.wear.id; }
     std::uint32_t WearNormalized() const { return values_.wear.normalized; }
     std::uint64_t WearRaw() const { return values_.wear.raw; }
-    std::uint64_t ReallocatedSectors() const { return values_.reallocatedSectors; }
-    std::uint32_t PowerOnHours() const { return values_.powerOnHours; }
-    std::uint64_t PowerCycles() const { return values_.powerCycles; }
-    std::uint32_t Temperature() const { return values_.temperature; }
-    std::uint64_t PendingSectors() const { return values_.pendingSectors; }
-    std::uint64_t OfflineUncorrectable() const { return values_.offlineUncorrectable; }
-    std::uint64_t CrcErrors() const { return values_.crcErrors; }
+    // The history log's numbers: 0 for a value the drive does not report.
+    std::uint64_t ReallocatedSectors() const { return values_.reallocatedSectors.value_or(0); }
+    std::uint32_t PowerOnHours() const { return values_.powerOnHours.value_or(0); }
+    std::uint64_t PowerCycles() const { return values_.powerCycles.value_or(0); }
+    std::uint32_t Temperature() const { return values_.temperature.value_or(0); }
+    std::uint64_t PendingSectors() const { return values_.pendingSectors.value_or(0); }
+    std::uint64_t OfflineUncorrectable() const { return values_.offlineUncorrectable.value_or(0); }
+    std::uint64_t CrcErrors() const { return values_.crcErrors.value_or(0); }
     std::uint64_t HostWrites() const { return values_.hostWrites; }
     std::uint64_t HostReads() const { return values_.hostReads; }
 

@@ -45,6 +45,9 @@ public:
     std::int32_t FlashType() const { return flashType_; }  // kFlashType...
     std::uint32_t AverageEraseCount() const { return averageEraseCount_; }
     std::uint32_t MaximumEraseCount() const { return maximumEraseCount_; }
+    // Whether the latest reading gave the erase counts (or the figure that stands for them); a
+    // history point without them is not plotted.
+    virtual bool HasEraseCounts() const { return true; }
     // Local time of the last successful read; not-a-date-time before the first one.
     boost::posix_time::ptime TimeOfReading() const { return timeOfReading_; }
 

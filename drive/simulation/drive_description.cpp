@@ -2,6 +2,7 @@
 
 #include "drive/disk_cache_information.h"
 #include "drive/identify_data.h"
+#include "drive/nvme_health.h"
 #include "drive/simulation/description_syntax.h"
 #include "util/text_convert.h"
 
@@ -51,7 +52,7 @@ const CacheField kCacheFields[] = {
     {"prefetch-maximum-blocks", offsetof(DISK_CACHE_INFORMATION, PrefetchMaximumBlocks), 2, false},
 };
 
-enum class Section { None, Disk, Identify, Smart, Script, Faults, Cache, NVMe };
+enum class Section { None, Disk, Identify, Smart, Thresholds, Script, Faults, Cache, NVMe };
 
 struct SectionName {
     const char* name;
@@ -60,7 +61,7 @@ struct SectionName {
 const SectionName kSections[] = {
     {"disk", Section::Disk},     {"identify", Section::Identify}, {"smart", Section::Smart},
     {"script", Section::Script}, {"faults", Section::Faults},     {"cache", Section::Cache},
-    {"nvme", Section::NVMe},
+    {"nvme", Section::NVMe},     {"thresholds", Section::Thresholds},
 };
 
 // The Identify Controller texts: ASCII padded with blanks, in reading order (NVMe does not swap
@@ -113,6 +114,7 @@ private:
     bool ParseEntry(const std::vector<std::string>& tokens, const std::string& line);
     bool ParseFieldValue(const AttributeField& field, const std::string& value, AttributeEntry& entry);
     bool ParseAttributeId(const std::string& token, std::uint8_t& id);
+    bool ParseThresholds(const std::string& line);
     bool ParseScript(const std::vector<std::string>& tokens);
     bool ParseFault(const std::vector<std::string>& tokens);
     bool ParseCache(const std::string& key, const std::string& value);
@@ -123,6 +125,7 @@ private:
     bool Finish();
     bool FinishIdentify();
     bool FinishSmart();
+    bool FinishThresholds();
     bool FinishScript();
     void FinishCache();
 
@@ -143,6 +146,10 @@ private:
     bool haveRevision_ = false;
     std::uint16_t revision_ = kDefaultRevision;
     std::vector<AttributeEntry> entries_;
+
+    std::vector<std::uint8_t> thresholdSector_;
+    int thresholdSectorLine_ = 0;
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> thresholdEntries_;  // id, threshold
 
     std::vector<PendingChange> changes_;
 
@@ -202,6 +209,8 @@ bool DescriptionParser::ParseLine(const std::string& line)
         return Fail("text before the first section; begin with [disk]");
     case Section::Smart:
         return ParseSmart(line);
+    case Section::Thresholds:
+        return ParseThresholds(line);
     case Section::Script:
         return ParseScript(SplitBlanks(line));
     case Section::Faults:
@@ -230,11 +239,12 @@ bool DescriptionParser::ParseSection(const std::string& line)
         if (line == std::string("[") + entry.name + "]") {
             section_ = entry.section;
             drive_.nvme.present = drive_.nvme.present || section_ == Section::NVMe;
+            drive_.hasThresholds = drive_.hasThresholds || section_ == Section::Thresholds;
             return true;
         }
     }
-    return Fail("unknown section " + line + "; sections are [disk], [identify], [smart], [script], "
-                "[faults], [cache] and [nvme]");
+    return Fail("unknown section " + line + "; sections are [disk], [identify], [smart], [thresholds], "
+                "[script], [faults], [cache] and [nvme]");
 }
 
 // Every key is given once per file; "sector" lines add up.
@@ -347,6 +357,34 @@ bool DescriptionParser::ParseSmartSetting(const std::string& key, const std::str
         return FirstTime(key);
     }
     return Fail("unknown line in [smart]: lines are entry, counter, attribute, revision = and sector =");
+}
+
+// "threshold ID VALUE" fills the next of the 30 threshold slots; "sector = BYTES" gives a raw
+// sector to start from, kept as given (a bad checksum included).
+bool DescriptionParser::ParseThresholds(const std::string& line)
+{
+    const std::vector<std::string> tokens = SplitBlanks(line);
+    if (tokens.front() == "threshold") {
+        std::uint8_t id = 0;
+        std::uint64_t value = 0;
+        if (tokens.size() != 3 || !ParseAttributeId(tokens[1], id)) {
+            return tokens.size() != 3 ? Fail("expected \"threshold ID VALUE\"") : false;
+        }
+        if (!ParseNumber(tokens[2], 255, value)) {
+            return Fail("threshold: a value from 0 to 255 expected");
+        }
+        if (thresholdEntries_.size() == kAttributeSlots) {
+            return Fail("the threshold table holds 30 entries");
+        }
+        thresholdEntries_.emplace_back(id, static_cast<std::uint8_t>(value));
+        return true;
+    }
+    std::string key;
+    std::string value;
+    if (!SplitKeyValue(line, key, value) || key != "sector") {
+        return Fail("unknown line in [thresholds]: lines are threshold ID VALUE and sector =");
+    }
+    return ParseSector(value, thresholdSector_, thresholdSectorLine_);
 }
 
 bool DescriptionParser::ParseAttributeId(const std::string& token, std::uint8_t& id)
@@ -532,10 +570,20 @@ bool DescriptionParser::ParseNVMe(const std::string& key, const std::string& val
             return FirstTime(key);
         }
     }
+    if (key == "warning-temperature" || key == "critical-temperature") {
+        std::uint64_t kelvin = 0;
+        if (!ParseNumber(value, 0xFFFF, kelvin)) {
+            return Fail(key + ": kelvin from 0 to 65535 expected");
+        }
+        const std::size_t offset =
+            key == "warning-temperature" ? nvme::kWarningTemperatureOffset : nvme::kCriticalTemperatureOffset;
+        WriteLittleEndian(drive_.nvme.identify.data() + offset, 2, kelvin);
+        return FirstTime(key);
+    }
     const NVMeHealthField* field = FindNVMeHealthField(key);
     if (field == nullptr) {
-        return Fail("unknown key " + key + " in [nvme]; keys are model, serial, firmware and the health log "
-                    "fields (see sim/README.md)");
+        return Fail("unknown key " + key + " in [nvme]; keys are model, serial, firmware, warning-temperature, "
+                    "critical-temperature and the health log fields (see sim/README.md)");
     }
     std::uint64_t number = 0;
     if (!ParseNumber(value, NVMeFieldMaximum(*field), number)) {
@@ -579,6 +627,14 @@ bool DescriptionParser::ParseFault(const std::vector<std::string>& tokens)
         faults.shortReads.push_back({span, static_cast<std::uint32_t>(bytes)});
         return true;
     }
+    if (kind == "threshold-bytes") {
+        std::uint64_t bytes = 0;
+        if (arguments != 1 || !ParseNumber(tokens[1], kMaximumShortRead, bytes)) {
+            return Fail("expected \"threshold-bytes COUNT\" with a count from 0 to 527");
+        }
+        faults.thresholdBytes = static_cast<std::uint32_t>(bytes);
+        return true;
+    }
     if (kind == "stops-answering") {
         std::uint64_t read = 0;
         if (arguments != 1 || !ParseNumber(tokens[1], std::numeric_limits<std::uint32_t>::max(), read) || read == 0) {
@@ -588,7 +644,7 @@ bool DescriptionParser::ParseFault(const std::vector<std::string>& tokens)
         return true;
     }
     return Fail("unknown fault " + kind + "; faults are open-fails, enable-fails, identify-fails, read-fails, "
-                "read-bytes, stops-answering, cache-information-short, cache-set-refused");
+                "read-bytes, threshold-bytes, stops-answering, cache-information-short, cache-set-refused");
 }
 
 bool DescriptionParser::ParseCache(const std::string& key, const std::string& value)
@@ -625,7 +681,7 @@ bool DescriptionParser::Finish()
     if (!haveNumber_) {
         return FailFile("the [disk] section needs a number");
     }
-    if (!FinishIdentify() || !FinishSmart() || !FinishScript()) {
+    if (!FinishIdentify() || !FinishSmart() || !FinishThresholds() || !FinishScript()) {
         return false;
     }
     FinishCache();
@@ -678,6 +734,33 @@ bool DescriptionParser::FinishSmart()
     }
     if (drive_.smartChecksum) {
         SetSmartChecksum(drive_.smart);
+    }
+    return true;
+}
+
+// The threshold sector: revision and entries as given, the checksum made valid unless a raw
+// sector was given.
+bool DescriptionParser::FinishThresholds()
+{
+    drive_.thresholds.fill(0);
+    const bool raw = thresholdSectorLine_ != 0;
+    if (raw) {
+        if (thresholdSector_.size() != ata::kSectorSize) {
+            line_ = thresholdSectorLine_;
+            return Fail("sector: 512 bytes expected, " + std::to_string(thresholdSector_.size()) + " given");
+        }
+        std::copy(thresholdSector_.begin(), thresholdSector_.end(), drive_.thresholds.begin());
+    } else {
+        WriteLittleEndian(&drive_.thresholds[0], 2, revision_);
+    }
+    for (std::size_t i = 0; i < thresholdEntries_.size(); ++i) {
+        std::uint8_t* entry = &drive_.thresholds[AttributeOffset(i)];
+        std::fill(entry, entry + kSmartAttributeEntrySize, std::uint8_t{0});
+        entry[0] = thresholdEntries_[i].first;
+        entry[1] = thresholdEntries_[i].second;
+    }
+    if (!raw) {
+        SetSmartChecksum(drive_.thresholds);
     }
     return true;
 }

@@ -48,6 +48,7 @@ struct DriveFaults {
     std::uint32_t stopsAnsweringFrom = 0;  // from this READ DATA on nothing answers; 0: never
     bool cacheInformationShort = false;    // the cache information comes back 20 bytes long
     bool cacheSetRefused = false;
+    std::uint32_t thresholdBytes = 528;    // the byte count a READ THRESHOLDS answers with
 };
 
 // One field of the NVMe health log page as the description names it.
@@ -88,6 +89,8 @@ struct DriveDescription {
     DriveSector smart{};
     bool smartChecksum = true;     // byte 511 is kept as the data structure checksum
     std::vector<AttributeChange> script;
+    bool hasThresholds = false;    // without a [thresholds] section READ THRESHOLDS is refused
+    DriveSector thresholds{};
     DriveFaults faults;
     CacheInformation cache{};
     NVMeDescription nvme;

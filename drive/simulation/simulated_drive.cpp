@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint32_t kShortCacheInformation = 20;
 
 // The registers each command must carry. Device/Head and the drive number of IDENTIFY follow
-// the drive; ENABLE and READ DATA leave both 0. Every other byte of the block is 0.
+// the drive; ENABLE, READ DATA and READ THRESHOLDS leave both 0. Every other byte of the block is 0.
 struct ExpectedCommand {
     SimulatedCommand command;
     std::uint32_t code;
@@ -29,6 +29,9 @@ const ExpectedCommand kCommands[] = {
     {SimulatedCommand::ReadData, ata::kSmartRcvDriveData, ata::kDataInputLength, ata::kDataOutputLength,
      ata::kSectorSize,
      {ata::kFeatureReadData, 1, 1, ata::kSmartCylLow, ata::kSmartCylHigh, 0, ata::kCommandSmart, 0}},
+    {SimulatedCommand::ReadThresholds, ata::kSmartRcvDriveData, ata::kDataInputLength, ata::kDataOutputLength,
+     ata::kSectorSize,
+     {ata::kFeatureReadThresholds, 1, 1, ata::kSmartCylLow, ata::kSmartCylHigh, 0, ata::kCommandSmart, 0}},
     {SimulatedCommand::Identify, ata::kSmartRcvDriveData, ata::kDataInputLength, ata::kDataOutputLength,
      ata::kSectorSize, {0, 0, 0, 0, 0, 0, ata::kCommandIdentifyDevice, 0}},
 };
@@ -110,6 +113,8 @@ bool SimulatedDrive::Control(std::uint32_t code, const void* in, std::uint32_t i
         return AnswerEnable(out, bytesReturned);
     case SimulatedCommand::ReadData:
         return AnswerReadData(out, bytesReturned);
+    case SimulatedCommand::ReadThresholds:
+        return AnswerThresholds(out, bytesReturned);
     case SimulatedCommand::Identify:
         return AnswerIdentify(out, bytesReturned);
     case SimulatedCommand::GetCacheInformation:
@@ -228,6 +233,15 @@ bool SimulatedDrive::AnswerReadData(void* out, std::uint32_t* bytesReturned)
         }
     }
     return AnswerSector(smart_, count, out, bytesReturned);
+}
+
+// A drive without thresholds in its description refuses the command, as older drives do.
+bool SimulatedDrive::AnswerThresholds(void* out, std::uint32_t* bytesReturned)
+{
+    if (Silent() || !description_.hasThresholds) {
+        return false;
+    }
+    return AnswerSector(description_.thresholds, description_.faults.thresholdBytes, out, bytesReturned);
 }
 
 bool SimulatedDrive::AnswerIdentify(void* out, std::uint32_t* bytesReturned)

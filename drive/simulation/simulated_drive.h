@@ -1,6 +1,7 @@
 #pragma once
 // One simulated drive: answers the device calls as a disk driver would, from its description.
-// It recognises only the three S.M.A.R.T. commands of the monitor, exactly as they must be sent
+// It recognises only the S.M.A.R.T. commands of the monitor (ENABLE, READ DATA, READ THRESHOLDS,
+// IDENTIFY), exactly as they must be sent
 // (control code, input and output lengths, every register, the drive number), and the two cache
 // information codes; an NVMe drive answers instead the two protocol-specific property queries
 // (Identify Controller, health log page), exactly as they must be sent. Anything else fails with
@@ -13,6 +14,7 @@
 enum class SimulatedCommand {
     Enable,
     ReadData,
+    ReadThresholds,
     Identify,
     GetCacheInformation,
     SetCacheInformation,
@@ -20,7 +22,7 @@ enum class SimulatedCommand {
     NVMeHealthLog,
     Refused,  // not recognised
 };
-constexpr std::size_t kSimulatedCommandKinds = 8;
+constexpr std::size_t kSimulatedCommandKinds = 9;
 
 class SimulatedDrive {
 public:
@@ -48,6 +50,7 @@ private:
     bool Silent() const;
     bool AnswerEnable(void* out, std::uint32_t* bytesReturned);
     bool AnswerReadData(void* out, std::uint32_t* bytesReturned);
+    bool AnswerThresholds(void* out, std::uint32_t* bytesReturned);
     bool AnswerIdentify(void* out, std::uint32_t* bytesReturned);
     bool AnswerGetCache(void* out, std::uint32_t* bytesReturned);
     bool AnswerSetCache(const void* in, std::uint32_t* bytesReturned);

@@ -140,6 +140,30 @@ TEST_F(FurtherFamilies, WithAllSSDsBothAreTakenAndDecoded)
     EXPECT_EQ(io_.OpenHandles(), 0u);
 }
 
+// A SATA drive that no line of WearData.dat fits (the generic line matches every model, but the
+// drive reports none of its attributes) is left out with a trace line saying why; the drive
+// set's own line for the drive opens it.
+TEST_F(FurtherFamilies, ADriveThatNoLineFitsIsListedWithTheReason)
+{
+    Add(R"([disk]
+number = 2
+[identify]
+model = SIM BARE SSD
+serial = SIMBR0001
+[smart]
+attribute 9   flags=0x0032 current=100 worst=100 raw=10
+attribute 12  flags=0x0032 current=100 worst=100 raw=3
+)");
+    EnableAllSSDs(true);
+    ScopedDebugCapture capture;
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    EXPECT_TRUE(set->Statuses().empty());
+    const std::vector<std::string> texts = capture.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "Drive #2 SIM BARE SSD not suitable: it reports none of the wear attributes its lines name\n"),
+              texts.end());
+}
+
 TEST_F(FurtherFamilies, TheSimulatedNVMeDriveChecksTheQuery)
 {
     Add(kNVMeDrive);

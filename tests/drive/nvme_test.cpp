@@ -1,5 +1,7 @@
 #include "drive/nvme_health.h"
 #include "drive/nvme_query.h"
+#include "drive/simulation/drive_description.h"
+#include "simulated_test_support.h"
 #include "status/nvme_status.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,26 @@ TEST(NVMeIdentify, TextsAtTheirOffsets)
     EXPECT_EQ(status.SerialNumber(), "S4EWNX0N123456A");
     EXPECT_EQ(status.FirmwareVersion(), "2B2QEXM7");
     EXPECT_EQ(status.ControllerKind(), kNVMeKind);
+}
+
+// WCTEMP and CCTEMP, little-endian kelvin; the simulated drive's description writes them there.
+TEST(NVMeIdentify, TemperatureLimitsAtTheirOffsets)
+{
+    Bytes identify(4096, 0);
+    identify[266] = 0x57;  // 343 K, 70 C
+    identify[267] = 0x01;
+    identify[268] = 0x61;  // 353 K, 80 C
+    identify[269] = 0x01;
+    const nvme::TemperatureLimits limits = nvme::ReadTemperatureLimits(identify.data());
+    EXPECT_EQ(limits.warning, 343);
+    EXPECT_EQ(limits.critical, 353);
+    EXPECT_EQ(nvme::ReadTemperatureLimits(Bytes(4096, 0).data()).warning, 0) << "none reported";
+
+    const DriveDescription drive =
+        Describe("[disk]\nnumber = 6\n[nvme]\nwarning-temperature = 343\ncritical-temperature = 353\n");
+    const nvme::TemperatureLimits described = nvme::ReadTemperatureLimits(drive.nvme.identify.data());
+    EXPECT_EQ(described.warning, 343);
+    EXPECT_EQ(described.critical, 353);
 }
 
 // The SMART / Health Information log written by offset, as the NVMe base standard lays it out.

@@ -28,6 +28,8 @@ counter 208 300
 attribute 234 current=100 average=300 maximum=600
 attribute 235 good=16000 system=256
 attribute 233 ecc-fails=0
+[thresholds]
+threshold 234 10
 )";
 
 struct Answer {
@@ -118,6 +120,15 @@ const CommandCase kCommandCases[] = {
      SimulatedCommand::Refused},
     {"READ DATA with cBufferSize 528", kReceiveDriveData, [](auto& b) { b[0] = 0x10; b[1] = 2; }, ReadDataBlock, 33,
      528, SimulatedCommand::Refused},
+    {"READ THRESHOLDS as sent", kReceiveDriveData, Keep, ThresholdsBlock, 33, 528, SimulatedCommand::ReadThresholds},
+    {"READ THRESHOLDS with Features 0xD2", kReceiveDriveData, [](auto& b) { b[4] = 0xD2; }, ThresholdsBlock, 33, 528,
+     SimulatedCommand::Refused},
+    {"READ THRESHOLDS with the drive number", kReceiveDriveData, [](auto& b) { b[12] = 3; }, ThresholdsBlock, 33,
+     528, SimulatedCommand::Refused},
+    {"READ THRESHOLDS through the send code", kSendDriveCommand, Keep, ThresholdsBlock, 33, 528,
+     SimulatedCommand::Refused},
+    {"READ THRESHOLDS with output length 512", kReceiveDriveData, Keep, ThresholdsBlock, 33, 512,
+     SimulatedCommand::Refused},
     {"IDENTIFY as sent to odd drive 3", kReceiveDriveData, Keep, IdentifyOdd, 33, 528, SimulatedCommand::Identify},
     {"IDENTIFY with Device/Head 0xA0 to drive 3", kReceiveDriveData, [](auto& b) { b[9] = 0xA0; }, IdentifyOdd, 33,
      528, SimulatedCommand::Refused},

@@ -97,6 +97,11 @@ inline std::vector<std::uint8_t> ReadDataBlock()
     return CommandBlock(512, {0xD0, 1, 1, 0x4F, 0xC2, 0x00, 0xB0}, 0);
 }
 
+inline std::vector<std::uint8_t> ThresholdsBlock()
+{
+    return CommandBlock(512, {0xD1, 1, 1, 0x4F, 0xC2, 0x00, 0xB0}, 0);
+}
+
 inline std::vector<std::uint8_t> IdentifyBlock(std::uint8_t deviceHead, std::uint8_t driveNumber)
 {
     return CommandBlock(512, {0, 0, 0, 0, 0, deviceHead, 0xEC}, driveNumber);

@@ -42,6 +42,10 @@ bool SendRead(int drive)
     ata::SENDCMDOUTPARAMS out;
     return ReadSmartData(drive, out);
 }
+bool SendThresholds(int drive)
+{
+    return ReadSmartThresholds(drive).State() != ThresholdsState::Refused;
+}
 bool SendIdentify(int drive)
 {
     IdentifySector sector;
@@ -53,6 +57,7 @@ TEST(SmartCommands, EachCommandSendsExactlyItsBlock)
     const SentCase cases[] = {
         {"enable", SendEnable, 5, 0x0007C084, Block(32, 0, {0xD8, 1, 1, 0x4F, 0xC2, 0, 0xB0}, 0), 16},
         {"read data", SendRead, 5, 0x0007C088, Block(33, 512, {0xD0, 1, 1, 0x4F, 0xC2, 0, 0xB0}, 0), 528},
+        {"read thresholds", SendThresholds, 5, 0x0007C088, Block(33, 512, {0xD1, 1, 1, 0x4F, 0xC2, 0, 0xB0}, 0), 528},
         {"identify odd", SendIdentify, 1, 0x0007C088, Block(33, 512, {0, 0, 0, 0, 0, 0xB0, 0xEC}, 1), 528},
         {"identify even", SendIdentify, 2, 0x0007C088, Block(33, 512, {0, 0, 0, 0, 0, 0xA0, 0xEC}, 2), 528},
     };

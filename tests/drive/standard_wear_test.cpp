@@ -29,9 +29,7 @@ SmartSectorBuilder& Standard(SmartSectorBuilder& sector, std::uint8_t id, std::u
 
 StandardWearValues Decode(const SmartSectorBuilder& sector, const WearRule& rule)
 {
-    StandardWearValues values;
-    DecodeStandardWear(sector.Data(), rule, values);
-    return values;
+    return DecodeStandardWear(sector.Data(), rule);
 }
 
 // A Samsung 850 EVO as its attribute table reads: 177 normalized 99 with an average of 12 erase
@@ -109,10 +107,16 @@ TEST(StandardWear, LifeUsed)
         {"past the rated count", Rule({173}, WearSource::RawEraseCount, 3000), 1, 4500, true, 15000},
         {"the largest raw count", Rule({173}, WearSource::RawEraseCount, 1), 1, 0xFFFFFFFFFFFFu, true,
          std::numeric_limits<std::uint32_t>::max()},
+        {"percent used, normalized", Rule({230}, WearSource::NormalizedUsed), 3, 0, true, 300},
+        {"percent used past 100 is no normalized figure", Rule({230}, WearSource::NormalizedUsed), 101, 0, false, 0},
+        // An MX500's 202: the normalized value wrapped to 230, the raw value the percent used.
+        {"percent used, raw", Rule({202}, WearSource::RawUsed), 230, 7, true, 700},
+        {"raw percent used past the rating", Rule({202}, WearSource::RawUsed), 0, 130, true, 13000},
+        {"a rule of no wear", Rule({}, WearSource::None), 100, 0, false, 0},
     };
     for (const Case& c : cases) {
         WearReading reading;
-        reading.id = c.rule.wearIds[0];
+        reading.id = c.rule.wearIds.empty() ? 173 : c.rule.wearIds[0];
         reading.normalized = c.normalized;
         reading.raw = c.raw;
         const LifeUsed used = ComputeLifeUsed(reading, c.rule);
@@ -133,20 +137,52 @@ TEST(StandardWear, TheFirstReportedIdOfTheRuleGivesTheWear)
     EXPECT_EQ(values.others.count(177), 0u);
 }
 
-TEST(StandardWear, AbsentAttributesKeepTheirValuesAndTheLaterOfTwoWins)
+// An Intel 335 reports neither 194 nor 190, nor 197 to 199: those values are absent, not 0.
+TEST(StandardWear, AbsentAttributesAreAbsentAndTheLaterOfTwoWins)
 {
+    SmartSectorBuilder sector;
+    Standard(sector, 12, 100, {4, 0, 0, 0, 0, 0});
+    Standard(sector, 12, 100, {5, 0, 0, 0, 0, 0});
+    Standard(sector, 233, 98, {0, 0, 0, 0, 0, 0});
+    const StandardWearValues values = Decode(sector, Rule({233}));
+    EXPECT_EQ(values.powerCycles, 5u);
+    EXPECT_EQ(values.lifeUsed.hundredths, 200u);
+    EXPECT_FALSE(values.reallocatedSectors);
+    EXPECT_FALSE(values.powerOnHours);
+    EXPECT_FALSE(values.temperature);
+    EXPECT_FALSE(values.pendingSectors);
+    EXPECT_FALSE(values.offlineUncorrectable);
+    EXPECT_FALSE(values.crcErrors);
+}
+
+// A drive whose table loses its wear attribute between two reads: the second read has no wear
+// figure and none of the first read's values.
+TEST(SATAWearStatus, EachReadIsDecodedFromNothing)
+{
+    WearTable table;
+    WearRule rule = Rule({231});
+    table.Append(rule);
     SmartSectorBuilder first;
     Standard(first, 5, 100, {7, 0, 0, 0, 0, 0});
+    Standard(first, 194, 100, {35, 0, 0, 0, 0, 0});
     Standard(first, 231, 80, {0, 0, 0, 0, 0, 0});
-    StandardWearValues values = Decode(first, Rule({231}));
     SmartSectorBuilder second;
     Standard(second, 12, 100, {4, 0, 0, 0, 0, 0});
-    Standard(second, 12, 100, {5, 0, 0, 0, 0, 0});
-    DecodeStandardWear(second.Data(), Rule({231}), values);
-    EXPECT_EQ(values.reallocatedSectors, 7u);
-    EXPECT_EQ(values.powerCycles, 5u);
-    EXPECT_EQ(values.wear.normalized, 80);
-    EXPECT_EQ(values.lifeUsed.hundredths, 2000u);
+
+    CSATAWearStatus status;
+    status.SetModel("Any SSD");
+    ASSERT_TRUE(status.InitFromSmart(first.Data(), table));
+    status.UpdateFromSmart(first.Data());
+    EXPECT_EQ(status.LifeUsedColumn(), 2000u);
+    status.UpdateFromSmart(second.Data());
+    EXPECT_EQ(status.WearId(), 0u);
+    EXPECT_FALSE(status.LifeUsedValid());
+    EXPECT_FALSE(status.HasEraseCounts());
+    EXPECT_EQ(status.LifeUsedColumn(), 0u);
+    EXPECT_EQ(status.LifeUsedHundredths(), 2000u);  // the fitted figure repeats the last valid one
+    EXPECT_FALSE(status.Values().reallocatedSectors);
+    EXPECT_FALSE(status.Values().temperature);
+    EXPECT_EQ(status.PowerCycles(), 4u);
 }
 
 TEST(StandardWear, Gigabytes)
@@ -233,22 +269,26 @@ TEST(StandardWear, RealDriveReadingsThroughTheShippedTable)
         {"KINGSTON SA400S37240G", {231, 95, 0}, {241, 100, 1500}, 500, 1610},
         // Samsung: 177 wear leveling count 99 (12 cycles on average); 241 total LBAs written.
         {"Samsung SSD 850 EVO 250GB", {177, 99, 12}, {241, 99, 19531250}, 100, 10},
-        // MX500: 202 percent lifetime remaining 91.
+        // MX500: 202's raw value is the percent used, 9 here (its normalized value 91).
         {"CT500MX500SSD1", {202, 91, 9}, {246, 100, 0}, 900, 0},
+        // An MX500 whose normalized 202 wrapped past 100 to 230: the raw value still says 7.
+        {"CT1000MX500SSD1", {202, 230, 7}, {246, 100, 0}, 700, 0},
+        // SanDisk SSD i100: 230 is the percent of the rated program/erase count used (3 when new).
+        {"SanDisk SSD i100 24GB", {230, 3, 0}, {241, 100, 100}, 300, 107},
         // OCZ Barefoot 3: 233 remaining lifetime percent 94; 241 host writes in GiB.
         {"OCZ-VECTOR150", {233, 94, 94}, {241, 100, 7000}, 600, 7516},
         // SK hynix enterprise: 231 SSD life left 97; 241 lifetime writes in GiB.
         {"HFS480G32FEH-7410A", {231, 97, 0}, {241, 100, 2000}, 300, 2147},
     };
     for (const Case& c : cases) {
-        const WearRule* rule = table.Find(c.model);
-        ASSERT_NE(rule, nullptr) << c.model;
         SmartSectorBuilder sector;
         Standard(sector, c.wear.id, c.wear.normalized, {static_cast<std::uint8_t>(c.wear.raw), 0, 0, 0, 0, 0});
         const std::uint32_t w = c.writes.raw;
         Standard(sector, c.writes.id, c.writes.normalized,
                  {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w >> 16),
                   static_cast<std::uint8_t>(w >> 24), 0, 0});
+        const WearRule* rule = FindFittingRule(table, c.model, sector.Data());
+        ASSERT_NE(rule, nullptr) << c.model;
         const StandardWearValues values = Decode(sector, *rule);
         EXPECT_EQ(values.wear.id, c.wear.id) << c.model;
         EXPECT_TRUE(values.lifeUsed.valid) << c.model;

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WearTable table;
     LoadWearTable(stream, table);
     for (const WearRule& rule : table.Rules()) {
-        if (rule.pattern.empty() || rule.wearIds.empty() ||
-            (rule.source == WearSource::RawEraseCount && rule.ratedEraseCount == 0)) {
+        if (rule.pattern.empty() || (rule.wearIds.empty() != (rule.source == WearSource::None)) ||
+            (rule.source == WearSource::RawEraseCount && (rule.ratedEraseCount == 0) == (rule.ratedCountId == 0))) {
             __builtin_trap();
         }
         if (!MatchModelPattern(rule.pattern, rule.pattern) && rule.pattern.find_first_of("*?") == std::string::npos) {
@@ -23,14 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::string model = text.substr(0, 40);
-    if (const WearRule* rule = table.Find(model)) {
-        std::uint8_t sector[ata::kSectorSize] = {};
-        std::memcpy(sector, data, size < sizeof sector ? size : sizeof sector);
-        SmartData smart;
-        smart.Assign(sector);
-        StandardWearValues values;
-        DecodeStandardWear(smart, *rule, values);
-        if (values.lifeUsed.valid && rule->source == WearSource::NormalizedLeft && values.lifeUsed.hundredths > 10000) {
+    std::uint8_t sector[ata::kSectorSize] = {};
+    std::memcpy(sector, data, size < sizeof sector ? size : sizeof sector);
+    SmartData smart;
+    smart.Assign(sector);
+    if (const WearRule* rule = FindFittingRule(table, model, smart)) {
+        const StandardWearValues values = DecodeStandardWear(smart, *rule);
+        const bool normalized = rule->source == WearSource::NormalizedLeft || rule->source == WearSource::NormalizedUsed;
+        if (values.lifeUsed.valid && (rule->source == WearSource::None || (normalized && values.lifeUsed.hundredths > 10000))) {
             __builtin_trap();
         }
         std::uint64_t gigabytes = 0;

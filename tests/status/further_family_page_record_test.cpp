@@ -1,5 +1,6 @@
 // Natively the page calls are recorded: the standard-wear SATA snapshot fills the third page
 // and the NVMe snapshot the fourth, which the drive window has only with AllSSDs.
+#include "resources/resource.h"
 #include "status/page_controls_record.h"
 #include "status/qx_nvme_status.h"
 #include "status/qx_sata_wear_status.h"
@@ -66,6 +67,10 @@ TEST(FurtherFamilyPage, TheSATAPageIsTheThird)
     EXPECT_EQ(filled.texts.at(40304), L"Unknown");
     EXPECT_EQ(filled.numbers.at(40305), 2u);
     EXPECT_EQ(filled.numbers.at(40215), 19810u);
+    // The drive reports no temperature and no CRC error count: "Unknown", not 0.
+    EXPECT_EQ(filled.texts.at(IDC_WEAR_TEMPERATURE), L"Unknown");
+    EXPECT_EQ(filled.texts.at(IDC_WEAR_CRC), L"Unknown");
+    EXPECT_EQ(filled.numbers.count(IDC_WEAR_TEMPERATURE), 0u);
 }
 
 TEST(FurtherFamilyPage, TheNVMePageIsTheFourth)

@@ -24,7 +24,8 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// A Samsung 840 EVO of three years: wear 177 normalized 97 with 38 erase cycles on average.
+// A Samsung 840 EVO of three years: wear 177 normalized 97 with 38 erase cycles on average. It
+// reports 199 but neither 197 nor 198.
 CSATAWearStatus Samsung()
 {
     WearRule rule;
@@ -45,6 +46,7 @@ CSATAWearStatus Samsung()
     values.powerOnHours = 17012;
     values.powerCycles = 1540;
     values.temperature = 33;
+    values.crcErrors = 0;
     values.hostWrites = 23849129472u;
     values.hasHostWrites = true;
     values.others = {{179, 0}, {235, 61}};
@@ -102,8 +104,8 @@ TEST(SATAWearSnapshot, Report)
         "Power On Hours:              17012",
         "Power Cycle Count:           1540",
         "Temperature:                 33",
-        "Current Pending Sectors:     0",
-        "Offline Uncorrectable:       0",
+        "Current Pending Sectors:     Unknown",
+        "Offline Uncorrectable:       Unknown",
         "UDMA CRC Error Count:        0",
         "Host Writes:                 12210GB",  // 23,849,129,472 sectors of 512 bytes
         "Host Reads:                  Unknown",
@@ -112,6 +114,36 @@ TEST(SATAWearSnapshot, Report)
     };
     EXPECT_EQ(Lines(Report(CQXSATAWearStatus(Samsung()), false)), expected);
     EXPECT_EQ(Lines(Report(CQXSATAWearStatus(Samsung()), true)).size(), expected.size() - 1);
+}
+
+// A value the drive does not report is "Unknown", never 0, in the report, and 0 in the history
+// row, whose format has no empty field. An Intel 335 reports no temperature, an OCZ Trion no
+// wear figure to trust.
+TEST(SATAWearSnapshot, ValuesTheDriveDoesNotReport)
+{
+    CSATAWearStatus intel = Samsung();
+    StandardWearValues values = intel.Values();
+    values.temperature.reset();
+    values.reallocatedSectors.reset();
+    intel.SetValues(values);
+    const std::string report = Report(CQXSATAWearStatus(intel), false);
+    EXPECT_NE(report.find("\r\nTemperature:                 Unknown\r\n"), std::string::npos);
+    EXPECT_NE(report.find("\r\nReallocated Sectors:         Unknown\r\n"), std::string::npos);
+    EXPECT_EQ(intel.Temperature(), 0u);
+
+    WearRule none;
+    none.pattern = "OCZ-TRION1?0";
+    none.source = WearSource::None;
+    CSATAWearStatus trion = intel;
+    trion.SetRule(none);
+    values.wear = {};
+    values.lifeUsed = {};
+    trion.SetValues(values);
+    const std::vector<std::string> lines = Lines(Report(CQXSATAWearStatus(trion), false));
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[6], "Wear Attribute:              None");
+    EXPECT_EQ(lines[7], "Life: not reported");
+    EXPECT_FALSE(trion.HasEraseCounts());
 }
 
 TEST(SATAWearSnapshot, AWearValueOutsideAPercentIsShownAsReadAndKeepsTheFittedLife)

@@ -78,8 +78,8 @@ void DriveWindow::AddNewDrives()
     }
 }
 
-// The drive that needs attention first, by the histories read back. No drive has a health verdict
-// yet.
+// The drive that needs attention first, by the histories read back: the window does not judge
+// the drives' health (no verdict is gathered for it yet), so the verdicts stay absent.
 WPARAM DriveWindow::FirstDrive() const
 {
     std::vector<DriveAttention> drives(smart_.Statuses().size());

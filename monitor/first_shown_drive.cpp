@@ -8,7 +8,7 @@ namespace {
 // Orders by verdict first (none below every verdict), then by history.
 auto Rank(const DriveAttention& drive)
 {
-    return std::make_tuple(drive.verdictSeverity.has_value(), drive.verdictSeverity.value_or(0),
+    return std::make_tuple(drive.verdict.has_value(), drive.verdict ? Severity(*drive.verdict) : 0,
                            drive.historyPoints);
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // Which drive the drive window shows when it first opens: the one that needs attention first.
+#include "analysis/health_verdict.h"
+
 #include <cstddef>
 #include <optional>
 #include <vector>
 
 // What the choice knows of one drive, in drive index order.
 struct DriveAttention {
-    // How badly the drive's health verdict asks for attention (higher is worse); absent while the
-    // drive has no verdict, which ranks below every verdict.
-    std::optional<int> verdictSeverity;
+    // The drive's health verdict, ranked by Severity (Bad, Caution, Unknown, Good); absent while
+    // none has been judged, which ranks below every verdict.
+    std::optional<HealthLevel> verdict;
     // The points of its history (logged rows read back and appended).
     std::size_t historyPoints = 0;
 };

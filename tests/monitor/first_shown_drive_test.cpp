@@ -15,7 +15,11 @@ struct Case {
     std::size_t shown;
 };
 
-const std::optional<int> kNoVerdict;
+const std::optional<HealthLevel> kNoVerdict;
+constexpr HealthLevel kGood = HealthLevel::Good;
+constexpr HealthLevel kCaution = HealthLevel::Caution;
+constexpr HealthLevel kBad = HealthLevel::Bad;
+constexpr HealthLevel kUnknown = HealthLevel::Unknown;
 
 class FirstShownDriveCase : public testing::TestWithParam<Case> {};
 
@@ -33,9 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LongestHistoryFirstWithoutVerdicts", {{kNoVerdict, 0}, {kNoVerdict, 0}, {kNoVerdict, 365}, {kNoVerdict, 12}}, 2},
         Case{"EqualHistoriesKeepTheListOrder", {{kNoVerdict, 5}, {kNoVerdict, 9}, {kNoVerdict, 9}}, 1},
         Case{"NoHistoryAnywhereShowsTheFirst", {{kNoVerdict, 0}, {kNoVerdict, 0}}, 0},
-        Case{"WorstVerdictBeatsALongerHistory", {{1, 400}, {3, 2}, {2, 50}}, 1},
-        Case{"EqualVerdictsGoByHistory", {{2, 10}, {2, 30}, {0, 99}}, 1},
-        Case{"AnyVerdictRanksAboveNone", {{kNoVerdict, 500}, {0, 1}}, 1}),
+        Case{"WorstVerdictBeatsALongerHistory", {{kGood, 400}, {kBad, 2}, {kCaution, 50}}, 1},
+        Case{"CautionBeatsUnknownBeatsGood", {{kGood, 90}, {kUnknown, 10}, {kCaution, 1}}, 2},
+        Case{"UnknownBeatsGood", {{kGood, 90}, {kUnknown, 10}}, 1},
+        Case{"EqualVerdictsGoByHistory", {{kCaution, 10}, {kCaution, 30}, {kGood, 99}}, 1},
+        Case{"AnyVerdictRanksAboveNone", {{kNoVerdict, 500}, {kGood, 1}}, 1}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,6 +32,8 @@ constexpr std::int32_t kPointUsed = 2;
 constexpr std::int32_t kLimitAllData = 0;
 constexpr std::int32_t kLimitNewestChanges = 1;  // the newest limit count changes
 constexpr std::int32_t kLimitLastDays = 2;       // the changes of the last limit days days
+constexpr std::uint32_t kDefaultLimitCount = 100;
+constexpr std::int32_t kDefaultLimitDays = 30;
 
 class CLifeSpanEstimation {
 public:
@@ -54,6 +56,6 @@ public:
 
 private:
     std::int32_t limitType_ = kLimitNewestChanges;
-    std::uint32_t limitCount_ = 100;
-    std::int32_t limitDays_ = 30;
+    std::uint32_t limitCount_ = kDefaultLimitCount;
+    std::int32_t limitDays_ = kDefaultLimitDays;
 };

@@ -11,6 +11,7 @@
 #include "util/debug_log.h"
 #include "util/double_precision.h"
 #include "util/exe_directory.h"
+#include "util/line_end.h"
 #include "util/text_convert.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ namespace {
 
 constexpr wchar_t kLogExtension[] = L".csv";
 constexpr wchar_t kOldLogExtension[] = L".log";
-constexpr char kLineEnd[] = "\r\n";
 constexpr int kHeaderLines = 2;
 constexpr std::size_t kMinimumGrowth = 256;
 constexpr char kPushbackTrace[] = "ReadLog pushback: ";

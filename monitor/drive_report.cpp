@@ -6,12 +6,12 @@
 #include "status/nvme_status.h"
 #include "status/sata_wear_status.h"
 #include "util/clock.h"
+#include "util/line_end.h"
 
 #include <sstream>
 
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
 constexpr char kHeaderRule[] = "-------";
 // Labels padded to the report's value column, as in the drives' own reports.
 constexpr char kExpectedLabel[] = "Expected T.E.C.:             ";

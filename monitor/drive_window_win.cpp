@@ -50,11 +50,6 @@ DriveWindow::DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger)
 {
 }
 
-bool DriveWindow::IsChecked(int control) const
-{
-    return IsDlgButtonChecked(Window(), control) == BST_CHECKED;
-}
-
 const EraseCountGraphInput& DriveWindow::GraphInput()
 {
     static const EraseCountGraphInput kNoInput;
@@ -136,8 +131,8 @@ void DriveWindow::OnInitDialog()
     initialised_ = true;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    CheckDlgButton(window, IDC_DRIVE_HIDE_SERIAL, ReadHideSerialSetting() ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(window, IDC_DRIVE_DISABLE_TOOLTIPS, ReadDisableTooltipsSetting() ? BST_CHECKED : BST_UNCHECKED);
+    SetChecked(IDC_DRIVE_HIDE_SERIAL, ReadHideSerialSetting());
+    SetChecked(IDC_DRIVE_DISABLE_TOOLTIPS, ReadDisableTooltipsSetting());
     AddNewDrives();
     SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, 0, 0);
     CreatePages();

@@ -57,7 +57,6 @@ private:
     HWND CreatePage(int page);
     void CreatePages();
     void PlacePages(UINT flags);
-    bool IsChecked(int control) const;
 
     HINSTANCE instance_;
     CQXSmart& smart_;

@@ -1,6 +1,6 @@
 #include "monitor/erase_count_graph_win.h"
 
-#include "monitor/gdi_objects_win.h"
+#include "util/scoped_handle_win.h"
 #include "util/window_dpi_win.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
@@ -49,16 +49,17 @@ struct OperationPainter {
             FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));  // a system brush: not ours to delete
             return;
         }
-        const GdiObject<HBRUSH> brush(CreateSolidBrush(ColourOf(op.colour)));
-        FillRect(dc, &rect, brush.get());
+        const ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(ColourOf(op.colour)));
+        FillRect(dc, &rect, brush.Get());
     }
 
     void operator()(const RectangleOperation& op) const
     {
-        const GdiObject<HPEN> pen(CreatePen(op.width > 1 ? PS_INSIDEFRAME : PS_SOLID, op.width, ColourOf(op.outline)));
-        const GdiObject<HBRUSH> brush(op.filled ? CreateSolidBrush(ColourOf(op.fill)) : nullptr);
-        const ScopedSelection penSelection(dc, pen.get());
-        const ScopedSelection brushSelection(dc, op.filled ? static_cast<HGDIOBJ>(brush.get())
+        const ScopedGdiObject<HPEN> pen(
+            CreatePen(op.width > 1 ? PS_INSIDEFRAME : PS_SOLID, op.width, ColourOf(op.outline)));
+        const ScopedGdiObject<HBRUSH> brush(op.filled ? CreateSolidBrush(ColourOf(op.fill)) : nullptr);
+        const ScopedSelection penSelection(dc, pen.Get());
+        const ScopedSelection brushSelection(dc, op.filled ? static_cast<HGDIOBJ>(brush.Get())
                                                            : GetStockObject(NULL_BRUSH));
         Rectangle(dc, op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
     }
@@ -78,8 +79,8 @@ struct OperationPainter {
 
     void operator()(const LineOperation& op) const
     {
-        const GdiObject<HPEN> pen(CreateLinePen(op));
-        const ScopedSelection selection(dc, pen.get());
+        const ScopedGdiObject<HPEN> pen(CreateLinePen(op));
+        const ScopedSelection selection(dc, pen.Get());
         MoveToEx(dc, op.from.x, op.from.y, nullptr);
         LineTo(dc, op.to.x, op.to.y);
     }
@@ -94,34 +95,12 @@ struct OperationPainter {
     }
 };
 
-// BeginPaint and, however the painting ends, EndPaint: a paint that failed must still validate
-// the control, or WM_PAINT would come back at once, again and again.
-class ScopedPaint {
-public:
-    explicit ScopedPaint(HWND control) : control_(control), dc_(BeginPaint(control, &paint_)) {}
-    ~ScopedPaint()
-    {
-        if (dc_ != nullptr) {
-            EndPaint(control_, &paint_);
-        }
-    }
-    ScopedPaint(const ScopedPaint&) = delete;
-    ScopedPaint& operator=(const ScopedPaint&) = delete;
-
-    HDC Dc() const { return dc_; }
-
-private:
-    HWND control_;
-    PAINTSTRUCT paint_{};
-    HDC dc_;
-};
-
 }  // namespace
 
 GraphFonts::GraphFonts(int dpi) : dpi_(dpi)
 {
     for (const GraphFont font : {GraphFont::Label, GraphFont::Date, GraphFont::TEC, GraphFont::Rate}) {
-        fonts_[static_cast<int>(font)].reset(Create(FontSpecOf(font, dpi)));
+        fonts_[static_cast<int>(font)].Reset(Create(FontSpecOf(font, dpi)));
     }
 }
 

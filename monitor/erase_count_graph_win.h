@@ -3,7 +3,7 @@
 // replaced by the graph's, which paints the graph and pans and zooms it with the mouse, and
 // passes every other message on to the procedure the control had.
 #include "analysis/erase_count_graph.h"
-#include "monitor/gdi_objects_win.h"
+#include "util/scoped_handle_win.h"
 
 #include <windows.h>
 
@@ -17,14 +17,14 @@ using GraphInputSource = std::function<const EraseCountGraphInput&()>;
 class GraphFonts {
 public:
     explicit GraphFonts(int dpi);
-    HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].get(); }
+    HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].Get(); }
     int Dpi() const { return dpi_; }
 
 private:
     static HFONT Create(const GraphFontSpec& font);
 
     int dpi_;
-    GdiObject<HFONT> fonts_[4];
+    ScopedGdiObject<HFONT> fonts_[4];
 };
 
 // Carries out the operations on dc with the fonts.

@@ -13,6 +13,7 @@
 #include "monitor/settings_dialog_win.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_load.h"
+#include "monitor/settings_table.h"
 #include "monitor/system_logon_start.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/optimizer_texts.h"
@@ -162,7 +163,7 @@ void MainWindow::SetUp()
     menu_.Load(instance_, IDR_NOTIFY_MENU);
     StartTimer();
     diskNotification_.Register(window_);
-    menu_.Apply(InitialNotificationMenuState(file_.ReadInt(kGeneralSection, kStartUpKey, kDefaultStartUp),
+    menu_.Apply(InitialNotificationMenuState(ReadSettingNumber(file_, kStartUpKey),
                                              GetWindowsVersion()));
     driveWindow_ = std::make_unique<DriveWindow>(instance_, CQXSmart::Instance(), CQXLogger::Instance());
     driveWindow_->Create(window_);

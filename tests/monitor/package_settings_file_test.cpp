@@ -1,0 +1,66 @@
+// The release package's QXMonitor.ini (tools/package/QXMonitor.ini) names every key a person may
+// set, in its section, commented out with the settings table's default, so that the file sets
+// nothing and tells the truth; StartUp, which only the menu may write, it leaves out.
+#include "monitor/settings_table.h"
+#include "util/text_convert.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+// "Section/Key" of each ";Key=value" line, with its value; and the active "Key=value" lines.
+struct IniLines {
+    std::map<std::string, std::string> commented;
+    std::map<std::string, std::string> active;
+};
+
+IniLines ReadIni()
+{
+    std::ifstream file(QX_PACKAGE_INI_PATH);
+    IniLines lines;
+    std::string section;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.rfind("[", 0) == 0 && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            continue;
+        }
+        const bool commented = line.rfind(";", 0) == 0;
+        const std::string body = commented ? line.substr(1) : line;
+        const std::size_t equals = body.find('=');
+        if (equals == std::string::npos || body.find(' ') < equals) {
+            continue;  // a comment in words
+        }
+        (commented ? lines.commented : lines.active)[section + "/" + body.substr(0, equals)] = body.substr(equals + 1);
+    }
+    return lines;
+}
+
+TEST(PackageSettingsFile, CommentsEveryKeyWithItsDefaultAndSetsNone)
+{
+    const IniLines ini = ReadIni();
+    ASSERT_FALSE(ini.commented.empty()) << QX_PACKAGE_INI_PATH;
+    EXPECT_TRUE(ini.active.empty()) << ini.active.begin()->first;
+    std::size_t named = 0;
+    for (const SettingRow& row : SettingsTable()) {
+        const std::string name = ToNarrow(row.section) + "/" + ToNarrow(row.key);
+        const auto found = ini.commented.find(name);
+        if (std::wstring(row.key) == L"StartUp") {
+            EXPECT_EQ(found, ini.commented.end()) << "the menu writes StartUp";
+            continue;
+        }
+        ASSERT_NE(found, ini.commented.end()) << name << " is missing";
+        EXPECT_EQ(found->second, ToNarrow(DefaultText(row))) << name;
+        ++named;
+    }
+    EXPECT_EQ(ini.commented.size(), named) << "a key the settings table does not know";
+}
+
+}  // namespace

@@ -73,8 +73,9 @@ void DriveWindow::AddNewDrives()
     }
 }
 
-// The drive that needs attention first, by the histories read back: the window does not judge
-// the drives' health (no verdict is gathered for it yet), so the verdicts stay absent.
+// The drive that needs attention first, by the histories read back. The verdicts stay absent
+// while the window does not show them: a drive chosen for its verdict would open on a graph
+// that says nothing of why.
 WPARAM DriveWindow::FirstDrive() const
 {
     std::vector<DriveAttention> drives(smart_.Statuses().size());

@@ -2,6 +2,7 @@
 // painting itself (GDI) is the drive window's.
 #include "analysis/erase_count_graph.h"
 #include "analysis/erase_count_graph_markers.h"
+#include "analysis/graph_palette.h"
 #include "analysis/graph_label_layout.h"
 #include "analysis/tec_date_text.h"
 #include "util/day_number.h"
@@ -15,22 +16,10 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace {
 
-const GraphColour kButtonFace{0, 0, 0, true};
-constexpr GraphColour kWhite = Rgb(255, 255, 255);
-constexpr GraphColour kBlack = Rgb(0, 0, 0);
-constexpr GraphColour kGrid = Rgb(64, 64, 64);
-constexpr GraphColour kGrey = Rgb(128, 128, 128);
-constexpr GraphColour kAverageUsed = Rgb(0, 255, 0);
-constexpr GraphColour kAverageOther = Rgb(150, 255, 150);
-constexpr GraphColour kMaximumUsed = Rgb(255, 0, 0);
-constexpr GraphColour kMaximumOther = Rgb(255, 150, 150);
-constexpr GraphColour kAverageLine = Rgb(128, 255, 128);
-constexpr GraphColour kMaximumLine = Rgb(255, 128, 128);
-constexpr GraphColour kPresent = Rgb(103, 186, 195);
-constexpr GraphColour kPresentText = Rgb(0, 129, 184);
 
 // Lengths in pixels at 96 DPI, scaled to the control's DPI where they are used.
 constexpr int kUsedMarkerSize = 7;
@@ -94,6 +83,14 @@ std::string RateText(const EraseCountGraphInput& input, const GraphSeries& serie
     return text.str();
 }
 
+// The TEC text's two parts: "TEC: " and the date, then the write volume (or the life used per
+// day) of the series the estimate follows.
+std::pair<std::string, std::string> TecTexts(const EraseCountGraphInput& input)
+{
+    const GraphSeries& series = input.useMax ? input.maximum : input.average;
+    return {"TEC: " + TecDateText(series.estimation), RateText(input, series)};
+}
+
 // A horizontal grid line and its value's label.
 struct ValueRow {
     int row;
@@ -104,15 +101,15 @@ struct ValueRow {
 class GraphDrawing {
 public:
     GraphDrawing(GraphOperations& operations, const GraphRect& plot, const GraphView& view,
-                 const GraphTextMeasure& measure, const GraphScale& scale)
-        : ops_(operations), plot_(plot), view_(view), measure_(measure), scale_(scale)
+                 const GraphTextMeasure& measure, const GraphScale& scale, const GraphPalette& palette)
+        : ops_(operations), plot_(plot), view_(view), measure_(measure), scale_(scale), palette_(palette)
     {
     }
 
     void Background(const GraphRect& client)
     {
-        ops_.push_back(FillOperation{client, kButtonFace});
-        ops_.push_back(RectangleOperation{plot_, kWhite, true, kWhite, scale_.LineWidth()});
+        ops_.push_back(FillOperation{client, palette_.background});
+        ops_.push_back(RectangleOperation{plot_, palette_.plot, true, palette_.plot, scale_.LineWidth()});
     }
 
     // lifeUsed: the values are hundredths of a percent, labelled in percent.
@@ -124,6 +121,14 @@ public:
     void PresentTime(double now);
     void DateLabels(const GraphRect& client);
     void EstimateLine(const EstimationResult& estimation, GraphColour colour);
+    // The maximum's line, then the average's; a family with one series draws the average's.
+    void EstimateLines(const EraseCountGraphInput& input)
+    {
+        if (!input.lifeUsed) {
+            EstimateLine(input.maximum.estimation, palette_.maximumLine);
+        }
+        EstimateLine(input.average.estimation, palette_.averageLine);
+    }
     void Points(const EraseCountGraphInput& input);
     void Legend(bool lifeUsed);
     void TecText(const EraseCountGraphInput& input, const GraphRect& client);
@@ -139,22 +144,29 @@ private:
     {
         ops_.push_back(LineOperation{from, to, colour, style, scale_.LineWidth()});
     }
-    void Box(const GraphRect& rect, GraphColour outline, bool filled, GraphColour fill = kWhite)
+    // Filled boxes take the plot's colour.
+    void Box(const GraphRect& rect, GraphColour outline, bool filled)
     {
-        ops_.push_back(RectangleOperation{rect, outline, filled, fill, scale_.LineWidth()});
+        ops_.push_back(RectangleOperation{rect, outline, filled, filled ? palette_.plot : GraphColour{},
+                                          scale_.LineWidth()});
     }
-    void Text(GraphPoint at, std::string text, GraphFont font, GraphTextAlign align, GraphColour colour = kBlack)
+    void Text(GraphPoint at, std::string text, GraphFont font, GraphTextAlign align)
+    {
+        Text(at, std::move(text), font, align, palette_.label);
+    }
+    void Text(GraphPoint at, std::string text, GraphFont font, GraphTextAlign align, GraphColour colour)
     {
         ops_.push_back(TextOperation{at, std::move(text), font, align, colour});
     }
-    void Marker(GraphPoint at, int size, GraphColour colour);
-    void PointMarker(const VisibleMarker& marker);
+    void Marker(GraphPoint at, int size, GraphColour colour, GraphMarkerShape shape);
+    void PointMarker(const VisibleMarker& marker, bool oneSeries);
 
     GraphOperations& ops_;
     const GraphRect& plot_;
     const GraphView& view_;
     const GraphTextMeasure& measure_;
     const GraphScale& scale_;
+    const GraphPalette& palette_;
     // The date labels the vertical grid asks for, drawn once the present time's box is known.
     std::vector<TextOperation> dates_;
     std::optional<GraphRect> presentBox_;
@@ -202,7 +214,7 @@ int GraphDrawing::ValueLabelRoom(const std::vector<ValueRow>& rows) const
 void GraphDrawing::HorizontalGrid(const std::vector<ValueRow>& rows)
 {
     for (const ValueRow& row : rows) {
-        Line({plot_.left, row.row}, {plot_.right, row.row}, kGrid, GraphPenStyle::Dotted);
+        Line({plot_.left, row.row}, {plot_.right, row.row}, palette_.grid, GraphPenStyle::Dotted);
         Text({plot_.left, row.row + scale_.Of(kValueLabelDrop)}, row.label, GraphFont::Label,
              GraphTextAlign::RightBaseline);
     }
@@ -224,9 +236,9 @@ void GraphDrawing::VerticalGrid()
     for (int lines = 0; f <= width && IsBoundedStep(f, pixelStep, lines, plot_.Width());
          f = InDoublePrecision(f + pixelStep), day += days, ++lines) {
         const int column = plot_.left + RoundPixel(f);
-        Line({column, plot_.top}, {column, plot_.bottom}, kGrid, GraphPenStyle::Dotted);
+        Line({column, plot_.top}, {column, plot_.bottom}, palette_.grid, GraphPenStyle::Dotted);
         dates_.push_back(TextOperation{{column - scale_.Of(kDateLabelShift), plot_.bottom}, DateLabel(day),
-                                       GraphFont::Date, GraphTextAlign::RightTop, kBlack});
+                                       GraphFont::Date, GraphTextAlign::RightTop, palette_.label});
     }
 }
 
@@ -256,7 +268,7 @@ void GraphDrawing::PresentTime(double now)
     if (x < plot_.left || x >= plot_.right) {
         return;
     }
-    Line({x, plot_.top}, {x, plot_.bottom}, kPresent, GraphPenStyle::Dotted);
+    Line({x, plot_.top}, {x, plot_.bottom}, palette_.present, GraphPenStyle::Dotted);
     const std::string label = "now";
     const GraphSize size = measure_.Measure(GraphFont::Label, label);
     const int arrow = scale_.Of(kPresentArrow);
@@ -270,10 +282,10 @@ void GraphDrawing::PresentTime(double now)
         }
     }
     const int arrowEnd = labelX > x ? labelX : labelX + size.width;
-    Line({x, plot_.bottom}, {arrowEnd, plot_.bottom - arrow}, kPresent);
+    Line({x, plot_.bottom}, {arrowEnd, plot_.bottom - arrow}, palette_.present);
     presentBox_ = GraphRect{labelX - padding, labelY, labelX + size.width + padding, labelY + size.height};
-    Box(*presentBox_, kPresent, true);
-    Text({labelX, labelY}, label, GraphFont::Label, GraphTextAlign::LeftTop, kPresentText);
+    Box(*presentBox_, palette_.present, true);
+    Text({labelX, labelY}, label, GraphFont::Label, GraphTextAlign::LeftTop, palette_.presentText);
 }
 
 // The fitted line across the plot, cut where it leaves the plot at the top or the bottom.
@@ -309,24 +321,31 @@ void GraphDrawing::EstimateLine(const EstimationResult& estimation, GraphColour 
     Line(left, right, colour);
 }
 
-// A cross of two 1-pixel lines, kept inside the plot; nothing when its centre lies outside.
-void GraphDrawing::Marker(GraphPoint at, int size, GraphColour colour)
+// Two 1-pixel lines of the shape (analysis/erase_count_graph_markers.h), kept inside the plot;
+// nothing when its centre lies outside.
+void GraphDrawing::Marker(GraphPoint at, int size, GraphColour colour, GraphMarkerShape shape)
 {
     if (!(plot_.left < at.x && at.x < plot_.right && plot_.top < at.y && at.y <= plot_.bottom)) {
         return;
     }
-    const int h = scale_.Of((size - 1) / 2);
-    Line({std::max(at.x - h, plot_.left), at.y}, {std::min(at.x + h + 1, plot_.right), at.y}, colour);
-    Line({at.x, std::max(at.y - h, plot_.top)}, {at.x, std::min(at.y + h + 1, plot_.bottom)}, colour);
+    const auto [first, second] = MarkerStrokes(at, scale_.Of((size - 1) / 2), shape, plot_);
+    Line(first.from, first.to, colour);
+    Line(second.from, second.to, colour);
 }
 
-void GraphDrawing::PointMarker(const VisibleMarker& marker)
+// The average a plus, the maximum a diagonal cross: the two series differ by shape as well as by
+// colour. A family with one series draws the average's alone.
+void GraphDrawing::PointMarker(const VisibleMarker& marker, bool oneSeries)
 {
     const bool average = marker.series == GraphSeriesId::Average;
+    if (!average && oneSeries) {
+        return;
+    }
+    const GraphMarkerShape shape = MarkerShapeOf(marker.series);
     if (marker.flag == kPointUsed) {
-        Marker(marker.at, kUsedMarkerSize, average ? kAverageUsed : kMaximumUsed);
+        Marker(marker.at, kUsedMarkerSize, average ? palette_.averageUsed : palette_.maximumUsed, shape);
     } else {
-        Marker(marker.at, kOtherMarkerSize, average ? kAverageOther : kMaximumOther);
+        Marker(marker.at, kOtherMarkerSize, average ? palette_.averageOther : palette_.maximumOther, shape);
     }
 }
 
@@ -342,38 +361,51 @@ void GraphDrawing::Points(const EraseCountGraphInput& input)
         index = own.get();
     }
     for (const VisibleMarker& marker : index->Visible(input, Map())) {
-        PointMarker(marker);
+        PointMarker(marker, input.lifeUsed);
     }
 }
 
-// Wide enough for its texts in the font the system gives. The two further families have one
-// series: maximum and average are both the life used.
+// One row per series, each with its marker: wide enough for its texts in the font the system
+// gives. The two further families have one series (maximum and average are both the life used),
+// named once.
 void GraphDrawing::Legend(bool lifeUsed)
 {
-    const char* const maximum = lifeUsed ? ":Life Used [%]" : ":Maximum Erase Count";
-    const char* const average = lifeUsed ? ":Life Used [%]" : ":Average Erase Count";
+    struct Row {
+        const char* text;
+        GraphColour colour;
+        GraphMarkerShape shape;
+    };
+    std::vector<Row> rows;
+    if (lifeUsed) {
+        rows.push_back({":Life Used [%]", palette_.averageUsed, MarkerShapeOf(GraphSeriesId::Average)});
+    } else {
+        rows.push_back({":Maximum Erase Count", palette_.maximumUsed, MarkerShapeOf(GraphSeriesId::Maximum)});
+        rows.push_back({":Average Erase Count", palette_.averageUsed, MarkerShapeOf(GraphSeriesId::Average)});
+    }
     const int l = plot_.left + scale_.Of(kLegendOffset);
     const int t = plot_.top + scale_.Of(kLegendOffset);
     const int textLeft = l + scale_.Of(kLegendTextOffset);
     const int row = scale_.Of(kLegendRow);
-    const int textWidth = std::max(measure_.Measure(GraphFont::Label, maximum).width,
-                                   measure_.Measure(GraphFont::Label, average).width);
+    int textWidth = 0;
+    for (const Row& one : rows) {
+        textWidth = std::max(textWidth, measure_.Measure(GraphFont::Label, one.text).width);
+    }
     const int right = std::max(l + scale_.Of(kLegendWidth), textLeft + textWidth + scale_.LineWidth());
-    Box({l, t, right, t + scale_.Of(kLegendHeight)}, kGrey, true);
+    const int height = scale_.Of(kLegendHeight - kLegendRow * (2 - static_cast<int>(rows.size())));
+    Box({l, t, right, t + height}, palette_.legendOutline, true);
     const int inset = scale_.Of(kLegendMarkerInset);
-    Marker({l + inset, t + inset}, kLegendMarkerSize, kMaximumUsed);
-    Marker({l + inset, t + inset + row}, kLegendMarkerSize, kAverageUsed);
-    Text({textLeft, t}, maximum, GraphFont::Label, GraphTextAlign::LeftTop);
-    Text({textLeft, t + row}, average, GraphFont::Label, GraphTextAlign::LeftTop);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int rowTop = t + row * static_cast<int>(i);
+        Marker({l + inset, rowTop + inset}, kLegendMarkerSize, rows[i].colour, rows[i].shape);
+        Text({textLeft, rowTop}, rows[i].text, GraphFont::Label, GraphTextAlign::LeftTop, palette_.legendText);
+    }
 }
 
 // Centred above the plot: the date in large type, the write volume beside it a little higher,
 // framed together.
 void GraphDrawing::TecText(const EraseCountGraphInput& input, const GraphRect& client)
 {
-    const GraphSeries& series = input.useMax ? input.maximum : input.average;
-    const std::string first = "TEC: " + TecDateText(series.estimation);
-    const std::string second = RateText(input, series);
+    const auto [first, second] = TecTexts(input);
     const GraphSize one = measure_.Measure(GraphFont::TEC, first);
     const GraphSize two = measure_.Measure(GraphFont::Rate, second);
     const int frameMargin = scale_.Of(kTecFrameMargin);
@@ -383,7 +415,7 @@ void GraphDrawing::TecText(const EraseCountGraphInput& input, const GraphRect& c
     Text({s, top}, first, GraphFont::TEC, GraphTextAlign::LeftTop);
     Text({s + one.width, top + one.height - two.height - scale_.Of(kRateRise)}, second, GraphFont::Rate,
          GraphTextAlign::LeftTop);
-    Box({s - frameMargin, top, s + one.width + two.width + frameMargin, top + one.height}, kGrey, false, {});
+    Box({s - frameMargin, top, s + one.width + two.width + frameMargin, top + one.height}, palette_.tecFrame, false);
 }
 
 bool HasScale(const GraphView& view, const GraphRect& plot)
@@ -414,6 +446,12 @@ GraphFontSpec FontSpecAt96Dpi(GraphFont font)
 
 }  // namespace
 
+std::string GraphSummaryText(const EraseCountGraphInput& input)
+{
+    const auto [first, second] = TecTexts(input);
+    return first + second;
+}
+
 GraphFontSpec FontSpecOf(GraphFont font, int dpi)
 {
     GraphFontSpec scaled = FontSpecAt96Dpi(font);
@@ -429,7 +467,7 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
     LayOut(client);
     FitWhenChanged(input);
     GraphOperations operations;
-    GraphDrawing drawing(operations, plot_, view_, measure, scale_);
+    GraphDrawing drawing(operations, plot_, view_, measure, scale_, GraphPaletteFor(highContrast_));
     std::vector<ValueRow> rows;
     if (HasScale(view_, plot_)) {
         // Long values widen the left margin rather than run out of the control.
@@ -442,8 +480,7 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
         drawing.VerticalGrid();
         drawing.PresentTime(input.now);
         drawing.DateLabels(client);
-        drawing.EstimateLine(input.maximum.estimation, kMaximumLine);
-        drawing.EstimateLine(input.average.estimation, kAverageLine);
+        drawing.EstimateLines(input);
         drawing.Points(input);
     }
     drawing.Legend(input.lifeUsed);

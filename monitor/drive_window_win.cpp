@@ -5,6 +5,7 @@
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
 #include "drive/all_ssds.h"
+#include "monitor/access_key_text.h"
 #include "monitor/clipboard_session_win.h"
 #include "monitor/drive_list_text.h"
 #include "monitor/drive_report.h"
@@ -21,6 +22,7 @@
 #include "util/text_convert.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <exception>
 #include <iterator>
@@ -37,6 +39,13 @@ constexpr int kPageRaise = 5;
 // Posted to the window after the system has scaled it to a new DPI, to place the pages again.
 constexpr UINT kPlacePagesMessage = WM_APP + 1;
 constexpr int kStringCapacity = 1000;
+
+std::wstring WindowText(HWND window)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+    return text;
+}
 
 std::string LoadNarrowString(HINSTANCE instance, UINT id)
 {
@@ -128,7 +137,9 @@ void DriveWindow::CreatePages()
 void DriveWindow::OnInitDialog()
 {
     const HWND window = Window();
-    graph_.Attach(GetDlgItem(window, IDC_DRIVE_GRAPH), [this]() -> const EraseCountGraphInput& { return GraphInput(); });
+    graph_.Attach(GetDlgItem(window, IDC_DRIVE_GRAPH), [this]() -> const EraseCountGraphInput& { return GraphInput(); },
+                  WithoutAccessKey(WindowText(GetDlgItem(window, IDC_DRIVE_GRAPH_LABEL))));
+    accelerators_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDR_DRIVE_ACCELERATORS));
     initialised_ = true;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -208,6 +219,11 @@ INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM)
     case kPlacePagesMessage:
         PlacePages(SWP_NOACTIVATE);
         return TRUE;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // The colours, or the high-contrast mode, changed: the graph paints in the new ones.
+        InvalidateRect(GetDlgItem(window, IDC_DRIVE_GRAPH), nullptr, TRUE);
+        return FALSE;
     default:
         return FALSE;
     }
@@ -230,9 +246,33 @@ void DriveWindow::Show()
     SetForegroundWindow(Window());
 }
 
+bool DriveWindow::IsOwnMessage(const MSG& message) const
+{
+    return message.hwnd == Window() || IsChild(Window(), message.hwnd) != FALSE;
+}
+
+// The wheel goes to the window with the focus; over the graph it zooms the graph, whichever
+// control has the focus (the drive list would change the drive).
+bool DriveWindow::RouteWheelToGraph(const MSG& message)
+{
+    const HWND graph = GetDlgItem(Window(), IDC_DRIVE_GRAPH);
+    const POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    if (message.message != WM_MOUSEWHEEL || message.hwnd == graph || WindowFromPoint(at) != graph) {
+        return false;
+    }
+    SendMessageW(graph, WM_MOUSEWHEEL, message.wParam, message.lParam);
+    return true;
+}
+
 bool DriveWindow::HandleKeyboard(MSG& message)
 {
-    return Window() != nullptr && IsDialogMessageW(Window(), &message) != FALSE;
+    if (Window() == nullptr || !IsOwnMessage(message)) {
+        return false;
+    }
+    if (accelerators_ != nullptr && TranslateAcceleratorW(Window(), accelerators_, &message) != 0) {
+        return true;
+    }
+    return RouteWheelToGraph(message) || IsDialogMessageW(Window(), &message) != FALSE;
 }
 
 void DriveWindow::Update()

@@ -28,8 +28,10 @@ public:
     // Shows the window and brings it to the foreground; no effect before Create.
     void Show();
 
-    // Gives the window's keys (Tab, Shift+Tab, Enter, Esc) their dialog meaning; true when message
-    // was the window's and has been handled, so the message loop must not dispatch it again.
+    // Gives the window's keys their meaning (Tab, Shift+Tab, Enter, Esc and the access keys through
+    // the dialog manager, Ctrl+C as Copy) and sends the wheel over the graph to the graph; true
+    // when message was the window's and has been handled, so the message loop must not dispatch
+    // it again.
     bool HandleKeyboard(MSG& message);
 
     // Refreshes the drives (a poll, with the observers told), shows the selected drive's page and
@@ -57,6 +59,8 @@ private:
     HWND CreatePage(int page);
     void CreatePages();
     void PlacePages(UINT flags);
+    bool IsOwnMessage(const MSG& message) const;
+    bool RouteWheelToGraph(const MSG& message);
 
     HINSTANCE instance_;
     CQXSmart& smart_;
@@ -67,4 +71,5 @@ private:
     bool initialised_ = false;
     EraseCountGraphControl graph_;
     EraseCountGraphInputCache graphInput_;
+    HACCEL accelerators_ = nullptr;  // a resource's: freed with the program
 };

@@ -27,6 +27,7 @@
 #define IDR_MAIN_MENU                   109 /* window class menu of the hidden main window */
 #define IDR_NOTIFY_MENU                 111 /* popups "RightMenu" (notification menu), "LeftMenu" */
 #define IDR_ACCELERATORS                109 /* Alt+? and Alt+/ to IDM_HELP_ABOUT */
+#define IDR_DRIVE_ACCELERATORS          113 /* the drive window's: Ctrl+C to IDC_DRIVE_COPY */
 
 /* Icons */
 #define IDI_LARGE                       107 /* window and notification icon */
@@ -134,6 +135,7 @@
 /* Dialog 113: drive information window */
 #define IDC_DRIVE_LABEL                 40007 /* "Drive:" */
 #define IDC_DRIVE_LIST                  40031 /* drive selector */
+#define IDC_DRIVE_GRAPH_LABEL           1001  /* "&Graph", the graph's name and access key */
 #define IDC_DRIVE_GRAPH                 1000  /* erase count graph (subclassed static) */
 #define IDC_DRIVE_PAGE_AREA             1002  /* empty static marking where the pages go */
 #define IDC_DRIVE_HIDE_SERIAL           40041

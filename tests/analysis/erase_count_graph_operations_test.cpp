@@ -77,7 +77,7 @@ TEST_F(GraphPaint, BackgroundThenWhitePlot)
     const auto* fill = std::get_if<FillOperation>(&ops[0]);
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->rect, StandardClient());
-    EXPECT_TRUE(fill->colour.buttonFace);
+    EXPECT_EQ(fill->colour, SystemColour(GraphSystemColour::ButtonFace));
     const auto* plot = std::get_if<RectangleOperation>(&ops[1]);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(*plot, (RectangleOperation{{36, 27, 436, 327}, kWhite, true, kWhite}));
@@ -274,8 +274,8 @@ TEST_F(GraphPaint, MaximumLineFirstThenAverage)
     EXPECT_THAT(order, ElementsAre(Rgb(255, 128, 128), Rgb(128, 255, 128)));
 }
 
-// Crosses: a used point 7 pixels in the strong colour, another 5 pixels in the pale one, an
-// unchanged point none; the average's marker before the maximum's.
+// A used point 7 pixels in the strong colour, another 5 pixels in the pale one, an unchanged
+// point none; the average's marker (a plus) before the maximum's (a diagonal cross).
 TEST_F(GraphPaint, PointMarkersByFlag)
 {
     EraseCountGraphInput input;
@@ -293,7 +293,7 @@ TEST_F(GraphPaint, PointMarkersByFlag)
     EXPECT_THAT(lines, ElementsAreArray({
                            // point 0 at (236, 177) and its maximum at (236, 147)
                            LineOperation{{233, 177}, {240, 177}, green}, LineOperation{{236, 174}, {236, 181}, green},
-                           LineOperation{{233, 147}, {240, 147}, red}, LineOperation{{236, 144}, {236, 151}, red},
+                           LineOperation{{233, 144}, {240, 151}, red}, LineOperation{{233, 150}, {240, 143}, red},
                            // point 1: not used
                            LineOperation{{234, 177}, {239, 177}, pale}, LineOperation{{236, 175}, {236, 180}, pale},
                            // point 3 lies on the left edge, point 4 just inside at the bottom
@@ -311,8 +311,9 @@ TEST_F(GraphPaint, LegendInTheTopLeftCorner)
                 testing::Contains(RectangleOperation{{41, 32, 192, 60}, kGrey, true, kWhite}))
         << "the 140 pixels of its longer text and a pixel for the frame";
     EXPECT_THAT(LinesOf(ops, Rgb(255, 0, 0)),
-                ElementsAre(LineOperation{{45, 38}, {50, 38}, Rgb(255, 0, 0)},
-                            LineOperation{{47, 36}, {47, 41}, Rgb(255, 0, 0)}));
+                ElementsAre(LineOperation{{45, 36}, {50, 41}, Rgb(255, 0, 0)},
+                            LineOperation{{45, 40}, {50, 35}, Rgb(255, 0, 0)}))
+        << "the maximum's diagonal cross";
     EXPECT_THAT(LinesOf(ops, Rgb(0, 255, 0)),
                 ElementsAre(LineOperation{{45, 50}, {50, 50}, Rgb(0, 255, 0)},
                             LineOperation{{47, 48}, {47, 53}, Rgb(0, 255, 0)}));

@@ -23,8 +23,13 @@ export CMAKE_BUILD_PARALLEL_LEVEL
 
 rm -rf "$work"
 mkdir -p "$clone"
-(cd "$source" && git ls-files -z --cached --others --exclude-standard |
-    tar --null --no-recursion --ignore-failed-read -T - -cf -) | tar -xf - -C "$clone"
+if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+        tar --null --no-recursion --ignore-failed-read -T - -cf -) | tar -xf - -C "$clone"
+else
+    # Not a git checkout: the tree without what .gitignore leaves out.
+    (cd "$source" && tar --exclude=./build --exclude=./dist -cf - .) | tar -xf - -C "$clone"
+fi
 [ -f "$clone/tools/run.sh" ] || { printf '%s\n' "no files copied from $source" >&2; exit 1; }
 
 # The lines of the ```sh blocks, without their comments.

@@ -129,6 +129,16 @@ public:
         }
         EstimateLine(input.average.estimation, palette_.averageLine);
     }
+    // The likely range's two lines, in the colour of the fitted line the TEC text follows.
+    void RangeLines(const EraseCountGraphInput& input)
+    {
+        if (input.useMax && !input.lifeUsed) {
+            RangeLines(input.maximum, palette_.maximumLine);
+        } else {
+            RangeLines(input.average, palette_.averageLine);
+        }
+    }
+    void RangeLines(const GraphSeries& series, GraphColour colour);
     void Points(const EraseCountGraphInput& input);
     void Legend(bool lifeUsed);
     void TecText(const EraseCountGraphInput& input, const GraphRect& client);
@@ -160,6 +170,7 @@ private:
     }
     void Marker(GraphPoint at, int size, GraphColour colour, GraphMarkerShape shape);
     void PointMarker(const VisibleMarker& marker, bool oneSeries);
+    void SlopedLine(double s, double c, GraphColour colour, GraphPenStyle style);
 
     GraphOperations& ops_;
     const GraphRect& plot_;
@@ -172,11 +183,34 @@ private:
     std::optional<GraphRect> presentBox_;
 };
 
-// No more lines than the plot has pixels across the steps: an origin so far out that a step no
-// longer moves the line (or the value) must not go on drawing one line after another.
-bool IsBoundedStep(double start, double pixelStep, int lines, int pixels)
+// Grid lines lie a whole step of pixels apart within the plot's extent of pixels, so there are
+// never more of them than the extent has room for: also where an origin so far out that a step
+// no longer moves a position would go on drawing one line after another.
+int GridLineRoom(double pixelStep, int extent)
 {
-    return std::isfinite(start) && std::isfinite(pixelStep) && pixelStep > 0 && lines <= pixels;
+    if (!std::isfinite(pixelStep) || !(pixelStep > 0) || extent < 0) {
+        return 0;
+    }
+    return static_cast<int>(std::min(static_cast<double>(extent), std::floor(extent / pixelStep))) + 1;
+}
+
+// A grid position that rounds to a pixel of the plot's extent: within half a pixel of it.
+constexpr double kHalfPixel = 0.5;
+
+// The whole steps that bring a first grid position outside the plot's extent into it, moving
+// towards it: an origin far from day or count 0 can round its grid's start many steps off.
+double StepsIntoPlot(double start, double pixelStep, int extent, bool rising)
+{
+    if (!std::isfinite(start) || !std::isfinite(pixelStep) || !(pixelStep > 0)) {
+        return 0;
+    }
+    if (rising && start < -kHalfPixel) {
+        return std::ceil((-kHalfPixel - start) / pixelStep);
+    }
+    if (!rising && start >= extent + kHalfPixel) {
+        return std::floor((start - extent - kHalfPixel) / pixelStep) + 1;
+    }
+    return 0;
 }
 
 // From the bottom up, every value step. Each position is stored before its test, so that the
@@ -194,9 +228,16 @@ std::vector<ValueRow> GraphDrawing::ValueRows(bool lifeUsed) const
     const double pixelStep = InDoublePrecision(hundreds * pixelsPerHundred);
     double value = std::ceil(view_.yOrigin / step) * step;
     double d = InDoublePrecision(height - (value - view_.yOrigin) / view_.ySpan * height);
-    for (int lines = 0; d >= 0 && IsBoundedStep(d, pixelStep, lines, plot_.Height());
-         d = InDoublePrecision(d - pixelStep), value += step, ++lines) {
-        rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
+    const double skipped = StepsIntoPlot(d, pixelStep, plot_.Height(), false);
+    if (skipped > 0) {
+        d = InDoublePrecision(d - skipped * pixelStep);
+        value += skipped * step;
+    }
+    const int room = GridLineRoom(pixelStep, plot_.Height());
+    for (int lines = 0; d >= 0 && lines < room; d = InDoublePrecision(d - pixelStep), value += step, ++lines) {
+        if (d < height + kHalfPixel) {
+            rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
+        }
     }
     return rows;
 }
@@ -233,8 +274,16 @@ void GraphDrawing::VerticalGrid()
     const double base = std::floor(view_.xOrigin / days) * days;
     double day = base + days;
     double f = InDoublePrecision(InDoublePrecision((base - view_.xOrigin) / view_.xSpan * width) + pixelStep);
-    for (int lines = 0; f <= width && IsBoundedStep(f, pixelStep, lines, plot_.Width());
-         f = InDoublePrecision(f + pixelStep), day += days, ++lines) {
+    const double skipped = StepsIntoPlot(f, pixelStep, plot_.Width(), true);
+    if (skipped > 0) {
+        f = InDoublePrecision(f + skipped * pixelStep);
+        day += skipped * days;
+    }
+    const int room = GridLineRoom(pixelStep, plot_.Width());
+    for (int lines = 0; f <= width && lines < room; f = InDoublePrecision(f + pixelStep), day += days, ++lines) {
+        if (f < -kHalfPixel) {
+            continue;
+        }
         const int column = plot_.left + RoundPixel(f);
         Line({column, plot_.top}, {column, plot_.bottom}, palette_.grid, GraphPenStyle::Dotted);
         dates_.push_back(TextOperation{{column - scale_.Of(kDateLabelShift), plot_.bottom}, DateLabel(day),
@@ -291,9 +340,31 @@ void GraphDrawing::PresentTime(double now)
 // The fitted line across the plot, cut where it leaves the plot at the top or the bottom.
 void GraphDrawing::EstimateLine(const EstimationResult& estimation, GraphColour colour)
 {
-    const double s = estimation.slope;
-    const double c = estimation.intercept;
-    if (s == 0 || (s == -1 && c == -1) || !std::isfinite(s) || !std::isfinite(c)) {
+    if (estimation.slope == -1 && estimation.intercept == -1) {
+        return;
+    }
+    SlopedLine(estimation.slope, estimation.intercept, colour, GraphPenStyle::Solid);
+}
+
+// The lines at the fitted slope plus and minus its standard error, through the points' mean:
+// where they reach the rated count is the likely range. None where the estimate has no range.
+void GraphDrawing::RangeLines(const GraphSeries& series, GraphColour colour)
+{
+    const EstimationWorking& working = series.estimation.working;
+    if (working.gap != RangeGap::None) {
+        return;
+    }
+    for (const double error : {working.slopeError, -working.slopeError}) {
+        const double s = working.slope + error;
+        SlopedLine(s, working.meanCount - s * working.meanDay, colour, GraphPenStyle::Dotted);
+    }
+}
+
+// The line of slope s and intercept c across the plot, cut where it leaves it at the top or the
+// bottom; none for a flat line.
+void GraphDrawing::SlopedLine(double s, double c, GraphColour colour, GraphPenStyle style)
+{
+    if (s == 0 || !std::isfinite(s) || !std::isfinite(c)) {
         return;
     }
     const double topValue = view_.yOrigin + view_.ySpan;
@@ -318,7 +389,7 @@ void GraphDrawing::EstimateLine(const EstimationResult& estimation, GraphColour 
     } else if (vLeft > topValue) {
         left = At((topValue - c) / s, topValue);
     }
-    Line(left, right, colour);
+    Line(left, right, colour, style);
 }
 
 // Two 1-pixel lines of the shape (analysis/erase_count_graph_markers.h), kept inside the plot;
@@ -480,6 +551,7 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
         drawing.VerticalGrid();
         drawing.PresentTime(input.now);
         drawing.DateLabels(client);
+        drawing.RangeLines(input);
         drawing.EstimateLines(input);
         drawing.Points(input);
     }

@@ -12,6 +12,7 @@
 #include "monitor/drive_window_settings_win.h"
 #include "monitor/drive_window_tooltips_win.h"
 #include "monitor/erase_count_graph_win.h"
+#include "monitor/estimate_working_text.h"
 #include "monitor/first_shown_drive.h"
 #include "util/window_dpi_win.h"
 #include "resources/resource.h"
@@ -20,6 +21,7 @@
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
 #include "util/text_convert.h"
+#include "util/ui_language.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -65,7 +67,11 @@ const EraseCountGraphInput& DriveWindow::GraphInput()
     if (!initialised_) {
         return kNoInput;
     }
-    return graphInput_.Gather(logger_, smart_.Statuses(), selected_, EstimationSettings::Instance().UseMaximum());
+    const EraseCountGraphInput& input =
+        graphInput_.Gather(logger_, smart_.Statuses(), selected_, EstimationSettings::Instance().UseMaximum());
+    // The heading's tip tells the working of what this paint shows.
+    estimateTip_.Show(GraphHeadingTip(input, CurrentUiLanguage()));
+    return input;
 }
 
 // Drives found since the list was filled are added at its end, so that an entry's position stays
@@ -152,6 +158,7 @@ void DriveWindow::OnInitDialog()
     // The first update has read every drive's history back.
     SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, FirstDrive(), 0);
     tooltips_ = CreatePageTooltips(instance_, pages_, !ReadDisableTooltipsSetting());
+    estimateTip_.Create(instance_, GetDlgItem(window, IDC_DRIVE_GRAPH), !ReadDisableTooltipsSetting());
     Update();
     InvalidateRect(window, nullptr, TRUE);
 }
@@ -184,6 +191,7 @@ bool DriveWindow::OnCommand(int command, int notification)
         return TRUE;
     case IDC_DRIVE_DISABLE_TOOLTIPS:
         ActivateTooltips(tooltips_, !IsChecked(IDC_DRIVE_DISABLE_TOOLTIPS));
+        ActivateTooltips({estimateTip_.Tooltip()}, !IsChecked(IDC_DRIVE_DISABLE_TOOLTIPS));
         return TRUE;
     default:
         return FALSE;

@@ -4,6 +4,7 @@
 // page of the drive's controller family, and copies the report of all drives to the clipboard.
 #include "analysis/erase_count_graph_input_cache.h"
 #include "monitor/erase_count_graph_win.h"
+#include "monitor/estimate_tip_win.h"
 #include "status/page_controls.h"
 #include "util/modeless_dialog_win.h"
 
@@ -48,6 +49,9 @@ public:
     // The drive shown: the drive list's selection at the last update, -1 for none.
     int SelectedDrive() const { return selected_; }
 
+    // The tooltip of the graph's heading, which shows the working of the estimate.
+    HWND EstimateTooltip() const { return estimateTip_.Tooltip(); }
+
 private:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog();
@@ -72,4 +76,5 @@ private:
     EraseCountGraphControl graph_;
     EraseCountGraphInputCache graphInput_;
     HACCEL accelerators_ = nullptr;  // a resource's: freed with the program
+    EstimateTip estimateTip_;
 };

@@ -152,7 +152,9 @@ DriveFacts CollectDriveFacts(const ReportSources& sources, std::size_t drive, co
     const EstimationResult estimate = sources.logger.GetEstimation(drive, sources.useMax).result;
     if (estimate.IsAvailable()) {
         facts.endOfLifeSeconds = UnixSeconds(estimate.tecDate);
-        facts.endOfLifeDate = TecDateText(estimate);
+        // The machine-read outlets carry the line's own date, past or not: a drive already at
+        // its rated count keeps a moment that alerting rules compare with the present.
+        facts.endOfLifeDate = TecDayText(estimate.tecDate);
     }
     facts.values = ReportValues(snapshot, sources.hideSerial);
     return facts;

@@ -274,6 +274,39 @@ TEST_F(GraphPaint, MaximumLineFirstThenAverage)
     EXPECT_THAT(order, ElementsAre(Rgb(255, 128, 128), Rgb(128, 255, 128)));
 }
 
+// The likely range: the lines at the slope 5 plus and minus its error 1 through the mean
+// (50, 350), dotted in the colour of the series the TEC text follows, before the fitted lines.
+TEST_F(GraphPaint, RangeLinesFaintlyAroundTheFittedLine)
+{
+    EraseCountGraphInput input;
+    for (GraphSeries* series : {&input.average, &input.maximum}) {
+        EstimationResult& estimation = series->estimation;
+        estimation.slope = 5;
+        estimation.intercept = 100;
+        estimation.working.slope = 5;
+        estimation.working.slopeError = 1;
+        estimation.working.meanDay = 50;
+        estimation.working.meanCount = 350;
+        estimation.working.gap = RangeGap::None;
+    }
+    const GraphOperations ops = PaintWith({0, 100, 0, 1000}, input);
+    const std::vector<LineOperation> expected = {
+        {{36, 312}, {435, 132}, Rgb(128, 255, 128), GraphPenStyle::Dotted},  // 6 a day from 50
+        {{36, 282}, {435, 162}, Rgb(128, 255, 128), GraphPenStyle::Dotted},  // 4 a day from 150
+        {{36, 297}, {435, 147}, Rgb(128, 255, 128), GraphPenStyle::Solid},
+    };
+    EXPECT_THAT(LinesOf(ops, Rgb(128, 255, 128)), ElementsAreArray(expected));
+    EXPECT_THAT(LinesOf(ops, Rgb(255, 128, 128)), testing::SizeIs(1)) << "the maximum's fitted line alone";
+
+    input.useMax = true;
+    EXPECT_THAT(LinesOf(PaintWith({0, 100, 0, 1000}, input), Rgb(255, 128, 128)), testing::SizeIs(3));
+    for (const RangeGap gap : {RangeGap::TooFewPoints, RangeGap::NoChangeYet, RangeGap::Reached}) {
+        input.maximum.estimation.working.gap = gap;
+        EXPECT_THAT(LinesOf(PaintWith({0, 100, 0, 1000}, input), Rgb(255, 128, 128)), testing::SizeIs(1))
+            << static_cast<int>(gap);
+    }
+}
+
 // A used point 7 pixels in the strong colour, another 5 pixels in the pale one, an unchanged
 // point none; the average's marker (a plus) before the maximum's (a diagonal cross).
 TEST_F(GraphPaint, PointMarkersByFlag)

@@ -10,8 +10,7 @@
 # --lang writes Language into dist/QXMonitor.ini (so it stays for the next runs).
 set -eu
 usage() {
-    printf '%s
-' "run.sh: $1" "usage: tools/run.sh [optimizer] [--lang ja|en|auto]" >&2
+    printf '%s\n' "run.sh: $1" "usage: tools/run.sh [optimizer] [--lang ja|en|auto]" >&2
     exit 2
 }
 target=monitor

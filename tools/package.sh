@@ -106,7 +106,8 @@ files="QXMonitor.exe QXOptimizer.exe FlashData.dat WearData.dat QXMonitor.ini RE
 # shellcheck disable=SC2086
 (cd "$stage" && sha256sum $files > SHA256SUMS)
 # -X: no Unix owners or times beyond the plain ones; one folder, so that unpacking makes no mess.
-# shellcheck disable=SC2086
+# The names hold no spaces.
+# shellcheck disable=SC2086,SC2046
 (cd "$out" && zip -q -X "$zip_file.part" $(for f in $files SHA256SUMS; do printf '%s/%s ' "$name" "$f"; done))
 mv "$zip_file.part" "$zip_file"
 trap - EXIT

@@ -9,6 +9,7 @@
 const wchar_t kAlertTitle[] = L"QXMonitor Alert";
 const char kBalloonChannel[] = "Balloon";
 const char kWarningBoxChannel[] = "WarningBox";
+const char kEventLogChannel[] = "EventLog";
 
 AttributeNames DefaultBalloonList()
 {
@@ -19,6 +20,14 @@ AttributeNames DefaultDialogList()
 {
     return {"ECC Fail Count",           "Program Failure Block Count", "Erase Failure Block Count",
             "Read Failure Block Count", "Bad Block Full Flag",         "Read Error Rate"};
+}
+
+AttributeNames DefaultEventLogList()
+{
+    AttributeNames names = DefaultBalloonList();
+    const AttributeNames dialog = DefaultDialogList();
+    names.insert(names.end(), dialog.begin(), dialog.end());
+    return names;
 }
 
 std::string StoppedAnsweringText(const CSSDStatus& drive)
@@ -82,6 +91,16 @@ void CQXAlert::AddChannel(const std::string& name, AlertChannelFactory make, con
     if (channel) {
         routes_.push_back(Route{name, std::move(channel), names, severity});
     }
+}
+
+bool CQXAlert::Tell(const std::string& channel, const Alert& alert)
+{
+    Route* route = Find(channel);
+    if (route == nullptr) {
+        return false;
+    }
+    route->channel->Raise(alert);
+    return true;
 }
 
 bool CQXAlert::HasChannel(const std::string& name) const
@@ -167,7 +186,21 @@ void CQXAlert::CheckAnswering(const StatusList& statuses, const DriveStates& sta
         if (answering != answering_[i] && !first && statuses[i] && statuses[i]->GetSSDStatus() != nullptr) {
             const CSSDStatus& drive = *statuses[i]->GetSSDStatus();
             firstDrive = text.empty() ? i : firstDrive;
-            text += answering ? AnsweringAgainText(drive) : StoppedAnsweringText(drive);
+            const std::string line = answering ? AnsweringAgainText(drive) : StoppedAnsweringText(drive);
+            text += line;
+            Alert notice;
+            notice.topic = answering ? AlertTopic::kAnsweringAgain : AlertTopic::kStoppedAnswering;
+            notice.severity = answering ? AlertSeverity::kInformation : AlertSeverity::kWarning;
+            notice.drive = i;
+            notice.driveNumber = drive.DriveNumber();
+            notice.model = drive.Model();
+            notice.title = kAlertTitle;
+            notice.text = line;
+            for (Route& route : routes_) {
+                if (route.channel->TakesNotices()) {
+                    route.channel->Raise(notice);
+                }
+            }
         }
         answering_[i] = answering;
     }
@@ -214,6 +247,8 @@ void CQXAlert::CheckDrive(std::size_t index, const QXStatusPtr& current)
         alert.drive = index;
         alert.title = kAlertTitle;
         alert.text = texts[r];
+        alert.driveNumber = current->GetSSDStatus()->DriveNumber();
+        alert.model = current->GetSSDStatus()->Model();
         alert.base = base;
         alert.current = current;
         alert.watched = routes_[r].watched;

@@ -16,6 +16,7 @@
 // The two channels every alert has, by the names the settings choose them by.
 extern const char kBalloonChannel[];
 extern const char kWarningBoxChannel[];
+extern const char kEventLogChannel[];
 
 class CQXAlert : public CObserver<CQXSmart> {
 public:
@@ -53,6 +54,8 @@ public:
     void AddChannel(const std::string& name, AlertChannelFactory make, const AttributeNames& names,
                     AlertSeverity severity);
     bool HasChannel(const std::string& name) const;
+    // Raises alert through the named channel; false when there is none of that name.
+    bool Tell(const std::string& channel, const Alert& alert);
     // The attribute names a channel watches, as the snapshots' change texts know them; used from
     // the next notification. A channel that does not exist watches nothing.
     const AttributeNames& Watched(const std::string& channel) const;
@@ -86,9 +89,10 @@ private:
 // The title of every balloon and the caption of every warning box.
 extern const wchar_t kAlertTitle[];
 
-// The attribute lists a new alert starts with.
+// The attribute lists a new alert starts with; the event log files the changes of both.
 AttributeNames DefaultBalloonList();
 AttributeNames DefaultDialogList();
+AttributeNames DefaultEventLogList();
 // The lists with the watched names of the standard-wear SATA and NVMe families added (when not
 // there yet): the available spare raises a balloon; reallocated sectors, media errors and a
 // critical warning a box.

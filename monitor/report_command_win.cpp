@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
+#include "monitor/health_settings.h"
 #include "monitor/private_profile_file.h"
 #include "monitor/report_mode.h"
 #include "monitor/settings_file.h"
@@ -131,7 +132,7 @@ int RunReportCommand(HINSTANCE instance, const ReportOptions& options)
                               NarrowResource(instance, IDS_ABOUT_TEXT)};
     const ReportSources sources{smart.Statuses(), smart.States(), reader, header, header.version,
                                 EstimationSettings::Instance().UseMaximum(),
-                                settings.ReadInt(kGeneralSection, kHideSerialKey, 0) != 0, HealthLimits()};
+                                settings.ReadInt(kGeneralSection, kHideSerialKey, 0) != 0, LoadHealthLimits(settings)};
     const ReportOutput output = MakeReport(options, sources, LocalTimeText(), static_cast<std::int64_t>(std::time(nullptr)));
 
     std::string error;

@@ -148,7 +148,7 @@ DriveFacts CollectDriveFacts(const ReportSources& sources, std::size_t drive, co
         facts.reasons.push_back(Utf8(reason.text));
     }
     FamilyFacts(raw, facts);
-    sources.logger.InvalidateEstimations();
+    // The logger recomputes a drive's estimation when its history or the settings changed.
     const EstimationResult estimate = sources.logger.GetEstimation(drive, sources.useMax).result;
     if (estimate.IsAvailable()) {
         facts.endOfLifeSeconds = UnixSeconds(estimate.tecDate);
@@ -160,23 +160,33 @@ DriveFacts CollectDriveFacts(const ReportSources& sources, std::size_t drive, co
     return facts;
 }
 
+std::vector<DriveFacts> CollectAllDriveFacts(const ReportSources& sources, const std::vector<HealthVerdict>& verdicts)
+{
+    std::vector<DriveFacts> facts;
+    for (std::size_t drive = 0; drive < sources.statuses.size(); ++drive) {
+        if (sources.statuses[drive]) {
+            facts.push_back(CollectDriveFacts(sources, drive, drive < verdicts.size() ? verdicts[drive] : HealthVerdict()));
+        }
+    }
+    return facts;
+}
+
 ReportOutput MakeReport(const ReportOptions& options, const ReportSources& sources, const std::string& generated,
                         std::int64_t nowSeconds)
 {
     ReportOutput output;
-    std::vector<HealthLevel> verdicts;
-    std::vector<DriveFacts> facts;
+    std::vector<HealthVerdict> verdicts(sources.statuses.size());
+    std::vector<HealthLevel> levels;
     for (std::size_t drive = 0; drive < sources.statuses.size(); ++drive) {
         if (!sources.statuses[drive]) {
             continue;
         }
         const DriveState state = drive < sources.states.size() ? sources.states[drive] : DriveState::Silent;
-        const HealthVerdict verdict =
-            JudgeDrive(*sources.statuses[drive]->GetSSDStatus(), state, nullptr, sources.limits);
-        verdicts.push_back(verdict.level);
-        facts.push_back(CollectDriveFacts(sources, drive, verdict));
+        verdicts[drive] = JudgeDrive(*sources.statuses[drive]->GetSSDStatus(), state, nullptr, sources.limits);
+        levels.push_back(verdicts[drive].level);
     }
-    output.exitCode = ReportExitCode(verdicts);
+    const std::vector<DriveFacts> facts = CollectAllDriveFacts(sources, verdicts);
+    output.exitCode = ReportExitCode(levels);
     if (options.json) {
         output.report = ReportJson({"QXMonitor", sources.version, generated}, facts);
     } else {

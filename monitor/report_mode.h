@@ -29,6 +29,8 @@ struct ReportSources {
 
 // One drive's facts for the JSON report and the metrics; every value its report shows among them.
 DriveFacts CollectDriveFacts(const ReportSources& sources, std::size_t drive, const HealthVerdict& verdict);
+// Every drive's, with the verdicts per drive index (a drive without one is Unknown).
+std::vector<DriveFacts> CollectAllDriveFacts(const ReportSources& sources, const std::vector<HealthVerdict>& verdicts);
 
 struct ReportOutput {
     std::string report;      // what /report prints: the text, or JSON with /json

@@ -12,6 +12,16 @@ constexpr wchar_t kStartUpKey[] = L"StartUp";                    // 1: logon sta
 constexpr wchar_t kHideSerialKey[] = L"HideSerial";
 constexpr wchar_t kDisableTooltipsKey[] = L"DisableTooltips";
 constexpr wchar_t kAllSSDsKey[] = L"AllSSDs";  // 1: also the standard-wear SATA and NVMe families
+constexpr wchar_t kPrometheusFileKey[] = L"PrometheusFile";  // the metrics file replaced after every poll
+
+// The health verdict's alerts and limits.
+constexpr wchar_t kHealthSection[] = L"HealthSetting";
+constexpr wchar_t kHealthBalloonKey[] = L"HealthBalloon";
+constexpr wchar_t kHealthDialogKey[] = L"HealthDialog";
+constexpr wchar_t kHealthEventLogKey[] = L"HealthEventLog";
+constexpr wchar_t kLifeCautionKey[] = L"LifeCaution";  // percent
+constexpr wchar_t kLifeBadKey[] = L"LifeBad";
+constexpr wchar_t kSataTemperatureKey[] = L"SataTemperature";  // Celsius
 
 constexpr wchar_t kLifeSpanSection[] = L"LifeSpanEstimationSetting";
 // The alert lists are read and written through the narrow profile functions.

@@ -1,5 +1,6 @@
 #include "monitor/settings_table.h"
 
+#include "analysis/qx_alert.h"
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_value_text.h"
@@ -145,6 +146,10 @@ std::vector<SettingRow> MakeSettingsTable()
                        .Meaning("1: also the standard-wear SATA and the NVMe families (read at start; see above)")
                        .Default(0)
                        .ReadBy(O::kDriveSet));
+    rows.push_back(SettingRow(kGeneralSection, kPrometheusFileKey, V::kText)
+                       .Meaning("the full path of a Prometheus metrics file (`.prom`) replaced after every poll; "
+                                "empty: none")
+                       .Default(L""));
     rows.push_back(
         SettingRow(kLifeSpanSection, L"UseMax", V::kSwitch)
             .Meaning("1: estimate from the maximum erase count, 0: from the average")
@@ -234,6 +239,30 @@ std::vector<SettingRow> MakeSettingsTable()
                        .Channel(kWarningBoxChannel, nullptr, AlertSeverity::kWarning)
                        .Column(AlertChoice::kDialog)
                        .OkGroup(5, 9));
+    rows.push_back(SettingRow(kAlertSection, L"EventLogAlerts", V::kNameList)
+                       .Meaning("attribute names whose changes go to the Windows event log (event 2010)")
+                       .Default(DefaultEventLogList)
+                       .ReadBy(O::kAlert)
+                       .Channel(kEventLogChannel, MakeEventLogChannel, AlertSeverity::kWarning));
+    rows.push_back(SettingRow(kHealthSection, kHealthBalloonKey, V::kSwitch)
+                       .Meaning("1: a balloon tells when a drive's health verdict gets worse, or better again")
+                       .Default(1));
+    rows.push_back(SettingRow(kHealthSection, kHealthDialogKey, V::kSwitch)
+                       .Meaning("1: a drive whose verdict becomes Bad also opens a warning box")
+                       .Default(1));
+    rows.push_back(SettingRow(kHealthSection, kHealthEventLogKey, V::kSwitch)
+                       .Meaning("1: the Windows event log gets every verdict change, the monitor's start and stop, "
+                                "its failures and the drives that stop or start answering")
+                       .Default(1));
+    rows.push_back(SettingRow(kHealthSection, kLifeCautionKey, V::kDialogNumber)
+                       .Meaning("life used in percent from which a drive is Caution")
+                       .Default(90));
+    rows.push_back(SettingRow(kHealthSection, kLifeBadKey, V::kDialogNumber)
+                       .Meaning("life used in percent from which a drive is Bad")
+                       .Default(100));
+    rows.push_back(SettingRow(kHealthSection, kSataTemperatureKey, V::kDialogNumber)
+                       .Meaning("degrees Celsius above which a SATA drive is Caution")
+                       .Default(60));
     return rows;
 }
 
@@ -284,4 +313,11 @@ std::int32_t ReadSettingNumber(IProfileFile& file, const std::wstring& key)
 {
     const SettingRow& row = SettingRowOf(key);
     return ReadSettingNumber(file, row, row.defaultNumber);
+}
+
+std::wstring ReadSettingText(IProfileFile& file, const std::wstring& key)
+{
+    const SettingRow& row = SettingRowOf(key);
+    const std::string fallback = row.defaultText != nullptr ? ToNarrow(row.defaultText) : std::string();
+    return ToWide(file.ReadNarrowText(ToNarrow(row.section), ToNarrow(row.key), fallback));
 }

@@ -23,6 +23,7 @@ enum class SettingValues {
     kDialogNumber,  // what the settings dialog takes: neither 0 (nor a text without a number) nor
                     // -2147483648; the settings load keeps the default for those, with a trace line
     kNameList,      // attribute names joined by ","
+    kText,          // a text as written; empty for none
 };
 
 // Who reads a key. The settings load reads the owners' keys in this order, each in table order.
@@ -132,3 +133,5 @@ std::wstring DefaultText(const SettingRow& row);
 std::int32_t ReadSettingNumber(IProfileFile& file, const SettingRow& row, std::int32_t fallback);
 // A switch or number key read where it is used, with its built-in default.
 std::int32_t ReadSettingNumber(IProfileFile& file, const std::wstring& key);
+// A text key read where it is used (in the narrow code page, as the file holds it).
+std::wstring ReadSettingText(IProfileFile& file, const std::wstring& key);

@@ -32,6 +32,9 @@
 /* Icons */
 #define IDI_LARGE                       107 /* window and notification icon */
 #define IDI_SMALL                       108 /* small window icon */
+#define IDI_HEALTH_CAUTION              140 /* notification icon: the worst drive's verdict is Caution */
+#define IDI_HEALTH_BAD                  141 /* ... Bad */
+#define IDI_HEALTH_UNKNOWN              142 /* ... Unknown */
 
 /* Commands: notification menu (menu 111) */
 #define IDM_SETTINGS                    40000 /* "設定" */
@@ -126,6 +129,12 @@
 #define IDS_TIP_UNSAFE_SHUTDOWNS        40075
 #define IDS_TIP_MEDIA_ERRORS            40076
 #define IDS_TIP_ERROR_LOG_ENTRIES       40077
+
+/* Strings: the health verdicts' names */
+#define IDS_HEALTH_GOOD                 40200
+#define IDS_HEALTH_CAUTION              40201
+#define IDS_HEALTH_BAD                  40202
+#define IDS_HEALTH_UNKNOWN              40203
 
 /* Dialog 103: about box */
 #define IDC_ABOUT_ICON                  1000

@@ -26,6 +26,8 @@ std::string ValuesText(SettingValues values)
         return "an integer but 0 and -2147483648 (see below)";
     case SettingValues::kNameList:
         return "attribute names joined by \",\"";
+    case SettingValues::kText:
+        return "a text";
     }
     return "?";
 }

@@ -30,11 +30,16 @@ TEST(SettingsTable, EveryKeyOnceInItsSection)
         L"GeneralSetting/Language",          L"GeneralSetting/PollingInterval",
         L"GeneralSetting/StartUp",           L"GeneralSetting/ShowWarningDialog",
         L"GeneralSetting/HideSerial",        L"GeneralSetting/DisableTooltips",
-        L"GeneralSetting/AllSSDs",           L"LifeSpanEstimationSetting/UseMax",
+        L"GeneralSetting/AllSSDs",           L"GeneralSetting/PrometheusFile",
+        L"LifeSpanEstimationSetting/UseMax",
         L"LifeSpanEstimationSetting/MLCMaxNum", L"LifeSpanEstimationSetting/SLCMaxNum",
         L"LifeSpanEstimationSetting/IDXMultiply", L"LifeSpanEstimationSetting/LimitType",
         L"LifeSpanEstimationSetting/LimitNum", L"LifeSpanEstimationSetting/LimitDay",
-        L"AlertSetting/BalloonAlerts",       L"AlertSetting/DialogAlerts"};
+        L"AlertSetting/BalloonAlerts",       L"AlertSetting/DialogAlerts",
+        L"AlertSetting/EventLogAlerts",      L"HealthSetting/HealthBalloon",
+        L"HealthSetting/HealthDialog",       L"HealthSetting/HealthEventLog",
+        L"HealthSetting/LifeCaution",        L"HealthSetting/LifeBad",
+        L"HealthSetting/SataTemperature"};
     std::vector<std::wstring> got;
     for (const SettingRow& row : SettingsTable()) {
         got.push_back(std::wstring(row.section) + L"/" + row.key);
@@ -71,7 +76,9 @@ TEST_F(SettingsTableOwners, FreshOwnersHoldTheTablesDefaults)
         if (row.get != nullptr) {
             EXPECT_EQ(row.get(owners), row.defaultNumber) << ToNarrow(row.key);
         }
-        if (row.channel != nullptr) {
+        if (row.channel != nullptr && row.makeChannel != nullptr) {
+            EXPECT_FALSE(alert.HasChannel(row.channel)) << ToNarrow(row.key) << ": made by the settings load";
+        } else if (row.channel != nullptr) {
             EXPECT_EQ(alert.Watched(row.channel), row.defaultNames()) << ToNarrow(row.key);
         }
     }

@@ -30,10 +30,13 @@ constexpr EventKind kEventDriveBack{kEventSeverityInformational | 3002, EventTyp
 constexpr EventKind kEventHistoryUnwritable{kEventSeverityError | 4001, EventType::Error, 2,
                                             "history log cannot be written"};
 constexpr EventKind kEventReadFailed{kEventSeverityError | 4002, EventType::Error, 1, "reading the drives failed"};
+constexpr EventKind kEventMetricsUnwritable{kEventSeverityError | 4003, EventType::Error, 2,
+                                            "metrics file cannot be written"};
 
 constexpr EventKind kEventKinds[] = {
     kEventStarted,     kEventStopped,   kEventVerdictCaution, kEventVerdictBad,        kEventVerdictRecovered,
     kEventValueChanged, kEventDriveLost, kEventDriveBack,      kEventHistoryUnwritable, kEventReadFailed,
+    kEventMetricsUnwritable,
 };
 
 // The number Event Viewer shows.

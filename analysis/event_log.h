@@ -3,7 +3,7 @@
 // registered on first start when missing, and events of the kinds of event_ids.h with their
 // inserts. The Win32 side is RegisterEventSourceW / ReportEventW; natively the events are
 // recorded for tests.
-#include "monitor/event_ids.h"
+#include "analysis/event_ids.h"
 #include "util/registry_access.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "monitor/event_log.h"
+#include "analysis/event_log.h"
 
 #include "util/debug_log.h"
 

@@ -1,7 +1,7 @@
 // The message table compiled into the program: every event's text loads as Event Viewer loads
 // it (FormatMessage from the module, with the inserts as an argument array), and an event goes
 // out through the system's event log functions.
-#include "monitor/event_log.h"
+#include "analysis/event_log.h"
 
 #include <windows.h>
 

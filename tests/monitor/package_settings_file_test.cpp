@@ -56,7 +56,11 @@ TEST(PackageSettingsFile, CommentsEveryKeyWithItsDefaultAndSetsNone)
             EXPECT_EQ(found, ini.commented.end()) << "the menu writes StartUp";
             continue;
         }
-        ASSERT_NE(found, ini.commented.end()) << name << " is missing";
+        if (found == ini.commented.end()) {
+            ADD_FAILURE() << name << " is missing: ;" << ToNarrow(row.key) << "=" << ToNarrow(DefaultText(row))
+                          << " (" << row.meaning << ")";
+            continue;
+        }
         EXPECT_EQ(found->second, ToNarrow(DefaultText(row))) << name;
         ++named;
     }

@@ -8,6 +8,7 @@
 #include "monitor/access_key_text.h"
 #include "monitor/clipboard_session_win.h"
 #include "monitor/drive_list_text.h"
+#include "monitor/drive_presentation.h"
 #include "monitor/drive_report.h"
 #include "monitor/drive_window_settings_win.h"
 #include "monitor/drive_window_tooltips_win.h"
@@ -102,7 +103,7 @@ WPARAM DriveWindow::FirstDrive() const
 
 HWND DriveWindow::CreatePage(int page)
 {
-    // A page needs no procedure of its own: the snapshots set its texts from outside.
+    // A page needs no procedure of its own: its family sets its texts from outside.
     const HWND made = CreateLocalizedDialog(instance_, static_cast<UINT>(page), Window(), nullptr, 0);
     if (made == nullptr) {
         DebugLog() << "drive window: page " << page << " failed " << GetLastError() << std::endl;
@@ -296,7 +297,7 @@ void DriveWindow::Update()
         for (const PageWindow page : pages_) {
             ShowWindow(static_cast<HWND>(page), SW_HIDE);
         }
-        statuses[selected_]->ShowPage(pages_, hideSerial);
+        ShowDrivePage(*statuses[selected_], pages_, hideSerial);
     }
     InvalidateRect(window, nullptr, TRUE);
     InvalidateRect(GetDlgItem(window, IDC_DRIVE_GRAPH), nullptr, TRUE);

@@ -75,7 +75,14 @@ void CNVMeStatus::InitFromIdentify(const std::uint8_t* identify)
 void CNVMeStatus::UpdateFromHealthLog(const std::uint8_t* log)
 {
     health_ = nvme::ReadHealthLog(log);
-    SetLifeUsedHundredths(health_.percentageUsed * 100u);
+    SetLifeUsedHundredths(PercentageUsed() * 100u);
+}
+
+void CNVMeStatus::SetValue(nvme::HealthField field, std::uint64_t value)
+{
+    const std::size_t width = nvme::kHealthFields[field].width;
+    const std::uint64_t kept = width >= sizeof value ? value : value & ((std::uint64_t{1} << (8 * width)) - 1);
+    health_[field] = {kept, 0};
 }
 
 void CNVMeStatus::SetLifeUsedHundredths(std::uint32_t value)
@@ -86,10 +93,10 @@ void CNVMeStatus::SetLifeUsedHundredths(std::uint32_t value)
 
 std::uint64_t CNVMeStatus::DataReadGB() const
 {
-    return BytesInGigabytes(health_.dataUnitsRead.Saturated(), nvme::kDataUnitBytes);
+    return BytesInGigabytes(DataUnitsRead(), nvme::kDataUnitBytes);
 }
 
 std::uint64_t CNVMeStatus::DataWrittenGB() const
 {
-    return BytesInGigabytes(health_.dataUnitsWritten.Saturated(), nvme::kDataUnitBytes);
+    return BytesInGigabytes(DataUnitsWritten(), nvme::kDataUnitBytes);
 }

@@ -5,6 +5,7 @@
 // sim/README.md.
 #include "drive/attribute_fields.h"
 #include "drive/disk_info.h"
+#include "drive/nvme_health.h"
 #include "drive/simulation/simulated_sectors.h"
 
 #include <array>
@@ -51,12 +52,9 @@ struct DriveFaults {
     std::uint32_t thresholdBytes = 528;    // the byte count a READ THRESHOLDS answers with
 };
 
-// One field of the NVMe health log page as the description names it.
-struct NVMeHealthField {
-    const char* name;
-    std::size_t offset;  // in the 512-byte page
-    std::size_t width;   // bytes; the 16-byte counters take 64-bit values here
-};
+// One field of the NVMe health log page as the description names it; the 16-byte counters take
+// 64-bit values here.
+using NVMeHealthField = nvme::HealthFieldLayout;
 
 // nullptr for an unknown name.
 const NVMeHealthField* FindNVMeHealthField(const std::string& name);

@@ -2,6 +2,7 @@
 #include "analysis/erase_count_graph_input.h"
 #include "core/qx_logger.h"
 #include "drive/all_ssds.h"
+#include "monitor/drive_presentation.h"
 #include "status/qx_sata_wear_status.h"
 #include "tests/core/qx_smart_fixture.h"
 #include "tests/support/sample_statuses.h"
@@ -111,7 +112,7 @@ TEST_F(MonitoredDrives, AWearAttributeThatVanishesBetweenTwoReads)
 
     const auto& snapshot = dynamic_cast<const CQXSATAWearStatus&>(*smart.Statuses()[0]);
     std::ostringstream report;
-    snapshot.WriteReport(report, false);
+    WriteDriveReport(snapshot, report, false);
     EXPECT_THAT(report.str(), testing::HasSubstr("Wear Attribute:              None\r\n"));
     EXPECT_THAT(report.str(), testing::HasSubstr("Life Used:                   Invalid\r\n"));
     EXPECT_THAT(report.str(), testing::HasSubstr("Temperature:                 Unknown\r\n"));

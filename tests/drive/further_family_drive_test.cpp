@@ -196,8 +196,8 @@ TEST(NVMeDescription, TextsAndFieldsAtTheirOffsets)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&drive.nvme.identify[24]), 12), "SIM NV 512GB");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&drive.nvme.identify[64]), 8), "3B7Q    ");
     const nvme::HealthValues health = nvme::ReadHealthLog(drive.nvme.health.data());
-    EXPECT_EQ(health.dataUnitsWritten.Saturated(), 31250000u);
-    EXPECT_EQ(health.availableSpareThreshold, 10);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].Saturated(), 31250000u);
+    EXPECT_EQ(health[nvme::kAvailableSpareThreshold].low, 10u);
     EXPECT_FALSE(Describe("[disk]\nnumber = 1\n").nvme.present);
 }
 

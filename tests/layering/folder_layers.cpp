@@ -53,6 +53,11 @@ bool IsAllowedEdge(const IncludeEdge& edge)
     if (edge.from == edge.to || NamedEdges().count({edge.from, edge.to}) != 0) {
         return true;
     }
+    // The statuses hold values and their rules; how they are shown, resource numbers included,
+    // is the monitor's.
+    if (edge.from == "status" && edge.to == "resources") {
+        return false;
+    }
     // The optimiser stands beside the monitor's line: it uses drive access and the utilities only.
     if (edge.from == "optimizer") {
         return edge.to == "drive" || edge.to == "drive/simulation" || edge.to == "util" ||

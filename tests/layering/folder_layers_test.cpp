@@ -30,6 +30,7 @@ TEST(FolderLayers, TheRuleRefusesEdgesAgainstTheDirection)
         {{"core", "monitor"}, false},        {{"optimizer", "status"}, false},
         {{"optimizer", "monitor"}, false},   {{"drive", "drive/simulation"}, false},
         {{"status", "optimizer"}, false},    {{"tests", "util"}, false},
+        {{"status", "resources"}, false},    {{"monitor", "resources"}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsAllowedEdge(c.edge), c.allowed) << c.edge.from << " -> " << c.edge.to;

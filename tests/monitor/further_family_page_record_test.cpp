@@ -1,7 +1,8 @@
 // Natively the page calls are recorded: the standard-wear SATA snapshot fills the third page
 // and the NVMe snapshot the fourth, which the drive window has only with AllSSDs.
+#include "monitor/drive_presentation.h"
+#include "monitor/page_controls_record.h"
 #include "resources/resource.h"
-#include "status/page_controls_record.h"
 #include "status/qx_nvme_status.h"
 #include "status/qx_sata_wear_status.h"
 #include "util/debug_capture.h"
@@ -56,7 +57,7 @@ TEST(FurtherFamilyPage, TheSATAPageIsTheThird)
     values.hostWrites = 18342;
     values.hasHostWrites = true;
     raw.SetValues(values);
-    CQXSATAWearStatus(raw).ShowPage(kFourPages, true);
+    ShowDrivePage(CQXSATAWearStatus(raw), kFourPages, true);
     const Filled filled = Collect();
     EXPECT_EQ(filled.shown, std::vector<PageWindow>{kFourPages[2]});
     EXPECT_EQ(filled.pages, std::vector<PageWindow>(filled.pages.size(), kFourPages[2]));
@@ -84,7 +85,7 @@ TEST(FurtherFamilyPage, TheNVMePageIsTheFourth)
     raw.SetPercentageUsed(112);
     raw.SetDataUnitsWritten(31250000);
     raw.SetMediaErrors(1);
-    CQXNVMeStatus(raw).ShowPage(kFourPages, false);
+    ShowDrivePage(CQXNVMeStatus(raw), kFourPages, false);
     const Filled filled = Collect();
     EXPECT_EQ(filled.shown, std::vector<PageWindow>{kFourPages[3]});
     EXPECT_EQ(filled.pages, std::vector<PageWindow>(filled.pages.size(), kFourPages[3]));
@@ -101,10 +102,11 @@ TEST(FurtherFamilyPage, WithoutTheirPagesNothingIsShown)
     TakePageCalls();
     const PageList two(kFourPages.begin(), kFourPages.begin() + 2);
     ScopedDebugCapture capture;
-    CQXSATAWearStatus(CSATAWearStatus()).ShowPage(two, false);
-    CQXNVMeStatus(CNVMeStatus()).ShowPage(two, false);
+    ShowDrivePage(CQXSATAWearStatus(CSATAWearStatus()), two, false);
+    ShowDrivePage(CQXNVMeStatus(CNVMeStatus()), two, false);
     EXPECT_TRUE(TakePageCalls().empty());
-    EXPECT_EQ(capture.Texts().size(), 2u);
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"CQXSATAWearStatus::ShowPage: no standard wear page\n",
+                                                         "CQXNVMeStatus::ShowPage: no NVMe page\n"}));
 }
 
 }  // namespace

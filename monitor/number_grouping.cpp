@@ -1,4 +1,4 @@
-#include "status/number_grouping.h"
+#include "monitor/number_grouping.h"
 
 // LOCALE_SGROUPING ends in ";0" when its last group repeats; NUMBERFMT says the same by leaving
 // the trailing zero off, and says "no repetition" by an extra zero.

@@ -1,4 +1,4 @@
-#include "status/page_controls_record.h"
+#include "monitor/page_controls_record.h"
 
 #include <utility>
 

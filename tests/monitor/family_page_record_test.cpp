@@ -1,8 +1,10 @@
 // Natively the page calls are recorded: which page is shown or hidden and what each control gets.
-#include "status/page_controls_record.h"
+#include "monitor/drive_presentation.h"
+#include "monitor/page_controls_record.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
 #include "tests/support/sample_statuses.h"
+#include "util/debug_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,7 @@ TEST(SnapshotPage, BarefootShowsAndFillsTheSecondPage)
     TakePageCalls();
     CIDXStatus raw = SampleIDXStatus();
     raw.SetTotalSectorsRead(18446744073709551615ull);
-    CQXIDXStatus(raw).ShowPage(kPages, false);
+    ShowDrivePage(CQXIDXStatus(raw), kPages, false);
     const PageState page = Collect(TakePageCalls());
     EXPECT_EQ(page.shows, (std::vector<std::pair<PageCall::Kind, PageWindow>>{{PageCall::Kind::kShow, kPages[1]}}));
     EXPECT_EQ(page.filled, std::vector<PageWindow>(page.filled.size(), kPages[1]));
@@ -63,7 +65,7 @@ TEST(SnapshotPage, BarefootShowsAndFillsTheSecondPage)
 TEST(SnapshotPage, JMFHidesEveryPageThenShowsAndFillsTheFirst)
 {
     TakePageCalls();
-    CQXJMFStatus(SampleJMFStatus()).ShowPage(kPages, false);
+    ShowDrivePage(CQXJMFStatus(SampleJMFStatus()), kPages, false);
     const PageState page = Collect(TakePageCalls());
     EXPECT_EQ(page.shows, (std::vector<std::pair<PageCall::Kind, PageWindow>>{{PageCall::Kind::kHide, kPages[0]},
                                                                               {PageCall::Kind::kHide, kPages[1]},
@@ -87,9 +89,9 @@ TEST(SnapshotPage, JMFHidesEveryPageThenShowsAndFillsTheFirst)
 TEST(SnapshotPage, HiddenSerialIsMasked)
 {
     TakePageCalls();
-    CQXIDXStatus(SampleIDXStatus()).ShowPage(kPages, true);
+    ShowDrivePage(CQXIDXStatus(SampleIDXStatus()), kPages, true);
     EXPECT_EQ(Collect(TakePageCalls()).texts.at(40049), L"**********");
-    CQXJMFStatus(SampleJMFStatus()).ShowPage(kPages, true);
+    ShowDrivePage(CQXJMFStatus(SampleJMFStatus()), kPages, true);
     EXPECT_EQ(Collect(TakePageCalls()).texts.at(40049), L"**********");
 }
 
@@ -99,7 +101,7 @@ TEST(SnapshotPage, JMFSignedFieldsAndFlashTypes)
     CJMFStatus raw = SampleJMFStatus();
     raw.SetBanks(-2);
     raw.SetFlashType(kFlashTypeSLC);
-    CQXJMFStatus(raw).ShowPage({kPages[0]}, false);
+    ShowDrivePage(CQXJMFStatus(raw), {kPages[0]}, false);
     const PageState page = Collect(TakePageCalls());
     EXPECT_EQ(page.texts.at(40096), L"-2");
     EXPECT_EQ(page.texts.at(40050), L"SLC");
@@ -108,10 +110,14 @@ TEST(SnapshotPage, JMFSignedFieldsAndFlashTypes)
 TEST(SnapshotPage, TooFewPagesChangeNothing)
 {
     TakePageCalls();
-    CQXIDXStatus(SampleIDXStatus()).ShowPage({kPages[0]}, false);
-    CQXIDXStatus(SampleIDXStatus()).ShowPage({}, false);
-    CQXJMFStatus(SampleJMFStatus()).ShowPage({}, false);
+    ScopedDebugCapture capture;
+    ShowDrivePage(CQXIDXStatus(SampleIDXStatus()), {kPages[0]}, false);
+    ShowDrivePage(CQXIDXStatus(SampleIDXStatus()), {}, false);
+    ShowDrivePage(CQXJMFStatus(SampleJMFStatus()), {}, false);
     EXPECT_TRUE(TakePageCalls().empty());
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"CQXIDXStatus::ShowPage: no Barefoot page\n",
+                                                         "CQXIDXStatus::ShowPage: no Barefoot page\n",
+                                                         "CQXJMFStatus::ShowPage: no JMF601/602 page\n"}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The real detail pages, made from the resource script as the drive window makes them, filled by
 // the snapshots and read back control by control.
+#include "monitor/dialog_item_number_win.h"
+#include "monitor/drive_presentation.h"
 #include "resources/resource.h"
-#include "status/dialog_item_number_win.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
 #include "tests/support/sample_statuses.h"
@@ -90,7 +91,7 @@ TEST_F(DetailPages, BarefootPage)
     raw.SetTotalSectorsRead(18446744073709551615ull);
     raw.SetTotalSectorsWritten(12345678);
     raw.SetPowerOnHours(2931);
-    CQXIDXStatus(raw).ShowPage(pages_, false);
+    ShowDrivePage(CQXIDXStatus(raw), pages_, false);
     EXPECT_TRUE(Shown(barefoot_));
     EXPECT_FALSE(Shown(jmf_));
     ExpectTexts(barefoot_, {
@@ -115,14 +116,14 @@ TEST_F(DetailPages, BarefootPage)
                                {40212, L"110"},
                                {40214, L"111"},
                            });
-    CQXIDXStatus(raw).ShowPage(pages_, true);
+    ShowDrivePage(CQXIDXStatus(raw), pages_, true);
     EXPECT_EQ(Text(barefoot_, IDC_BAREFOOT_SERIAL), L"**********");
 }
 
 TEST_F(DetailPages, JMFPage)
 {
     ShowWindow(barefoot_, SW_SHOWNORMAL);
-    CQXJMFStatus(SampleJMFStatus()).ShowPage(pages_, false);
+    ShowDrivePage(CQXJMFStatus(SampleJMFStatus()), pages_, false);
     EXPECT_TRUE(Shown(jmf_));
     EXPECT_FALSE(Shown(barefoot_)) << "the JMF601/602 page hides the others itself";
     ExpectTexts(jmf_, {
@@ -148,7 +149,7 @@ TEST_F(DetailPages, JMFPage)
     CJMFStatus slc = SampleJMFStatus();
     slc.SetFlashType(kFlashTypeSLC);
     slc.SetGoodBlockCount(1234567);
-    CQXJMFStatus(slc).ShowPage(pages_, true);
+    ShowDrivePage(CQXJMFStatus(slc), pages_, true);
     EXPECT_EQ(Text(jmf_, IDC_JMF_SERIAL), L"**********");
     EXPECT_EQ(Text(jmf_, IDC_JMF_FLASH_TYPE), L"SLC");
     EXPECT_EQ(Text(jmf_, IDC_JMF_GOOD_BLOCK), Grouped({L"1", L"234", L"567"}));

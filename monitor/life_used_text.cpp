@@ -1,4 +1,4 @@
-#include "status/life_used_text.h"
+#include "monitor/life_used_text.h"
 
 std::string LifeUsedText(std::uint32_t hundredths)
 {

@@ -1,6 +1,6 @@
-#include "status/dialog_item_number_win.h"
+#include "monitor/dialog_item_number_win.h"
 
-#include "status/number_grouping.h"
+#include "monitor/number_grouping.h"
 
 namespace {
 

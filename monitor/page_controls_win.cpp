@@ -1,6 +1,6 @@
-#include "status/page_controls.h"
+#include "monitor/page_controls.h"
 
-#include "status/dialog_item_number_win.h"
+#include "monitor/dialog_item_number_win.h"
 
 #include <windows.h>
 

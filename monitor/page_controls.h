@@ -1,5 +1,5 @@
 #pragma once
-// The detail pages of the drive window as the snapshots fill them: each page is a dialog window
+// The detail pages of the drive window as the families fill them: each page is a dialog window
 // whose values are controls found by their number. Under Windows these are the dialog calls;
 // natively the calls are recorded (page_controls_record.h) so tests can read what was set.
 #include <cstdint>
@@ -7,7 +7,8 @@
 #include <vector>
 
 using PageWindow = void*;  // the page's HWND under Windows
-// The drive window's pages: the JMF601/602 page first, then the Barefoot page.
+// The drive window's pages: the JMF601/602 page, the Barefoot page, then with AllSSDs the
+// standard-wear SATA and the NVMe page.
 using PageList = std::vector<PageWindow>;
 
 void ShowPageWindow(PageWindow page);  // normal show state

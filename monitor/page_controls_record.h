@@ -1,6 +1,6 @@
 #pragma once
-// Native build only: what the snapshots asked of the page controls, in call order.
-#include "status/page_controls.h"
+// Native build only: what the families asked of the page controls, in call order.
+#include "monitor/page_controls.h"
 
 #include <cstdint>
 #include <string>

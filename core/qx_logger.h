@@ -2,12 +2,12 @@
 // The health history of every monitored drive: one history log file per drive next to the
 // program, read back at the first notification, appended to whenever a watched value changes,
 // and the life span estimations made from it, cached per drive.
-#include "analysis/life_span_estimation.h"
 #include "core/qx_smart.h"
 #include "core/subject.h"
 #include "status/estimation_settings.h"
 #include "status/qx_status.h"
 #include "status/ssd_status.h"
+#include "util/life_span_estimation.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "monitor/drive_report.h"
 
-#include "analysis/life_span_estimation.h"
 #include "analysis/tec_date_text.h"
 #include "core/qx_logger.h"
 #include "monitor/drive_presentation.h"
 #include "status/nvme_status.h"
 #include "status/sata_wear_status.h"
+#include "util/life_span_estimation.h"
 #include "util/line_end.h"
 
 #include <sstream>

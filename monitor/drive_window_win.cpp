@@ -4,7 +4,6 @@
 #include "analysis/erase_count_graph_input_cache.h"
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
-#include "drive/all_ssds.h"
 #include "monitor/access_key_text.h"
 #include "monitor/clipboard_session_win.h"
 #include "monitor/drive_list_text.h"
@@ -129,7 +128,7 @@ void DriveWindow::PlacePages(UINT flags)
 void DriveWindow::CreatePages()
 {
     std::vector<HWND> pages = {CreatePage(IDD_JMF_PAGE), CreatePage(IDD_BAREFOOT_PAGE)};
-    if (AllSSDsEnabled()) {
+    if (smart_.AllSSDs()) {
         pages.push_back(CreatePage(IDD_WEAR_PAGE));
         pages.push_back(CreatePage(IDD_NVME_PAGE));
     }

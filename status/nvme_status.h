@@ -12,21 +12,14 @@ public:
     CNVMeStatus& operator=(const CNVMeStatus&) = default;
     ~CNVMeStatus() override;
 
-    bool InitFromSmart(const SmartData& data) override;    // false: not an ATA drive
+    // false: not an ATA drive
+    bool InitFromSmart(const SmartData& data, const DecodingTables& tables) override;
     bool UpdateFromSmart(const SmartData& data) override;  // false: not an ATA drive
-
-    // Identify Controller, then the health log page, through the protocol-specific query.
-    bool Init(const DiskInfo& disk) override;
-    // The health log page again; a failed read leaves everything as it was.
-    bool Update() override;
-    // Identify Controller's model and serial number.
-    bool ReadIdentity(IdentifyTexts& texts) const override;
-    // The same of the drive at driveNumber; false when no NVMe drive answers there.
-    static bool ReadIdentityAt(std::int32_t driveNumber, IdentifyTexts& texts);
 
     // The texts of an Identify Controller data structure (kIdentifySize bytes).
     void InitFromIdentify(const std::uint8_t* identify);
-    // One health log page (kHealthLogSize bytes).
+    // One health log page (kHealthLogSize bytes), read when the drive was opened and at every
+    // refresh.
     void UpdateFromHealthLog(const std::uint8_t* log);
 
     const nvme::HealthValues& Health() const { return health_; }

@@ -79,6 +79,13 @@ struct NVMeDescription {
     std::vector<NVMeChange> script;
 };
 
+// What the storage driver's standard property queries answer: by default an SSD (no seek
+// penalty) that takes TRIM.
+struct StorageDescription {
+    bool seekPenalty = false;
+    bool trim = true;
+};
+
 struct DriveDescription {
     std::string source;  // the file name, for messages
     DiskInfo disk;
@@ -92,6 +99,7 @@ struct DriveDescription {
     DriveFaults faults;
     CacheInformation cache{};
     NVMeDescription nvme;
+    StorageDescription storage;
 };
 
 // Parses one description. On failure error says "source:line: what is wrong" and drive is

@@ -20,9 +20,11 @@ enum class SimulatedCommand {
     SetCacheInformation,
     NVMeIdentify,
     NVMeHealthLog,
+    SeekPenalty,  // the standard storage property queries
+    Trim,
     Refused,  // not recognised
 };
-constexpr std::size_t kSimulatedCommandKinds = 9;
+constexpr std::size_t kSimulatedCommandKinds = 11;
 
 class SimulatedDrive {
 public:
@@ -54,6 +56,8 @@ private:
     bool AnswerIdentify(void* out, std::uint32_t* bytesReturned);
     bool AnswerGetCache(void* out, std::uint32_t* bytesReturned);
     bool AnswerSetCache(const void* in, std::uint32_t* bytesReturned);
+    SimulatedCommand RecogniseStorage(const void* in, std::uint32_t inLength, std::uint32_t outLength) const;
+    bool AnswerStorage(SimulatedCommand command, void* out, std::uint32_t* bytesReturned);
     SimulatedCommand RecogniseNVMe(const void* in, std::uint32_t inLength, std::uint32_t outLength) const;
     bool AnswerNVMe(SimulatedCommand command, const void* in, std::uint32_t inLength, void* out,
                     std::uint32_t* bytesReturned);

@@ -1,12 +1,12 @@
 // The program's drive set without simulated drives. Under Wine, WMI lists Wine's two disks and
 // no S.M.A.R.T. command is answered (PhysicalDrive1 does not even open); natively there is no
 // disk list at all. Either way no drive is suitable.
+#include "core/ssd_smart.h"
 #include "drive/device_io.h"
 #include "drive/disk_discovery.h"
 #include "drive/simulation/simulation_folder.h"
 #include "drive/smart_commands.h"
-#include "drive/ssd_smart.h"
-#include "simulated_environment.h"
+#include "tests/drive/simulated_environment.h"
 #include "util/debug_capture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST(SystemDriveSet, NoDriveIsSuitable)
     SetSimulationVariable(L"");
     EXPECT_EQ(EnvironmentSimulation(), nullptr);
     ScopedDebugCapture capture;
-    const CSSDSmart& set = CSSDSmart::Instance();
+    const CSSDSmart& set = CSSDSmart::Instance(false);
     EXPECT_TRUE(set.Statuses().empty());
 #ifdef _WIN32
     EXPECT_EQ(set.Disks().size(), 2u);

@@ -1,4 +1,4 @@
-#include "analysis/life_span_estimation.h"
+#include "util/life_span_estimation.h"
 
 #include "util/clock.h"
 #include "util/double_precision.h"

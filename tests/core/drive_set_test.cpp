@@ -1,11 +1,11 @@
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 
 #include "drive/disk_discovery.h"
 #include "drive/simulation/simulated_device_io.h"
 #include "drive/simulation/simulation_folder.h"
-#include "simulated_test_support.h"
 #include "status/idx_status.h"
 #include "status/jmf_status.h"
+#include "tests/drive/simulated_test_support.h"
 #include "util/clock.h"
 #include "util/debug_capture.h"
 #include "util/exe_directory.h"

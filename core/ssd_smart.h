@@ -1,12 +1,16 @@
 #pragma once
 // The drive set: the disks of the machine probed at creation, and a raw status for each
-// suitable drive (readable S.M.A.R.T. data, a supported controller, a successful first Init),
+// suitable drive (readable S.M.A.R.T. data, a supported controller, a successful first decode),
 // in disk list order. Drives found later are appended, so that a position in the list stays that
-// of one drive for the life of the set; nothing is removed. It owns the statuses.
+// of one drive for the life of the set; nothing is removed. It owns the statuses and the tables
+// they are decoded with, reads the drives and hands each status what was read.
+#include "drive/decoding_tables.h"
 #include "drive/disk_info.h"
 #include "drive/drive_state.h"
+#include "drive/flash_table.h"
 #include "drive/identify_data.h"
 #include "drive/smart_data.h"
+#include "drive/wear_table.h"
 #include "status/ssd_status.h"
 
 #include <memory>
@@ -16,12 +20,14 @@ class CSSDSmart {
 public:
     using StatusList = std::vector<std::unique_ptr<CSSDStatus>>;
 
-    // The program's one drive set: created, initialised and refreshed on the first call.
-    static CSSDSmart& Instance();
+    // The program's one drive set: created, initialised and refreshed on the first call, which
+    // says whether it also keeps the drives of the two further families (standard-wear SATA and
+    // NVMe: the setting AllSSDs). Later calls return it as it is.
+    static CSSDSmart& Instance(bool allSSDs);
 
     // A drive set of its own, made as Instance makes the program's (Init, then UpdateAll), over
     // whatever discovery and the device seam give at that moment. For tests.
-    static std::unique_ptr<CSSDSmart> CreateForTesting();
+    static std::unique_ptr<CSSDSmart> CreateForTesting(bool allSSDs = false);
 
     // A new raw status for the controller the data names, or nothing for an unsupported one.
     virtual std::unique_ptr<CSSDStatus> CreateStatus(const SmartData& data);
@@ -30,7 +36,8 @@ public:
     CSSDSmart(const CSSDSmart&) = delete;
     CSSDSmart& operator=(const CSSDSmart&) = delete;
 
-    // Loads the flash chip table, fetches the disk list and probes every disk.
+    // Loads the flash chip table (and with AllSSDs the wear table), fetches the disk list and
+    // probes every disk.
     void Init();
 
     // Probes one disk and keeps its status when it is suitable. False only when its S.M.A.R.T.
@@ -51,9 +58,11 @@ public:
     // Per status, in the same order.
     const DriveStates& States() const { return states_; }
     const std::vector<DiskInfo>& Disks() const { return disks_; }
+    // Whether the two further families are kept too.
+    bool AllSSDs() const { return allSSDs_; }
 
 protected:
-    CSSDSmart() = default;
+    explicit CSSDSmart(bool allSSDs = false);
 
 private:
     enum class Identity { Gone, Same, Other };
@@ -67,7 +76,12 @@ private:
     void UpdateSilent(std::size_t index);
     DiskInfo FreshDisk(std::int32_t driveNumber);
     bool InitNVMeDrive(const DiskInfo& disk);
+    bool IdentifyDisk(std::int32_t driveNumber, IdentifyTexts& texts) const;
+    DecodingTables Tables() const { return DecodingTables{flashTable_, wearTable_}; }
 
+    bool allSSDs_;
+    FlashTable flashTable_;
+    WearTable wearTable_;
     StatusList statuses_;
     DriveStates states_;
     std::vector<DiskInfo> disks_;

@@ -1,11 +1,9 @@
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 
-#include "drive/all_ssds.h"
+#include "core/drive_reading.h"
 #include "drive/controller_detection.h"
 #include "drive/disk_discovery.h"
-#include "drive/flash_table.h"
 #include "drive/smart_commands.h"
-#include "drive/wear_table.h"
 #include "status/idx_status.h"
 #include "status/jmf_status.h"
 #include "status/nvme_status.h"
@@ -21,32 +19,23 @@ bool SameDrive(const CSSDStatus& status, const IdentifyTexts& texts)
     return status.Model() == texts.model && status.SerialNumber() == texts.serialNumber;
 }
 
-// Who answers at a disk number: an ATA drive through IDENTIFY DEVICE, else (with AllSSDs) an NVMe
-// drive through Identify Controller.
-bool IdentifyDisk(std::int32_t driveNumber, IdentifyTexts& texts)
-{
-    IdentifySector sector;
-    if (IdentifyDevice(driveNumber, &sector, &texts)) {
-        return true;
-    }
-    return AllSSDsEnabled() && CNVMeStatus::ReadIdentityAt(driveNumber, texts);
-}
-
 }  // namespace
 
-CSSDSmart& CSSDSmart::Instance()
+CSSDSmart& CSSDSmart::Instance(bool allSSDs)
 {
-    static const std::unique_ptr<CSSDSmart> instance = CreateForTesting();
+    static const std::unique_ptr<CSSDSmart> instance = CreateForTesting(allSSDs);
     return *instance;
 }
 
-std::unique_ptr<CSSDSmart> CSSDSmart::CreateForTesting()
+std::unique_ptr<CSSDSmart> CSSDSmart::CreateForTesting(bool allSSDs)
 {
-    std::unique_ptr<CSSDSmart> set(new CSSDSmart);
+    std::unique_ptr<CSSDSmart> set(new CSSDSmart(allSSDs));
     set->Init();
     set->UpdateAll();
     return set;
 }
+
+CSSDSmart::CSSDSmart(bool allSSDs) : allSSDs_(allSSDs) {}
 
 CSSDSmart::~CSSDSmart() = default;
 
@@ -60,8 +49,9 @@ std::unique_ptr<CSSDStatus> CSSDSmart::CreateStatus(const SmartData& data)
     case ControllerCode::None:
         break;
     }
-    // Whether the model has a wear rule and the drive its wear attribute is decided by Init.
-    if (AllSSDsEnabled()) {
+    // Whether the model has a wear rule and the drive its wear attribute is decided by the first
+    // decode.
+    if (allSSDs_) {
         return std::make_unique<CSATAWearStatus>();
     }
     return nullptr;
@@ -70,10 +60,10 @@ std::unique_ptr<CSSDStatus> CSSDSmart::CreateStatus(const SmartData& data)
 void CSSDSmart::Init()
 {
     // A missing or unreadable table is no error: the flash chips then stay unnamed.
-    FlashTable::Instance().Clear();
-    LoadFlashTable(DefaultFlashTablePath());
-    WearTable::Instance().Clear();
-    if (AllSSDsEnabled() && !LoadWearTable(DefaultWearTablePath())) {
+    flashTable_.Clear();
+    LoadFlashTable(DefaultFlashTablePath(), flashTable_);
+    wearTable_.Clear();
+    if (allSSDs_ && !LoadWearTable(DefaultWearTablePath(), wearTable_)) {
         DebugLog() << "WearData.dat not found: no standard wear SATA drive is taken" << std::endl;
     }
 
@@ -100,10 +90,10 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
     SmartData data;
     if (!ReadSmart(disk.driveNumber, &data)) {
         DebugLog() << "GetSmartReadData Failed." << std::endl;
-        return AllSSDsEnabled() && InitNVMeDrive(disk);
+        return allSSDs_ && InitNVMeDrive(disk);
     }
     std::unique_ptr<CSSDStatus> status = CreateStatus(data);
-    if (status && status->Init(disk)) {
+    if (status && InitAtaStatus(*status, disk, Tables())) {
         statuses_.push_back(std::move(status));
         states_.push_back(DriveState::Answering);
         DebugLog() << "OK. " << std::endl;
@@ -119,7 +109,7 @@ bool CSSDSmart::InitNVMeDrive(const DiskInfo& disk)
 {
     DebugLog() << "Drive #" << disk.driveNumber << " ";
     auto status = std::make_unique<CNVMeStatus>();
-    if (!status->Init(disk)) {
+    if (!InitNVMeStatus(*status, disk)) {
         DebugLog() << "Drive #" << disk.driveNumber << " not suitable: no NVMe answer." << std::endl;
         return false;
     }
@@ -135,7 +125,7 @@ void CSSDSmart::UpdateAll()
     for (std::size_t i = 0; i < statuses_.size(); ++i) {
         switch (states_[i]) {
         case DriveState::Answering:
-            if (!statuses_[i]->Update()) {
+            if (!UpdateStatus(*statuses_[i])) {
                 states_[i] = DriveState::Silent;
             }
             break;
@@ -157,7 +147,7 @@ void CSSDSmart::UpdateSilent(std::size_t index)
     case Identity::Gone:
         return;
     case Identity::Same:
-        if (statuses_[index]->Update()) {
+        if (UpdateStatus(*statuses_[index])) {
             states_[index] = DriveState::Answering;
         }
         return;
@@ -233,7 +223,7 @@ bool CSSDSmart::IsHeld(std::int32_t driveNumber) const
 
 CSSDSmart::Identity CSSDSmart::Identify(std::size_t index, IdentifyTexts& texts) const
 {
-    if (!statuses_[index]->ReadIdentity(texts)) {
+    if (!ReadIdentity(*statuses_[index], texts)) {
         return Identity::Gone;
     }
     return SameDrive(*statuses_[index], texts) ? Identity::Same : Identity::Other;
@@ -245,6 +235,17 @@ void CSSDSmart::Replace(std::size_t index, const IdentifyTexts& newcomer)
     DebugLog() << "Drive #" << old.DriveNumber() << " " << old.Model() << " " << old.SerialNumber()
                << " Replaced by " << newcomer.model << " " << newcomer.serialNumber << std::endl;
     states_[index] = DriveState::Replaced;
+}
+
+// Who answers at a disk number: an ATA drive through IDENTIFY DEVICE, else (with AllSSDs) an NVMe
+// drive through Identify Controller.
+bool CSSDSmart::IdentifyDisk(std::int32_t driveNumber, IdentifyTexts& texts) const
+{
+    IdentifySector sector;
+    if (IdentifyDevice(driveNumber, &sector, &texts)) {
+        return true;
+    }
+    return allSSDs_ && ReadNVMeIdentity(driveNumber, texts);
 }
 
 // A disk whose number no monitored drive holds: a drive of ours that comes back, or a new one.
@@ -269,7 +270,7 @@ bool CSSDSmart::FindAgain(const DiskInfo& disk)
             DebugLog() << "Drive #" << disk.driveNumber << " Found again: " << status.Model() << " "
                        << status.SerialNumber() << " (Drive #" << status.DriveNumber() << ")" << std::endl;
             status.SetDriveNumber(disk.driveNumber);
-            states_[i] = status.Update() ? DriveState::Answering : DriveState::Silent;
+            states_[i] = UpdateStatus(status) ? DriveState::Answering : DriveState::Silent;
             return true;
         }
     }

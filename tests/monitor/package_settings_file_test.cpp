@@ -1,6 +1,6 @@
 // The release package's QXMonitor.ini (tools/package/QXMonitor.ini) names every key a person may
 // set, in its section, commented out with the settings table's default, so that the file sets
-// nothing and tells the truth; StartUp, which only the menu may write, it leaves out.
+// nothing and tells the truth; the keys only the monitor writes it leaves out.
 #include "monitor/settings_table.h"
 #include "util/text_convert.h"
 
@@ -43,6 +43,14 @@ IniLines ReadIni()
     return lines;
 }
 
+// Keys whose value is the program's own record, never a person's choice: the logon start's mark
+// and what the monitor has told of the optimiser's settings.
+bool IsWrittenByTheProgram(const SettingRow& row)
+{
+    const std::wstring key = row.key;
+    return key == L"StartUp" || key == L"OptimizerDriftTold";
+}
+
 TEST(PackageSettingsFile, CommentsEveryKeyWithItsDefaultAndSetsNone)
 {
     const IniLines ini = ReadIni();
@@ -52,8 +60,8 @@ TEST(PackageSettingsFile, CommentsEveryKeyWithItsDefaultAndSetsNone)
     for (const SettingRow& row : SettingsTable()) {
         const std::string name = ToNarrow(row.section) + "/" + ToNarrow(row.key);
         const auto found = ini.commented.find(name);
-        if (std::wstring(row.key) == L"StartUp") {
-            EXPECT_EQ(found, ini.commented.end()) << "the menu writes StartUp";
+        if (IsWrittenByTheProgram(row)) {
+            EXPECT_EQ(found, ini.commented.end()) << "only the monitor writes " << name;
             continue;
         }
         if (found == ini.commented.end()) {

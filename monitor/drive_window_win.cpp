@@ -6,6 +6,7 @@
 #include "core/qx_smart.h"
 #include "monitor/access_key_text.h"
 #include "monitor/clipboard_session_win.h"
+#include "monitor/drive_health.h"
 #include "monitor/drive_list_text.h"
 #include "monitor/drive_presentation.h"
 #include "monitor/drive_report.h"
@@ -159,6 +160,7 @@ void DriveWindow::OnInitDialog()
     SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, FirstDrive(), 0);
     tooltips_ = CreatePageTooltips(instance_, pages_, !ReadDisableTooltipsSetting());
     estimateTip_.Create(instance_, GetDlgItem(window, IDC_DRIVE_GRAPH), !ReadDisableTooltipsSetting());
+    healthLine_.Attach(window, instance_);
     Update();
     InvalidateRect(window, nullptr, TRUE);
 }
@@ -199,7 +201,7 @@ bool DriveWindow::OnCommand(int command, int notification)
 }
 
 // Every message of the window; the dialog procedure stops what a handler throws.
-INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM)
+INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const HWND window = Window();
     switch (message) {
@@ -227,6 +229,11 @@ INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM)
     case kPlacePagesMessage:
         PlacePages(SWP_NOACTIVATE);
         return TRUE;
+    case WM_CTLCOLORSTATIC:
+        if (const HBRUSH brush = healthLine_.Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+            return reinterpret_cast<INT_PTR>(brush);
+        }
+        return FALSE;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
         // The colours, or the high-contrast mode, changed: the graph paints in the new ones.
@@ -297,9 +304,22 @@ void DriveWindow::Update()
             ShowWindow(static_cast<HWND>(page), SW_HIDE);
         }
         ShowDrivePage(*statuses[selected_], pages_, hideSerial);
+        ShowHealthLine(static_cast<std::size_t>(selected_));
     }
     InvalidateRect(window, nullptr, TRUE);
     InvalidateRect(GetDlgItem(window, IDC_DRIVE_GRAPH), nullptr, TRUE);
+}
+
+// The verdict of the drive shown, as the last poll judged it, with its temperature.
+void DriveWindow::ShowHealthLine(std::size_t drive)
+{
+    const std::vector<HealthVerdict>* verdicts = verdicts_ ? &verdicts_() : nullptr;
+    const CQXSmart::StatusList& statuses = smart_.Statuses();
+    if (verdicts == nullptr || drive >= verdicts->size() || drive >= statuses.size() || !statuses[drive]) {
+        return;
+    }
+    const DriveState state = drive < smart_.States().size() ? smart_.States()[drive] : DriveState::Answering;
+    healthLine_.Show((*verdicts)[drive], HealthInputsOf(*statuses[drive]->GetSSDStatus(), state, nullptr).temperatureCelsius);
 }
 
 void DriveWindow::CopyReport(bool hideSerial)
@@ -311,5 +331,6 @@ void DriveWindow::CopyReport(bool hideSerial)
     const ReportHeader header{LoadNarrowString(instance_, IDS_APP_TITLE), LoadNarrowString(instance_, IDS_VERSION),
                               LoadNarrowString(instance_, IDS_ABOUT_TEXT)};
     clipboard.PlaceNarrowText(BuildDriveReport(header, smart_.Statuses(), logger_,
-                                               EstimationSettings::Instance().UseMaximum(), hideSerial));
+                                               EstimationSettings::Instance().UseMaximum(), hideSerial,
+                                               verdicts_ ? &verdicts_() : nullptr));
 }

@@ -192,7 +192,7 @@ ReportOutput MakeReport(const ReportOptions& options, const ReportSources& sourc
         output.report = ReportJson({"QXMonitor", sources.version, generated}, facts);
     } else {
         output.report = BuildDriveReport(sources.header, sources.statuses, sources.logger, sources.useMax,
-                                         sources.hideSerial);
+                                         sources.hideSerial, &verdicts);
     }
     if (!options.prometheusFile.empty()) {
         output.prometheus = PrometheusText(facts, nowSeconds);

@@ -89,9 +89,9 @@ void DriveWindow::AddNewDrives()
     }
 }
 
-// The drive that needs attention first, by the histories read back. The verdicts stay absent
-// while the window does not show them: a drive chosen for its verdict would open on a graph
-// that says nothing of why.
+// The drive that needs attention first, by the histories read back; the verdicts are left out
+// for now. Taken in, the simulated drives would open the window on "SIMDRIVE MLC 80GB" (Caution
+// from its start for one reallocated sector): a drive without history, an empty graph.
 WPARAM DriveWindow::FirstDrive() const
 {
     std::vector<DriveAttention> drives(smart_.Statuses().size());

@@ -14,6 +14,7 @@
 #include "monitor/drive_window_tooltips_win.h"
 #include "monitor/erase_count_graph_win.h"
 #include "monitor/estimate_working_text.h"
+#include "monitor/first_shown_drive.h"
 #include "util/window_dpi_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
@@ -90,6 +91,21 @@ void DriveWindow::AddNewDrives()
     }
 }
 
+// The drive that needs attention first: the worst verdict of the first poll, among equals the
+// longest history.
+WPARAM DriveWindow::FirstDrive() const
+{
+    const std::vector<HealthVerdict>* verdicts = verdicts_ ? &verdicts_() : nullptr;
+    std::vector<DriveAttention> drives(smart_.Statuses().size());
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        drives[i].historyPoints = logger_.TimePoints(i).size();
+        if (verdicts != nullptr && i < verdicts->size() && smart_.Statuses()[i]) {
+            drives[i].verdict = (*verdicts)[i].level;
+        }
+    }
+    return FirstShownDrive(drives);
+}
+
 HWND DriveWindow::CreatePage(int page)
 {
     // A page needs no procedure of its own: its family sets its texts from outside.
@@ -145,6 +161,8 @@ void DriveWindow::OnInitDialog()
     SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, 0, 0);
     CreatePages();
     Update();
+    // The first update has read every drive's history back.
+    SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, FirstDrive(), 0);
     tooltips_ = CreatePageTooltips(instance_, pages_, !ReadDisableTooltipsSetting());
     estimateTip_.Create(instance_, GetDlgItem(window, IDC_DRIVE_GRAPH), !ReadDisableTooltipsSetting());
     healthLine_.Attach(window, instance_);

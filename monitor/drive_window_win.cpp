@@ -14,6 +14,7 @@
 #include "monitor/drive_window_tooltips_win.h"
 #include "monitor/erase_count_graph_win.h"
 #include "monitor/estimate_working_text.h"
+#include "monitor/first_shown_drive.h"
 #include "util/window_dpi_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
@@ -88,6 +89,18 @@ void DriveWindow::AddNewDrives()
     }
 }
 
+// The drive that needs attention first, by the histories read back; the verdicts are left out
+// for now. Taken in, the simulated drives would open the window on "SIMDRIVE MLC 80GB" (Caution
+// from its start for one reallocated sector): a drive without history, an empty graph.
+WPARAM DriveWindow::FirstDrive() const
+{
+    std::vector<DriveAttention> drives(smart_.Statuses().size());
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        drives[i].historyPoints = logger_.TimePoints(i).size();
+    }
+    return FirstShownDrive(drives);
+}
+
 HWND DriveWindow::CreatePage(int page)
 {
     // A page needs no procedure of its own: its family sets its texts from outside.
@@ -143,6 +156,8 @@ void DriveWindow::OnInitDialog()
     SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, 0, 0);
     CreatePages();
     Update();
+    // The first update has read every drive's history back.
+    SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, FirstDrive(), 0);
     tooltips_ = CreatePageTooltips(instance_, pages_, !ReadDisableTooltipsSetting());
     estimateTip_.Create(instance_, GetDlgItem(window, IDC_DRIVE_GRAPH), !ReadDisableTooltipsSetting());
     healthLine_.Attach(window, instance_);

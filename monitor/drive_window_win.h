@@ -66,6 +66,7 @@ private:
     bool OnCommand(int command, int notification);
     const EraseCountGraphInput& GraphInput();
     void AddNewDrives();
+    WPARAM FirstDrive() const;
     HWND CreatePage(int page);
     void CreatePages();
     void PlacePages(UINT flags);

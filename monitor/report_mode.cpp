@@ -103,8 +103,8 @@ void FamilyFacts(const CSSDStatus& raw, DriveFacts& facts)
         if (wear->LifeUsedValid()) {
             facts.lifeUsedPercent = wear->LifeUsedHundredths() / 100.0;
         }
-        if (wear->Temperature() != 0) {
-            facts.temperatureCelsius = static_cast<std::int32_t>(wear->Temperature());
+        if (wear->Values().temperature) {
+            facts.temperatureCelsius = static_cast<std::int32_t>(*wear->Values().temperature);
         }
         std::uint64_t gigabytes = 0;
         if (wear->HostWritesGB(gigabytes)) {

@@ -22,7 +22,7 @@ TEST(SimulationSelection, TheVariableNamesTheDrivesOfTheWholeProgram)
 
     std::vector<DiskInfo> disks;
     ASSERT_TRUE(EnumerateDisks(disks));
-    ASSERT_EQ(disks.size(), 7u);  // three of them taken only with AllSSDs=1
+    ASSERT_EQ(disks.size(), 9u);  // five of them taken only with AllSSDs=1
     EXPECT_EQ(disks[1].model, L"SIMDRIVE BF 64GB ATA Device");
 
     Simulation* simulation = EnvironmentSimulation();

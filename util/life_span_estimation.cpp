@@ -167,15 +167,18 @@ EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoin
     if (n == 0 || eraseCounts.size() != n) {
         return EstimationResult();
     }
-    flags.assign(n, kPointNotUsed);
     // The newest reading is the drive's count now: rows are logged whenever it changes.
     EstimationResult empty;
     empty.reached = eraseCounts.back() >= ratedEraseCount;
     EstimationWorking& working = empty.working;
     if (n < kMinimumPoints) {
+        flags.assign(n, kPointNotUsed);
         working.gap = AllEqual(eraseCounts) ? RangeGap::NoChangeYet : RangeGap::TooFewPoints;
         return Finished(empty);
     }
+    // Every other flag is written by the walk below: a million points need not be written twice.
+    flags.resize(n);
+    flags[0] = kPointNotUsed;
     const boost::posix_time::ptime nowTime = LocalNow();
     const double now = DayNumber(nowTime);
     const double limitDays = limitDays_;
@@ -196,6 +199,8 @@ EstimationResult CLifeSpanEstimation::Estimate(const std::vector<HistoryTimePoin
         if (used) {
             sums.Add(k, x, y);
             flags[k] = kPointUsed;
+        } else {
+            flags[k] = kPointNotUsed;
         }
     }
     working.points = static_cast<std::uint32_t>(sums.count);

@@ -57,29 +57,33 @@ void MonitorOutlets::UpdateFrom(const CQXSmart::StatusList& statuses, const Driv
     CheckHistoryLogs(statuses);
 }
 
-// A collector scrapes the file at any moment: it is replaced whole. A failure is traced (and
-// filed) once until the file can be written again.
+// A collector scrapes the file at any moment: it is replaced whole, on the writer's thread. A
+// failure is traced (and filed) once until the file can be written again; it is known at the
+// poll after the one whose file failed.
 void MonitorOutlets::WriteMetrics(const CQXSmart::StatusList& statuses, const DriveStates& states)
 {
-    const ReportSources sources{statuses,
-                                states,
-                                logger_,
-                                options_.header,
-                                options_.version,
-                                options_.useMax ? options_.useMax() : false,
-                                options_.hideSerial ? options_.hideSerial() : false,
-                                options_.limits};
-    const std::string text =
-        PrometheusText(CollectAllDriveFacts(sources, health_.Verdicts()), options_.now ? options_.now() : 0);
-    std::string error;
-    const bool written = ReplaceFileWhole(options_.prometheusFile, text, error, FileFlush::kUnflushed);
-    if (!written && !metricsFailed_) {
-        DebugLog() << "Metrics File Not Written! " << ToNarrow(options_.prometheusFile) << " " << error << std::endl;
-        if (options_.eventLog) {
-            EventLog().Report(kEventMetricsUnwritable, {options_.prometheusFile, ToWide(error)});
+    if (const std::optional<std::string> outcome = metricsWriter_.TakeOutcome()) {
+        const bool failed = !outcome->empty();
+        if (failed && !metricsFailed_) {
+            DebugLog() << "Metrics File Not Written! " << ToNarrow(options_.prometheusFile) << " " << *outcome
+                       << std::endl;
+            if (options_.eventLog) {
+                EventLog().Report(kEventMetricsUnwritable, {options_.prometheusFile, ToWide(*outcome)});
+            }
         }
+        metricsFailed_ = failed;
     }
-    metricsFailed_ = !written;
+    ReportSources sources{statuses,
+                          states,
+                          logger_,
+                          options_.header,
+                          options_.version,
+                          options_.useMax ? options_.useMax() : false,
+                          options_.hideSerial ? options_.hideSerial() : false,
+                          options_.limits};
+    sources.reportValues = false;
+    metricsWriter_.Write(options_.prometheusFile,
+                         PrometheusText(CollectAllDriveFacts(sources, health_.Verdicts()), options_.now ? options_.now() : 0));
 }
 
 // A history log that holds rows back (a full disk, a file another program locked) is filed once

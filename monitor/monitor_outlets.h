@@ -9,6 +9,7 @@
 #include "monitor/drive_report.h"
 #include "monitor/health_alert.h"
 #include "monitor/tray_health.h"
+#include "util/background_file_writer.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,8 @@ public:
     void TakeHealthOptions(const HealthLimits& limits, const HealthAlertChannels& channels);
 
     const HealthAlert& Health() const { return health_; }
+    // Waits until the metrics file of the last poll is written.
+    void FlushMetrics() { metricsWriter_.Flush(); }
 
 private:
     void WriteMetrics(const CQXSmart::StatusList& statuses, const DriveStates& states);
@@ -58,4 +61,5 @@ private:
     HealthAlert health_;
     std::vector<bool> unwritable_;  // per drive: its history log waits with rows
     bool metricsFailed_ = false;
+    BackgroundFileWriter metricsWriter_;  // last: its thread ends before the rest goes
 };

@@ -157,7 +157,9 @@ DriveFacts CollectDriveFacts(const ReportSources& sources, std::size_t drive, co
         // its rated count keeps a moment that alerting rules compare with the present.
         facts.endOfLifeDate = TecDayText(estimate.tecDate);
     }
-    facts.values = ReportValues(snapshot, sources.hideSerial);
+    if (sources.reportValues) {
+        facts.values = ReportValues(snapshot, sources.hideSerial);
+    }
     return facts;
 }
 

@@ -25,6 +25,9 @@ struct ReportSources {
     bool useMax = false;
     bool hideSerial = false;
     HealthLimits limits;
+    // Every value of the drives' reports among the facts (the JSON report has them; the metrics
+    // need none, and leave the reports unwritten at every poll).
+    bool reportValues = true;
 };
 
 // One drive's facts for the JSON report and the metrics; every value its report shows among them.

@@ -86,7 +86,10 @@ TEST_P(HealthProgram, ABadDriveIsToldOnceAcrossPolls)
                         ? L"Bad: Critical Warning: reliability degraded | Temperature: 38C"
                         : L"異常: Critical Warning: reliability degraded | 温度: 38C");
 
-    const std::string metrics = ReadFile(monitor_.Folder() / L"qxmonitor.prom");
+    // The file is replaced on a thread of its own, soon after each poll.
+    const fs::path metricsFile = monitor_.Folder() / L"qxmonitor.prom";
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(metricsFile).find("qxmonitor_drive_health") != std::string::npos; }));
+    const std::string metrics = ReadFile(metricsFile);
     EXPECT_NE(metrics.find("qxmonitor_drive_health{drive=\"6\"} 2\n"), std::string::npos) << metrics;
     EXPECT_NE(metrics.find("qxmonitor_drive_life_used_ratio{drive=\"6\"} 0.4\n"), std::string::npos) << metrics;
 

@@ -6,6 +6,8 @@
 #include "drive/attribute_fields.h"
 #include "drive/disk_info.h"
 #include "drive/simulation/simulated_sectors.h"
+#include "drive/usb_bridge_commands.h"
+#include "drive/usb_ids.h"
 
 #include <array>
 #include <cstdint>
@@ -81,6 +83,16 @@ struct NVMeDescription {
     std::vector<NVMeChange> script;
 };
 
+// A drive behind a USB bridge answers only SCSI pass-through, with its protocol's commands.
+struct UsbDescription {
+    bool present = false;
+    UsbIds ids;
+    bool speaks = false;  // false: protocol none, every command is refused
+    usb_bridge::Protocol protocol = usb_bridge::Protocol::Sat;
+    bool takesSat16 = true;  // a SAT bridge: which ATA PASS-THROUGH forms it takes
+    bool takesSat12 = true;
+};
+
 struct DriveDescription {
     std::string source;  // the file name, for messages
     DiskInfo disk;
@@ -94,6 +106,7 @@ struct DriveDescription {
     DriveFaults faults;
     CacheInformation cache{};
     NVMeDescription nvme;
+    UsbDescription usb;
 };
 
 // Parses one description. On failure error says "source:line: what is wrong" and drive is

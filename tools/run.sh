@@ -25,6 +25,7 @@ mkdir -p dist
 cp build/win32/bin/QXMonitor.exe build/win32/bin/QXOptimizer.exe dist/
 [ -f drive/FlashData.dat ] && cp drive/FlashData.dat dist/
 [ -f drive/WearData.dat ] && cp drive/WearData.dat dist/
+[ -f drive/UsbBridges.dat ] && cp drive/UsbBridges.dat dist/
 # The demo shows every family of the simulated drives: AllSSDs adds the standard-wear SATA and
 # NVMe drives of sim/ to the two controller families.
 printf '[GeneralSetting]\r\nAllSSDs=1\r\n' > dist/QXMonitor.ini

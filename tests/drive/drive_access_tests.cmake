@@ -5,7 +5,7 @@
 add_custom_target(drive_test_files
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/sim ${CMAKE_CURRENT_BINARY_DIR}/sim
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/drive/FlashData.dat
-          ${CMAKE_SOURCE_DIR}/drive/WearData.dat ${CMAKE_CURRENT_BINARY_DIR})
+          ${CMAKE_SOURCE_DIR}/drive/WearData.dat ${CMAKE_SOURCE_DIR}/drive/UsbBridges.dat ${CMAKE_CURRENT_BINARY_DIR})
 function(qx_copy_drive_files target)
   add_dependencies(${target} drive_test_files)
 endfunction()

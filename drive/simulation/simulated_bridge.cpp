@@ -233,7 +233,8 @@ std::uint32_t WriteBridgeAnswer(const BridgeCall& call, std::uint8_t status, con
     }
     std::memcpy(bytes, &header, sizeof header);
     scsi::WriteAnswerHeader(bytes, status, senseLength, transferred);
-    if (header.DataIn == scsi::kDataIn) {
+    // The data offset counts only where there is data: with none it may hold anything.
+    if (header.DataIn == scsi::kDataIn && call.dataLength > 0) {
         if (transferred > 0) {
             std::memcpy(bytes + ReadLE32(header.DataBufferOffset), data, transferred);
         }

@@ -64,12 +64,6 @@ bool Fail(std::string* why, const char* text)
 
 }  // namespace
 
-UsbBridgeTable& UsbBridgeTable::Instance()
-{
-    static UsbBridgeTable table;
-    return table;
-}
-
 const UsbBridgeEntry* UsbBridgeTable::Find(const UsbIds& ids) const
 {
     const UsbBridgeEntry* generic = nullptr;

@@ -16,11 +16,9 @@ struct UsbBridgeEntry {
     std::string provenance;
 };
 
+// The entries in file order; the reading code holds the table it loaded.
 class UsbBridgeTable {
 public:
-    // The process's one table, empty until it is loaded.
-    static UsbBridgeTable& Instance();
-
     const std::vector<UsbBridgeEntry>& Entries() const { return entries_; }
     void Append(UsbBridgeEntry entry) { entries_.push_back(std::move(entry)); }
     void Clear() { entries_.clear(); }
@@ -42,7 +40,7 @@ bool ParseUsbBridgeLine(const std::string& line, UsbBridgeEntry& entry, std::str
 std::size_t LoadUsbBridgeTable(std::istream& text, UsbBridgeTable& table);
 
 // False when the file cannot be opened.
-bool LoadUsbBridgeTable(const std::wstring& path, UsbBridgeTable& table = UsbBridgeTable::Instance());
+bool LoadUsbBridgeTable(const std::wstring& path, UsbBridgeTable& table);
 
 // "UsbBridges.dat" in the executable's directory.
 std::wstring DefaultUsbBridgeTablePath();

@@ -1,8 +1,8 @@
 #pragma once
-// How an alert reaches the user: a balloon from the notification icon and warning boxes that
-// run on threads of their own. The requests are filled here, in portable code; the Win32 side
-// passes them to Shell_NotifyIconW and MessageBoxW, and natively they are recorded
-// (alert_display_record.h) so that tests see what was asked.
+// The system side of the balloon and warning box channels (alert_channel.h): a balloon from the
+// notification icon and warning boxes that run on threads of their own. The channels fill the
+// requests in portable code; the Win32 side passes them to Shell_NotifyIconW and MessageBoxW,
+// and natively they are recorded (alert_display_record.h) so that tests see what was asked.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,8 +15,12 @@ using NotificationWindow = void*;  // the HWND that owns the notification icon
 constexpr std::uint32_t kNimModify = 0x1;        // NIM_MODIFY
 constexpr std::uint32_t kNifInfo = 0x10;         // NIF_INFO
 constexpr std::uint32_t kNiifInfo = 0x1;         // NIIF_INFO
+constexpr std::uint32_t kNiifWarning = 0x2;      // NIIF_WARNING
+constexpr std::uint32_t kNiifError = 0x3;        // NIIF_ERROR
 constexpr std::uint32_t kMbOk = 0x0;             // MB_OK
+constexpr std::uint32_t kMbIconError = 0x10;     // MB_ICONERROR
 constexpr std::uint32_t kMbIconWarning = 0x30;   // MB_ICONWARNING
+constexpr std::uint32_t kMbIconInformation = 0x40;  // MB_ICONINFORMATION
 constexpr std::uint32_t kMbSetForeground = 0x10000;  // MB_SETFOREGROUND
 
 // A balloon is at most this long (the notification data's text holds 256 with the NUL).

@@ -9,8 +9,11 @@
 #include <mutex>
 #include <utility>
 
-static_assert(kNimModify == NIM_MODIFY && kNifInfo == NIF_INFO && kNiifInfo == NIIF_INFO, "SDK values");
-static_assert(kMbOk == MB_OK && kMbIconWarning == MB_ICONWARNING && kMbSetForeground == MB_SETFOREGROUND,
+static_assert(kNimModify == NIM_MODIFY && kNifInfo == NIF_INFO && kNiifInfo == NIIF_INFO &&
+                  kNiifWarning == NIIF_WARNING && kNiifError == NIIF_ERROR,
+              "SDK values");
+static_assert(kMbOk == MB_OK && kMbIconWarning == MB_ICONWARNING && kMbIconError == MB_ICONERROR &&
+                  kMbIconInformation == MB_ICONINFORMATION && kMbSetForeground == MB_SETFOREGROUND,
               "SDK values");
 static_assert(NOTIFYICONDATAW_V2_SIZE == 936, "the Windows 2000/XP layout of the notification icon data");
 static_assert(ARRAYSIZE(NOTIFYICONDATAW{}.szInfo) == kBalloonTextLength + 1, "balloon text length");

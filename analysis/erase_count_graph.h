@@ -5,8 +5,11 @@
 // plot shows, changed by panning and zooming with the mouse) and turns one paint's input into
 // drawing operations.
 #include "analysis/erase_count_graph_input.h"
+#include "analysis/erase_count_graph_keys.h"
 #include "analysis/graph_operations.h"
 #include "analysis/graph_scale.h"
+
+#include <string>
 
 // The part of the value and time axes the plot shows.
 struct GraphView {
@@ -54,6 +57,17 @@ public:
     // The next paint fits the view to the data again.
     void ResetView();
 
+    // A key's command (analysis/erase_count_graph_keys.h); true when the control must be
+    // repainted.
+    bool Command(GraphKeyCommand command);
+    // A turn of the mouse wheel by delta (a notch is kGraphWheelNotch) with the mouse at (x, y)
+    // in client pixels; true when the view changed.
+    bool Wheel(int delta, int x, int y);
+
+    // Windows' high-contrast mode: the graph takes the system's colours.
+    void SetHighContrast(bool on) { highContrast_ = on; }
+    bool HighContrast() const { return highContrast_; }
+
     // The control's DPI: margins, fonts, markers and pens grow with it.
     void SetDpi(int dpi) { scale_ = GraphScale(dpi); }
     int Dpi() const { return scale_.Dpi(); }
@@ -72,6 +86,8 @@ public:
 private:
     bool InPlot(int x, int y) const;
     void FitWhenChanged(const EraseCountGraphInput& input);
+    bool HasView() const;
+    bool ZoomAround(double factor, double anchorDay, double anchorValue);
 
     GraphView view_;
     GraphRect plot_;
@@ -80,7 +96,13 @@ private:
     std::size_t lastPointCount_ = 0;
     bool dragging_ = false;
     GraphPoint lastMouse_;
+    int wheelRest_ = 0;  // the part of a notch turned since the last zoom
+    bool highContrast_ = false;
 };
+
+// What the TEC text says, in one line ("TEC: 2012/03/04 (3.5GB/day, 97%)"): the graph's text for
+// a screen reader.
+std::string GraphSummaryText(const EraseCountGraphInput& input);
 
 // The plot's rectangle in a client rectangle of the control, before the value labels widen its
 // left margin.

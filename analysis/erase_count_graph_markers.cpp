@@ -242,3 +242,26 @@ std::vector<VisibleMarker> GraphMarkerIndex::Visible(const EraseCountGraphInput&
     std::sort(found.begin(), found.end(), inOrder);
     return found;
 }
+
+GraphMarkerShape MarkerShapeOf(GraphSeriesId series)
+{
+    return series == GraphSeriesId::Maximum ? GraphMarkerShape::Cross : GraphMarkerShape::Plus;
+}
+
+std::pair<MarkerStroke, MarkerStroke> MarkerStrokes(GraphPoint at, int h, GraphMarkerShape shape, const GraphRect& plot)
+{
+    const int x = at.x;
+    const int y = at.y;
+    if (shape == GraphMarkerShape::Plus) {
+        return {MarkerStroke{{std::max(x - h, plot.left), y}, {std::min(x + h + 1, plot.right), y}},
+                MarkerStroke{{x, std::max(y - h, plot.top)}, {x, std::min(y + h + 1, plot.bottom)}}};
+    }
+    // Each diagonal keeps its 45 degrees: its arms are shortened, not bent, at an edge.
+    const int right = plot.right - 1;  // the last column inside
+    const int upperLeft = std::max(0, std::min({h, x - plot.left, y - plot.top}));
+    const int lowerRight = std::max(0, std::min({h, right - x, plot.bottom - y}));
+    const int lowerLeft = std::max(0, std::min({h, x - plot.left, plot.bottom - y}));
+    const int upperRight = std::max(0, std::min({h, right - x, y - plot.top}));
+    return {MarkerStroke{{x - upperLeft, y - upperLeft}, {x + lowerRight + 1, y + lowerRight + 1}},
+            MarkerStroke{{x - lowerLeft, y + lowerLeft}, {x + upperRight + 1, y - upperRight - 1}}};
+}

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // floor(v + 0.5) as a pixel coordinate; far-off values are kept far off instead of overflowing.
@@ -24,6 +25,21 @@ struct GraphPixelMap {
 };
 
 enum class GraphSeriesId { Average = 0, Maximum = 1 };
+
+// A plus for the average, a diagonal cross for the maximum: the two series differ by shape as well
+// as by colour.
+enum class GraphMarkerShape { Plus, Cross };
+GraphMarkerShape MarkerShapeOf(GraphSeriesId series);
+
+// One straight stroke of a marker; the end point itself is not drawn.
+struct MarkerStroke {
+    GraphPoint from;
+    GraphPoint to;
+};
+
+// The two strokes of a marker centred at `at` with arms of h pixels, cut where they would leave
+// the plot (its left and top edges and its bottom row inside, as the centre may lie on them).
+std::pair<MarkerStroke, MarkerStroke> MarkerStrokes(GraphPoint at, int h, GraphMarkerShape shape, const GraphRect& plot);
 
 struct VisibleMarker {
     GraphPoint at;

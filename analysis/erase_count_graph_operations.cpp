@@ -2,6 +2,7 @@
 // painting itself (GDI) is the drive window's.
 #include "analysis/erase_count_graph.h"
 #include "analysis/erase_count_graph_markers.h"
+#include "analysis/graph_palette.h"
 #include "analysis/graph_label_layout.h"
 #include "analysis/tec_date_text.h"
 #include "util/day_number.h"
@@ -15,22 +16,10 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace {
 
-const GraphColour kButtonFace{0, 0, 0, true};
-constexpr GraphColour kWhite = Rgb(255, 255, 255);
-constexpr GraphColour kBlack = Rgb(0, 0, 0);
-constexpr GraphColour kGrid = Rgb(64, 64, 64);
-constexpr GraphColour kGrey = Rgb(128, 128, 128);
-constexpr GraphColour kAverageUsed = Rgb(0, 255, 0);
-constexpr GraphColour kAverageOther = Rgb(150, 255, 150);
-constexpr GraphColour kMaximumUsed = Rgb(255, 0, 0);
-constexpr GraphColour kMaximumOther = Rgb(255, 150, 150);
-constexpr GraphColour kAverageLine = Rgb(128, 255, 128);
-constexpr GraphColour kMaximumLine = Rgb(255, 128, 128);
-constexpr GraphColour kPresent = Rgb(103, 186, 195);
-constexpr GraphColour kPresentText = Rgb(0, 129, 184);
 
 // Lengths in pixels at 96 DPI, scaled to the control's DPI where they are used.
 constexpr int kUsedMarkerSize = 7;
@@ -94,6 +83,14 @@ std::string RateText(const EraseCountGraphInput& input, const GraphSeries& serie
     return text.str();
 }
 
+// The TEC text's two parts: "TEC: " and the date, then the write volume (or the life used per
+// day) of the series the estimate follows.
+std::pair<std::string, std::string> TecTexts(const EraseCountGraphInput& input)
+{
+    const GraphSeries& series = input.useMax ? input.maximum : input.average;
+    return {"TEC: " + TecDateText(series.estimation), RateText(input, series)};
+}
+
 // A horizontal grid line and its value's label.
 struct ValueRow {
     int row;
@@ -104,15 +101,15 @@ struct ValueRow {
 class GraphDrawing {
 public:
     GraphDrawing(GraphOperations& operations, const GraphRect& plot, const GraphView& view,
-                 const GraphTextMeasure& measure, const GraphScale& scale)
-        : ops_(operations), plot_(plot), view_(view), measure_(measure), scale_(scale)
+                 const GraphTextMeasure& measure, const GraphScale& scale, const GraphPalette& palette)
+        : ops_(operations), plot_(plot), view_(view), measure_(measure), scale_(scale), palette_(palette)
     {
     }
 
     void Background(const GraphRect& client)
     {
-        ops_.push_back(FillOperation{client, kButtonFace});
-        ops_.push_back(RectangleOperation{plot_, kWhite, true, kWhite, scale_.LineWidth()});
+        ops_.push_back(FillOperation{client, palette_.background});
+        ops_.push_back(RectangleOperation{plot_, palette_.plot, true, palette_.plot, scale_.LineWidth()});
     }
 
     // lifeUsed: the values are hundredths of a percent, labelled in percent.
@@ -124,6 +121,24 @@ public:
     void PresentTime(double now);
     void DateLabels(const GraphRect& client);
     void EstimateLine(const EstimationResult& estimation, GraphColour colour);
+    // The maximum's line, then the average's; a family with one series draws the average's.
+    void EstimateLines(const EraseCountGraphInput& input)
+    {
+        if (!input.lifeUsed) {
+            EstimateLine(input.maximum.estimation, palette_.maximumLine);
+        }
+        EstimateLine(input.average.estimation, palette_.averageLine);
+    }
+    // The likely range's two lines, in the colour of the fitted line the TEC text follows.
+    void RangeLines(const EraseCountGraphInput& input)
+    {
+        if (input.useMax && !input.lifeUsed) {
+            RangeLines(input.maximum, palette_.maximumLine);
+        } else {
+            RangeLines(input.average, palette_.averageLine);
+        }
+    }
+    void RangeLines(const GraphSeries& series, GraphColour colour);
     void Points(const EraseCountGraphInput& input);
     void Legend(bool lifeUsed);
     void TecText(const EraseCountGraphInput& input, const GraphRect& client);
@@ -139,32 +154,63 @@ private:
     {
         ops_.push_back(LineOperation{from, to, colour, style, scale_.LineWidth()});
     }
-    void Box(const GraphRect& rect, GraphColour outline, bool filled, GraphColour fill = kWhite)
+    // Filled boxes take the plot's colour.
+    void Box(const GraphRect& rect, GraphColour outline, bool filled)
     {
-        ops_.push_back(RectangleOperation{rect, outline, filled, fill, scale_.LineWidth()});
+        ops_.push_back(RectangleOperation{rect, outline, filled, filled ? palette_.plot : GraphColour{},
+                                          scale_.LineWidth()});
     }
-    void Text(GraphPoint at, std::string text, GraphFont font, GraphTextAlign align, GraphColour colour = kBlack)
+    void Text(GraphPoint at, std::string text, GraphFont font, GraphTextAlign align)
+    {
+        Text(at, std::move(text), font, align, palette_.label);
+    }
+    void Text(GraphPoint at, std::string text, GraphFont font, GraphTextAlign align, GraphColour colour)
     {
         ops_.push_back(TextOperation{at, std::move(text), font, align, colour});
     }
-    void Marker(GraphPoint at, int size, GraphColour colour);
-    void PointMarker(const VisibleMarker& marker);
+    void Marker(GraphPoint at, int size, GraphColour colour, GraphMarkerShape shape);
+    void PointMarker(const VisibleMarker& marker, bool oneSeries);
+    void SlopedLine(double s, double c, GraphColour colour, GraphPenStyle style);
 
     GraphOperations& ops_;
     const GraphRect& plot_;
     const GraphView& view_;
     const GraphTextMeasure& measure_;
     const GraphScale& scale_;
+    const GraphPalette& palette_;
     // The date labels the vertical grid asks for, drawn once the present time's box is known.
     std::vector<TextOperation> dates_;
     std::optional<GraphRect> presentBox_;
 };
 
-// No more lines than the plot has pixels across the steps: an origin so far out that a step no
-// longer moves the line (or the value) must not go on drawing one line after another.
-bool IsBoundedStep(double start, double pixelStep, int lines, int pixels)
+// Grid lines lie a whole step of pixels apart within the plot's extent of pixels, so there are
+// never more of them than the extent has room for: also where an origin so far out that a step
+// no longer moves a position would go on drawing one line after another.
+int GridLineRoom(double pixelStep, int extent)
 {
-    return std::isfinite(start) && std::isfinite(pixelStep) && pixelStep > 0 && lines <= pixels;
+    if (!std::isfinite(pixelStep) || !(pixelStep > 0) || extent < 0) {
+        return 0;
+    }
+    return static_cast<int>(std::min(static_cast<double>(extent), std::floor(extent / pixelStep))) + 1;
+}
+
+// A grid position that rounds to a pixel of the plot's extent: within half a pixel of it.
+constexpr double kHalfPixel = 0.5;
+
+// The whole steps that bring a first grid position outside the plot's extent into it, moving
+// towards it: an origin far from day or count 0 can round its grid's start many steps off.
+double StepsIntoPlot(double start, double pixelStep, int extent, bool rising)
+{
+    if (!std::isfinite(start) || !std::isfinite(pixelStep) || !(pixelStep > 0)) {
+        return 0;
+    }
+    if (rising && start < -kHalfPixel) {
+        return std::ceil((-kHalfPixel - start) / pixelStep);
+    }
+    if (!rising && start >= extent + kHalfPixel) {
+        return std::floor((start - extent - kHalfPixel) / pixelStep) + 1;
+    }
+    return 0;
 }
 
 // From the bottom up, every value step. Each position is stored before its test, so that the
@@ -182,9 +228,16 @@ std::vector<ValueRow> GraphDrawing::ValueRows(bool lifeUsed) const
     const double pixelStep = InDoublePrecision(hundreds * pixelsPerHundred);
     double value = std::ceil(view_.yOrigin / step) * step;
     double d = InDoublePrecision(height - (value - view_.yOrigin) / view_.ySpan * height);
-    for (int lines = 0; d >= 0 && IsBoundedStep(d, pixelStep, lines, plot_.Height());
-         d = InDoublePrecision(d - pixelStep), value += step, ++lines) {
-        rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
+    const double skipped = StepsIntoPlot(d, pixelStep, plot_.Height(), false);
+    if (skipped > 0) {
+        d = InDoublePrecision(d - skipped * pixelStep);
+        value += skipped * step;
+    }
+    const int room = GridLineRoom(pixelStep, plot_.Height());
+    for (int lines = 0; d >= 0 && lines < room; d = InDoublePrecision(d - pixelStep), value += step, ++lines) {
+        if (d < height + kHalfPixel) {
+            rows.push_back(ValueRow{plot_.top + RoundPixel(d), ValueLabel(value, lifeUsed)});
+        }
     }
     return rows;
 }
@@ -202,7 +255,7 @@ int GraphDrawing::ValueLabelRoom(const std::vector<ValueRow>& rows) const
 void GraphDrawing::HorizontalGrid(const std::vector<ValueRow>& rows)
 {
     for (const ValueRow& row : rows) {
-        Line({plot_.left, row.row}, {plot_.right, row.row}, kGrid, GraphPenStyle::Dotted);
+        Line({plot_.left, row.row}, {plot_.right, row.row}, palette_.grid, GraphPenStyle::Dotted);
         Text({plot_.left, row.row + scale_.Of(kValueLabelDrop)}, row.label, GraphFont::Label,
              GraphTextAlign::RightBaseline);
     }
@@ -221,12 +274,20 @@ void GraphDrawing::VerticalGrid()
     const double base = std::floor(view_.xOrigin / days) * days;
     double day = base + days;
     double f = InDoublePrecision(InDoublePrecision((base - view_.xOrigin) / view_.xSpan * width) + pixelStep);
-    for (int lines = 0; f <= width && IsBoundedStep(f, pixelStep, lines, plot_.Width());
-         f = InDoublePrecision(f + pixelStep), day += days, ++lines) {
+    const double skipped = StepsIntoPlot(f, pixelStep, plot_.Width(), true);
+    if (skipped > 0) {
+        f = InDoublePrecision(f + skipped * pixelStep);
+        day += skipped * days;
+    }
+    const int room = GridLineRoom(pixelStep, plot_.Width());
+    for (int lines = 0; f <= width && lines < room; f = InDoublePrecision(f + pixelStep), day += days, ++lines) {
+        if (f < -kHalfPixel) {
+            continue;
+        }
         const int column = plot_.left + RoundPixel(f);
-        Line({column, plot_.top}, {column, plot_.bottom}, kGrid, GraphPenStyle::Dotted);
+        Line({column, plot_.top}, {column, plot_.bottom}, palette_.grid, GraphPenStyle::Dotted);
         dates_.push_back(TextOperation{{column - scale_.Of(kDateLabelShift), plot_.bottom}, DateLabel(day),
-                                       GraphFont::Date, GraphTextAlign::RightTop, kBlack});
+                                       GraphFont::Date, GraphTextAlign::RightTop, palette_.label});
     }
 }
 
@@ -256,7 +317,7 @@ void GraphDrawing::PresentTime(double now)
     if (x < plot_.left || x >= plot_.right) {
         return;
     }
-    Line({x, plot_.top}, {x, plot_.bottom}, kPresent, GraphPenStyle::Dotted);
+    Line({x, plot_.top}, {x, plot_.bottom}, palette_.present, GraphPenStyle::Dotted);
     const std::string label = "now";
     const GraphSize size = measure_.Measure(GraphFont::Label, label);
     const int arrow = scale_.Of(kPresentArrow);
@@ -270,18 +331,40 @@ void GraphDrawing::PresentTime(double now)
         }
     }
     const int arrowEnd = labelX > x ? labelX : labelX + size.width;
-    Line({x, plot_.bottom}, {arrowEnd, plot_.bottom - arrow}, kPresent);
+    Line({x, plot_.bottom}, {arrowEnd, plot_.bottom - arrow}, palette_.present);
     presentBox_ = GraphRect{labelX - padding, labelY, labelX + size.width + padding, labelY + size.height};
-    Box(*presentBox_, kPresent, true);
-    Text({labelX, labelY}, label, GraphFont::Label, GraphTextAlign::LeftTop, kPresentText);
+    Box(*presentBox_, palette_.present, true);
+    Text({labelX, labelY}, label, GraphFont::Label, GraphTextAlign::LeftTop, palette_.presentText);
 }
 
 // The fitted line across the plot, cut where it leaves the plot at the top or the bottom.
 void GraphDrawing::EstimateLine(const EstimationResult& estimation, GraphColour colour)
 {
-    const double s = estimation.slope;
-    const double c = estimation.intercept;
-    if (s == 0 || (s == -1 && c == -1) || !std::isfinite(s) || !std::isfinite(c)) {
+    if (estimation.slope == -1 && estimation.intercept == -1) {
+        return;
+    }
+    SlopedLine(estimation.slope, estimation.intercept, colour, GraphPenStyle::Solid);
+}
+
+// The lines at the fitted slope plus and minus its standard error, through the points' mean:
+// where they reach the rated count is the likely range. None where the estimate has no range.
+void GraphDrawing::RangeLines(const GraphSeries& series, GraphColour colour)
+{
+    const EstimationWorking& working = series.estimation.working;
+    if (working.gap != RangeGap::None) {
+        return;
+    }
+    for (const double error : {working.slopeError, -working.slopeError}) {
+        const double s = working.slope + error;
+        SlopedLine(s, working.meanCount - s * working.meanDay, colour, GraphPenStyle::Dotted);
+    }
+}
+
+// The line of slope s and intercept c across the plot, cut where it leaves it at the top or the
+// bottom; none for a flat line.
+void GraphDrawing::SlopedLine(double s, double c, GraphColour colour, GraphPenStyle style)
+{
+    if (s == 0 || !std::isfinite(s) || !std::isfinite(c)) {
         return;
     }
     const double topValue = view_.yOrigin + view_.ySpan;
@@ -306,27 +389,34 @@ void GraphDrawing::EstimateLine(const EstimationResult& estimation, GraphColour 
     } else if (vLeft > topValue) {
         left = At((topValue - c) / s, topValue);
     }
-    Line(left, right, colour);
+    Line(left, right, colour, style);
 }
 
-// A cross of two 1-pixel lines, kept inside the plot; nothing when its centre lies outside.
-void GraphDrawing::Marker(GraphPoint at, int size, GraphColour colour)
+// Two 1-pixel lines of the shape (analysis/erase_count_graph_markers.h), kept inside the plot;
+// nothing when its centre lies outside.
+void GraphDrawing::Marker(GraphPoint at, int size, GraphColour colour, GraphMarkerShape shape)
 {
     if (!(plot_.left < at.x && at.x < plot_.right && plot_.top < at.y && at.y <= plot_.bottom)) {
         return;
     }
-    const int h = scale_.Of((size - 1) / 2);
-    Line({std::max(at.x - h, plot_.left), at.y}, {std::min(at.x + h + 1, plot_.right), at.y}, colour);
-    Line({at.x, std::max(at.y - h, plot_.top)}, {at.x, std::min(at.y + h + 1, plot_.bottom)}, colour);
+    const auto [first, second] = MarkerStrokes(at, scale_.Of((size - 1) / 2), shape, plot_);
+    Line(first.from, first.to, colour);
+    Line(second.from, second.to, colour);
 }
 
-void GraphDrawing::PointMarker(const VisibleMarker& marker)
+// The average a plus, the maximum a diagonal cross: the two series differ by shape as well as by
+// colour. A family with one series draws the average's alone.
+void GraphDrawing::PointMarker(const VisibleMarker& marker, bool oneSeries)
 {
     const bool average = marker.series == GraphSeriesId::Average;
+    if (!average && oneSeries) {
+        return;
+    }
+    const GraphMarkerShape shape = MarkerShapeOf(marker.series);
     if (marker.flag == kPointUsed) {
-        Marker(marker.at, kUsedMarkerSize, average ? kAverageUsed : kMaximumUsed);
+        Marker(marker.at, kUsedMarkerSize, average ? palette_.averageUsed : palette_.maximumUsed, shape);
     } else {
-        Marker(marker.at, kOtherMarkerSize, average ? kAverageOther : kMaximumOther);
+        Marker(marker.at, kOtherMarkerSize, average ? palette_.averageOther : palette_.maximumOther, shape);
     }
 }
 
@@ -342,38 +432,51 @@ void GraphDrawing::Points(const EraseCountGraphInput& input)
         index = own.get();
     }
     for (const VisibleMarker& marker : index->Visible(input, Map())) {
-        PointMarker(marker);
+        PointMarker(marker, input.lifeUsed);
     }
 }
 
-// Wide enough for its texts in the font the system gives. The two further families have one
-// series: maximum and average are both the life used.
+// One row per series, each with its marker: wide enough for its texts in the font the system
+// gives. The two further families have one series (maximum and average are both the life used),
+// named once.
 void GraphDrawing::Legend(bool lifeUsed)
 {
-    const char* const maximum = lifeUsed ? ":Life Used [%]" : ":Maximum Erase Count";
-    const char* const average = lifeUsed ? ":Life Used [%]" : ":Average Erase Count";
+    struct Row {
+        const char* text;
+        GraphColour colour;
+        GraphMarkerShape shape;
+    };
+    std::vector<Row> rows;
+    if (lifeUsed) {
+        rows.push_back({":Life Used [%]", palette_.averageUsed, MarkerShapeOf(GraphSeriesId::Average)});
+    } else {
+        rows.push_back({":Maximum Erase Count", palette_.maximumUsed, MarkerShapeOf(GraphSeriesId::Maximum)});
+        rows.push_back({":Average Erase Count", palette_.averageUsed, MarkerShapeOf(GraphSeriesId::Average)});
+    }
     const int l = plot_.left + scale_.Of(kLegendOffset);
     const int t = plot_.top + scale_.Of(kLegendOffset);
     const int textLeft = l + scale_.Of(kLegendTextOffset);
     const int row = scale_.Of(kLegendRow);
-    const int textWidth = std::max(measure_.Measure(GraphFont::Label, maximum).width,
-                                   measure_.Measure(GraphFont::Label, average).width);
+    int textWidth = 0;
+    for (const Row& one : rows) {
+        textWidth = std::max(textWidth, measure_.Measure(GraphFont::Label, one.text).width);
+    }
     const int right = std::max(l + scale_.Of(kLegendWidth), textLeft + textWidth + scale_.LineWidth());
-    Box({l, t, right, t + scale_.Of(kLegendHeight)}, kGrey, true);
+    const int height = scale_.Of(kLegendHeight - kLegendRow * (2 - static_cast<int>(rows.size())));
+    Box({l, t, right, t + height}, palette_.legendOutline, true);
     const int inset = scale_.Of(kLegendMarkerInset);
-    Marker({l + inset, t + inset}, kLegendMarkerSize, kMaximumUsed);
-    Marker({l + inset, t + inset + row}, kLegendMarkerSize, kAverageUsed);
-    Text({textLeft, t}, maximum, GraphFont::Label, GraphTextAlign::LeftTop);
-    Text({textLeft, t + row}, average, GraphFont::Label, GraphTextAlign::LeftTop);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int rowTop = t + row * static_cast<int>(i);
+        Marker({l + inset, rowTop + inset}, kLegendMarkerSize, rows[i].colour, rows[i].shape);
+        Text({textLeft, rowTop}, rows[i].text, GraphFont::Label, GraphTextAlign::LeftTop, palette_.legendText);
+    }
 }
 
 // Centred above the plot: the date in large type, the write volume beside it a little higher,
 // framed together.
 void GraphDrawing::TecText(const EraseCountGraphInput& input, const GraphRect& client)
 {
-    const GraphSeries& series = input.useMax ? input.maximum : input.average;
-    const std::string first = "TEC: " + TecDateText(series.estimation);
-    const std::string second = RateText(input, series);
+    const auto [first, second] = TecTexts(input);
     const GraphSize one = measure_.Measure(GraphFont::TEC, first);
     const GraphSize two = measure_.Measure(GraphFont::Rate, second);
     const int frameMargin = scale_.Of(kTecFrameMargin);
@@ -383,7 +486,7 @@ void GraphDrawing::TecText(const EraseCountGraphInput& input, const GraphRect& c
     Text({s, top}, first, GraphFont::TEC, GraphTextAlign::LeftTop);
     Text({s + one.width, top + one.height - two.height - scale_.Of(kRateRise)}, second, GraphFont::Rate,
          GraphTextAlign::LeftTop);
-    Box({s - frameMargin, top, s + one.width + two.width + frameMargin, top + one.height}, kGrey, false, {});
+    Box({s - frameMargin, top, s + one.width + two.width + frameMargin, top + one.height}, palette_.tecFrame, false);
 }
 
 bool HasScale(const GraphView& view, const GraphRect& plot)
@@ -414,6 +517,12 @@ GraphFontSpec FontSpecAt96Dpi(GraphFont font)
 
 }  // namespace
 
+std::string GraphSummaryText(const EraseCountGraphInput& input)
+{
+    const auto [first, second] = TecTexts(input);
+    return first + second;
+}
+
 GraphFontSpec FontSpecOf(GraphFont font, int dpi)
 {
     GraphFontSpec scaled = FontSpecAt96Dpi(font);
@@ -429,7 +538,7 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
     LayOut(client);
     FitWhenChanged(input);
     GraphOperations operations;
-    GraphDrawing drawing(operations, plot_, view_, measure, scale_);
+    GraphDrawing drawing(operations, plot_, view_, measure, scale_, GraphPaletteFor(highContrast_));
     std::vector<ValueRow> rows;
     if (HasScale(view_, plot_)) {
         // Long values widen the left margin rather than run out of the control.
@@ -442,8 +551,8 @@ GraphOperations CEraseCountGraph::Paint(const EraseCountGraphInput& input, const
         drawing.VerticalGrid();
         drawing.PresentTime(input.now);
         drawing.DateLabels(client);
-        drawing.EstimateLine(input.maximum.estimation, kMaximumLine);
-        drawing.EstimateLine(input.average.estimation, kAverageLine);
+        drawing.RangeLines(input);
+        drawing.EstimateLines(input);
         drawing.Points(input);
     }
     drawing.Legend(input.lifeUsed);

@@ -6,24 +6,44 @@
 #include <variant>
 #include <vector>
 
+// A colour the system holds for a part of the screen; the painter looks it up when it paints.
+enum class GraphSystemColour : std::uint8_t {
+    None,        // red, green and blue as given
+    ButtonFace,  // the face of buttons and dialogs, behind the plot
+    ButtonText,  // text on ButtonFace
+    Window,      // the background of a window's content: the plot
+    WindowText,  // text and lines on Window
+    Highlight,   // selected items
+    HighlightText,  // text on Highlight
+    GrayText,    // text of disabled items
+    HotLight,    // hyperlinks
+};
+
 struct GraphColour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
-    // The system's colour of button faces instead of red, green and blue.
-    bool buttonFace = false;
+    // The system's colour in place of red, green and blue.
+    GraphSystemColour system = GraphSystemColour::None;
+
+    bool IsSystem() const { return system != GraphSystemColour::None; }
 
     friend bool operator==(const GraphColour& a, const GraphColour& b)
     {
-        return a.buttonFace == b.buttonFace &&
-               (a.buttonFace || (a.red == b.red && a.green == b.green && a.blue == b.blue));
+        return a.system == b.system &&
+               (a.IsSystem() || (a.red == b.red && a.green == b.green && a.blue == b.blue));
     }
     friend bool operator!=(const GraphColour& a, const GraphColour& b) { return !(a == b); }
 };
 
 constexpr GraphColour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    return GraphColour{red, green, blue, false};
+    return GraphColour{red, green, blue, GraphSystemColour::None};
+}
+
+constexpr GraphColour SystemColour(GraphSystemColour system)
+{
+    return GraphColour{0, 0, 0, system};
 }
 
 struct GraphPoint {

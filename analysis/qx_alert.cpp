@@ -2,52 +2,14 @@
 
 #include "status/snapshot_text.h"
 #include "status/ssd_status.h"
-#include "util/debug_log.h"
-#include "util/text_convert.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 const wchar_t kAlertTitle[] = L"QXMonitor Alert";
-
-namespace {
-
-// A change text as one trace line: its lines joined by " | ".
-std::string TraceText(const std::string& text)
-{
-    std::string line;
-    for (const char c : text) {
-        if (c == '\n') {
-            line += " | ";
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    while (line.size() >= 3 && line.compare(line.size() - 3, 3, " | ") == 0) {
-        line.erase(line.size() - 3);
-    }
-    return line;
-}
-
-void TraceWarningBoxOutcome(WarningBoxOutcome outcome, const std::string& text)
-{
-    switch (outcome) {
-    case WarningBoxOutcome::kOpened:
-        return;
-    case WarningBoxOutcome::kWaiting:
-        DebugLine("Alert box of the drive still open; this alert waits for it to close: " + TraceText(text));
-        return;
-    case WarningBoxOutcome::kReplacedWaiting:
-        DebugLine("Alert box of the drive still open; this alert takes the place of the one waiting, whose "
-                  "changes it includes: " + TraceText(text));
-        return;
-    case WarningBoxOutcome::kNotStarted:
-        DebugLine("Alert box not shown, its thread did not start: " + TraceText(text));
-        return;
-    }
-}
-
-}  // namespace
+const char kBalloonChannel[] = "Balloon";
+const char kWarningBoxChannel[] = "WarningBox";
+const char kEventLogChannel[] = "EventLog";
 
 AttributeNames DefaultBalloonList()
 {
@@ -58,6 +20,14 @@ AttributeNames DefaultDialogList()
 {
     return {"ECC Fail Count",           "Program Failure Block Count", "Erase Failure Block Count",
             "Read Failure Block Count", "Bad Block Full Flag",         "Read Error Rate"};
+}
+
+AttributeNames DefaultEventLogList()
+{
+    AttributeNames names = DefaultBalloonList();
+    const AttributeNames dialog = DefaultDialogList();
+    names.insert(names.end(), dialog.begin(), dialog.end());
+    return names;
 }
 
 std::string StoppedAnsweringText(const CSSDStatus& drive)
@@ -94,28 +64,86 @@ AttributeNames WithAllSSDsDialogDefaults(AttributeNames names)
     return WithNames(std::move(names), {"Reallocated Sectors", "Media Errors", "Critical Warning"});
 }
 
-std::wstring BalloonText(const std::wstring& body)
-{
-    if (body.size() <= kBalloonTextLength) {
-        return body;
-    }
-    std::size_t length = kBalloonTextLength;
-    const wchar_t last = body[length - 1];
-    if (sizeof(wchar_t) == 2 && last >= 0xD800 && last <= 0xDBFF) {
-        --length;
-    }
-    return body.substr(0, length);
-}
-
 CQXAlert& CQXAlert::Instance()
 {
     static CQXAlert alert;
     return alert;
 }
 
-CQXAlert::CQXAlert() : balloonList_(DefaultBalloonList()), dialogList_(DefaultDialogList()) {}
+// A change of the balloon's names is news, one of the box's names a warning.
+CQXAlert::CQXAlert()
+{
+    AddChannel(kBalloonChannel, MakeBalloonChannel, DefaultBalloonList(), AlertSeverity::kInformation);
+    AddChannel(kWarningBoxChannel, MakeWarningBoxChannel, DefaultDialogList(), AlertSeverity::kWarning);
+}
 
 CQXAlert::~CQXAlert() = default;
+
+void CQXAlert::AddChannel(const std::string& name, AlertChannelFactory make, const AttributeNames& names,
+                          AlertSeverity severity)
+{
+    if (make == nullptr || HasChannel(name)) {
+        return;
+    }
+    AlertChannelContext context;
+    context.notificationWindow = &notificationWindow_;
+    std::unique_ptr<IAlertChannel> channel = make(context);
+    if (channel) {
+        routes_.push_back(Route{name, std::move(channel), names, severity});
+    }
+}
+
+bool CQXAlert::Tell(const std::string& channel, const Alert& alert)
+{
+    Route* route = Find(channel);
+    if (route == nullptr) {
+        return false;
+    }
+    route->channel->Raise(alert);
+    return true;
+}
+
+bool CQXAlert::HasChannel(const std::string& name) const
+{
+    return std::any_of(routes_.begin(), routes_.end(), [&](const Route& route) { return route.name == name; });
+}
+
+CQXAlert::Route* CQXAlert::Find(const std::string& name)
+{
+    for (Route& route : routes_) {
+        if (route.name == name) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+const AttributeNames& CQXAlert::Watched(const std::string& channel) const
+{
+    static const AttributeNames none;
+    for (const Route& route : routes_) {
+        if (route.name == channel) {
+            return route.watched;
+        }
+    }
+    return none;
+}
+
+void CQXAlert::SetWatched(const std::string& channel, const AttributeNames& names)
+{
+    if (Route* route = Find(channel)) {
+        route->watched = names;
+    }
+}
+
+std::size_t CQXAlert::OpenWarningBoxes()
+{
+    std::size_t open = 0;
+    for (Route& route : routes_) {
+        open += route.channel->OpenCount();
+    }
+    return open;
+}
 
 void CQXAlert::Update(CQXSmart* subject)
 {
@@ -148,6 +176,7 @@ void CQXAlert::CheckAnswering(const StatusList& statuses, const DriveStates& sta
 {
     const bool first = firstNotification_;
     std::string text;
+    std::size_t firstDrive = 0;
     for (std::size_t i = 0; i < statuses.size() && i < states.size(); ++i) {
         const bool answering = states[i] == DriveState::Answering;
         if (i >= answering_.size()) {
@@ -156,13 +185,33 @@ void CQXAlert::CheckAnswering(const StatusList& statuses, const DriveStates& sta
         }
         if (answering != answering_[i] && !first && statuses[i] && statuses[i]->GetSSDStatus() != nullptr) {
             const CSSDStatus& drive = *statuses[i]->GetSSDStatus();
-            text += answering ? AnsweringAgainText(drive) : StoppedAnsweringText(drive);
+            firstDrive = text.empty() ? i : firstDrive;
+            const std::string line = answering ? AnsweringAgainText(drive) : StoppedAnsweringText(drive);
+            text += line;
+            Alert notice;
+            notice.topic = answering ? AlertTopic::kAnsweringAgain : AlertTopic::kStoppedAnswering;
+            notice.severity = answering ? AlertSeverity::kInformation : AlertSeverity::kWarning;
+            notice.drive = i;
+            notice.driveNumber = drive.DriveNumber();
+            notice.model = drive.Model();
+            notice.title = kAlertTitle;
+            notice.text = line;
+            for (Route& route : routes_) {
+                if (route.channel->TakesNotices()) {
+                    route.channel->Raise(notice);
+                }
+            }
         }
         answering_[i] = answering;
     }
-    if (!text.empty()) {
+    Route* balloon = Find(kBalloonChannel);
+    if (!text.empty() && balloon != nullptr) {
         text.pop_back();
-        ShowBalloonText(text);
+        Alert notice;
+        notice.drive = firstDrive;
+        notice.title = kAlertTitle;
+        notice.text = text;
+        balloon->channel->Raise(notice);
     }
 }
 
@@ -172,7 +221,7 @@ void CQXAlert::SetBaseline(const StatusList& statuses)
     firstNotification_ = false;
 }
 
-// Both texts are measured against the same baseline before either alert moves it. A drive
+// Every channel's text is measured against the same baseline before any alert moves it. A drive
 // without a baseline takes its current snapshot as one, without an alert.
 void CQXAlert::CheckDrive(std::size_t index, const QXStatusPtr& current)
 {
@@ -184,48 +233,26 @@ void CQXAlert::CheckDrive(std::size_t index, const QXStatusPtr& current)
         baseline_[index] = current;
         return;
     }
-    const std::string balloon = current->ChangeText(*base, balloonList_);
-    const std::string dialog = current->ChangeText(*base, dialogList_);
-    if (!balloon.empty()) {
-        ShowBalloonText(balloon);
-        baseline_[index] = current;
+    std::vector<std::string> texts;
+    texts.reserve(routes_.size());
+    for (const Route& route : routes_) {
+        texts.push_back(current->ChangeText(*base, route.watched));
     }
-    if (!dialog.empty()) {
-        ShowWarningBox(index, *current, base, dialog);
-        baseline_[index] = current;
-    }
-}
-
-void CQXAlert::ShowBalloonText(const std::string& text) const
-{
-    BalloonRequest request;
-    request.window = notificationWindow_;
-    request.text = BalloonText(ToWide(text));
-    request.title = kAlertTitle;
-    ShowBalloon(request);
-}
-
-// While the drive's box is open, a newer alert waits behind it, measured from the baseline the
-// open box was measured from: the box shown next then holds every change since, also those of
-// an alert that waited before and was replaced.
-void CQXAlert::ShowWarningBox(std::size_t index, const CQXStatus& current, const QXStatusPtr& base,
-                              const std::string& text)
-{
-    if (index >= boxBaselines_.size()) {
-        boxBaselines_.resize(index + 1);
-    }
-    WarningBoxRequest request;
-    request.caption = kAlertTitle;
-    std::string shown = text;
-    if (warningBoxes_.IsOpen(index) && boxBaselines_[index]) {
-        const std::string sinceOpenBox = current.ChangeText(*boxBaselines_[index], dialogList_);
-        // Values back where the open box's baseline had them leave only this alert's own text.
-        if (!sinceOpenBox.empty()) {
-            shown = sinceOpenBox;
+    for (std::size_t r = 0; r < routes_.size(); ++r) {
+        if (texts[r].empty()) {
+            continue;
         }
-    } else {
-        boxBaselines_[index] = base;
+        Alert alert;
+        alert.severity = routes_[r].severity;
+        alert.drive = index;
+        alert.title = kAlertTitle;
+        alert.text = texts[r];
+        alert.driveNumber = current->GetSSDStatus()->DriveNumber();
+        alert.model = current->GetSSDStatus()->Model();
+        alert.base = base;
+        alert.current = current;
+        alert.watched = routes_[r].watched;
+        routes_[r].channel->Raise(alert);
+        baseline_[index] = current;
     }
-    request.text = ToWide(shown);
-    TraceWarningBoxOutcome(warningBoxes_.Open(index, request), shown);
 }

@@ -1,20 +1,13 @@
 #include "core/error_box.h"
 
 #include "util/debug_log.h"
+#include "util/scoped_assignment.h"
 #include "util/text_convert.h"
 
 namespace {
 
 // Only the user-interface thread shows these boxes: a plain flag does.
 bool boxOpen = false;
-
-class OpenBox {
-public:
-    OpenBox() { boxOpen = true; }
-    ~OpenBox() { boxOpen = false; }
-    OpenBox(const OpenBox&) = delete;
-    OpenBox& operator=(const OpenBox&) = delete;
-};
 
 // The exception texts may end with their own line end; the trace line has one already.
 std::string OneLine(const std::wstring& text)
@@ -34,7 +27,7 @@ bool ShowErrorBox(OwnerWindow owner, const std::wstring& text, const std::wstrin
         DebugLine(OneLine(caption) + " not shown while another error box is open: " + OneLine(text));
         return false;
     }
-    const OpenBox open;
+    const ScopedAssignment<bool> open(boxOpen, true);
     ShowSystemModalMessage(owner, text, caption);
     return true;
 }

@@ -20,6 +20,9 @@ std::function<void()>& InsideNextBox()
 
 void ShowSystemModalMessage(OwnerWindow owner, const std::wstring& text, const std::wstring& caption)
 {
+    if (RedirectedMessage(text, caption)) {
+        return;
+    }
     Calls().push_back(MessageBoxCall{owner, text, caption});
     if (const std::function<void()> action = std::exchange(InsideNextBox(), {})) {
         action();

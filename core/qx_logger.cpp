@@ -11,6 +11,7 @@
 #include "util/debug_log.h"
 #include "util/double_precision.h"
 #include "util/exe_directory.h"
+#include "util/line_end.h"
 #include "util/text_convert.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ namespace {
 
 constexpr wchar_t kLogExtension[] = L".csv";
 constexpr wchar_t kOldLogExtension[] = L".log";
-constexpr char kLineEnd[] = "\r\n";
 constexpr int kHeaderLines = 2;
 constexpr std::size_t kMinimumGrowth = 256;
 constexpr char kPushbackTrace[] = "ReadLog pushback: ";
@@ -274,7 +274,7 @@ CQXLogger& CQXLogger::Instance()
     return logger;
 }
 
-CQXLogger::CQXLogger(std::wstring directory) : directory_(std::move(directory)) {}
+CQXLogger::CQXLogger(std::wstring directory, LogAccess access) : directory_(std::move(directory)), access_(access) {}
 
 CQXLogger::~CQXLogger() = default;
 
@@ -332,14 +332,17 @@ void CQXLogger::ReadDrive(std::size_t index, const CQXStatus& snapshot)
     const HistoryFileNames names = FreeNames(status);
     drive.path = JoinPath(directory_, names.log);
     drive.header = WithLineEnds(clone->CSVHeader());
-    if (!FileExists(drive.path)) {
+    const bool writes = access_ == LogAccess::ReadWrite;
+    if (writes && !FileExists(drive.path)) {
         drive.ConvertOldLog(*clone, JoinPath(directory_, names.oldLog));
     }
     drive.ReadBack(*clone);
     drive.revision = NextRevision();
     DebugLog() << "LastStatus: " << clone->ToCSV() << std::endl;
     previousStatuses_[index] = clone;
-    drive.OpenLog();
+    if (writes) {
+        drive.OpenLog();
+    }
 }
 
 // Two drives of one model without serial numbers (or with equal ones) would write their rows into
@@ -375,6 +378,9 @@ void CQXLogger::AppendChanges(const StatusList& statuses)
 {
     const std::size_t known = std::min(statuses.size(), drives_.size());
     AddDrives(statuses);
+    if (access_ == LogAccess::ReadOnly) {
+        return;
+    }
     for (std::size_t b = 0; b < known; ++b) {
         if (statuses[b] && previousStatuses_[b]) {
             AppendChange(b, *statuses[b]);

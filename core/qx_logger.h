@@ -19,13 +19,17 @@ struct EstimationView {
     const std::vector<std::int32_t>& flags;
 };
 
+// Whether a logger may write its logs. A reader (the command-line report) reads every history
+// back for the estimations and writes nothing: no row, no header, no conversion, no cut.
+enum class LogAccess { ReadWrite, ReadOnly };
+
 class CQXLogger : public CObserver<CQXSmart> {
 public:
     // The program's logger, keeping its logs in the executable's folder.
     static CQXLogger& Instance();
 
     // A logger whose logs live in directory.
-    explicit CQXLogger(std::wstring directory);
+    explicit CQXLogger(std::wstring directory, LogAccess access = LogAccess::ReadWrite);
     ~CQXLogger() override;
     CQXLogger(const CQXLogger&) = delete;
     CQXLogger& operator=(const CQXLogger&) = delete;
@@ -87,6 +91,7 @@ private:
     const DriveLog* Drive(std::size_t index) const;
 
     std::wstring directory_;
+    LogAccess access_;
     bool initialised_ = false;
     CLifeSpanEstimation estimation_;
     std::vector<DriveLog> drives_;

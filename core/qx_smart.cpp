@@ -76,6 +76,9 @@ void CQXSmart::Rediscover()
 
 void CQXSmart::ShowUpdateError(const std::exception& error) const
 {
+    if (failureListener_) {
+        failureListener_(error.what());
+    }
     ShowErrorBox(ownerWindow_, ToWide(error.what()), kUpdateErrorCaption);
 }
 

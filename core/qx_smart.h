@@ -8,6 +8,9 @@
 #include "status/qx_status.h"
 
 #include <exception>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CSSDSmart;
@@ -43,6 +46,8 @@ public:
 
     // The owner of the error box from now on (the main window, once it exists).
     void SetOwnerWindow(OwnerWindow window) { ownerWindow_ = window; }
+    // Told the text of every refresh that failed, before its box (the event log files it).
+    void SetFailureListener(std::function<void(const std::string&)> listener) { failureListener_ = std::move(listener); }
 
 private:
     void RebuildStatuses();
@@ -52,4 +57,5 @@ private:
     StatusList statuses_;
     DriveStates states_;
     OwnerWindow ownerWindow_ = nullptr;
+    std::function<void(const std::string&)> failureListener_;
 };

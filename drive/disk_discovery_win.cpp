@@ -16,63 +16,35 @@ constexpr int kServiceStartAttempts = 3;
 constexpr long kNextTimeoutMilliseconds = 10000;
 constexpr long kConnectUseMaxWait = 0x80;  // WBEM_FLAG_CONNECT_USE_MAX_WAIT
 
-class ComApartment {
-public:
-    ComApartment() : result_(CoInitialize(nullptr)) {}
-    ~ComApartment()
-    {
-        if (SUCCEEDED(result_)) {
-            CoUninitialize();
-        }
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    HRESULT result_;
-};
-
-class Variant {
-public:
-    Variant() { VariantInit(&value_); }
-    ~Variant() { VariantClear(&value_); }
-    Variant(const Variant&) = delete;
-    Variant& operator=(const Variant&) = delete;
-    VARIANT* get() { return &value_; }
-
-private:
-    VARIANT value_;
-};
-
 // Present when Get succeeds with a value that is neither empty nor null; converted to type.
-bool ReadProperty(IWbemClassObject* object, const wchar_t* name, VARTYPE type, Variant& value)
+bool ReadProperty(IWbemClassObject* object, const wchar_t* name, VARTYPE type, ScopedVariant& value)
 {
-    if (object->Get(name, 0, value.get(), nullptr, nullptr) != S_OK) {
+    if (object->Get(name, 0, value.Get(), nullptr, nullptr) != S_OK) {
         return false;
     }
-    const VARTYPE got = value.get()->vt;
+    const VARTYPE got = value.Get()->vt;
     if (got == VT_EMPTY || got == VT_NULL) {
         return false;
     }
-    return got == type || SUCCEEDED(VariantChangeType(value.get(), value.get(), 0, type));
+    return got == type || SUCCEEDED(VariantChangeType(value.Get(), value.Get(), 0, type));
 }
 
 bool ReadText(IWbemClassObject* object, const wchar_t* name, std::wstring& text)
 {
-    Variant value;
+    ScopedVariant value;
     if (!ReadProperty(object, name, VT_BSTR, value)) {
         return false;
     }
-    const BSTR bstr = value.get()->bstrVal;
+    const BSTR bstr = value.Get()->bstrVal;
     text = bstr != nullptr ? std::wstring(bstr, SysStringLen(bstr)) : std::wstring();
     return true;
 }
 
 void ReadInteger(IWbemClassObject* object, const wchar_t* name, std::int32_t& number)
 {
-    Variant value;
+    ScopedVariant value;
     if (ReadProperty(object, name, VT_I4, value)) {
-        number = value.get()->lVal;
+        number = value.Get()->lVal;
     }
 }
 
@@ -117,7 +89,7 @@ long ConnectFlags()
 // from there on the enumeration counts as successful, even when the query yields nothing.
 void QueryDisks(std::vector<DiskInfo>& disks, bool& connected)
 {
-    const ComApartment apartment;
+    const ScopedComApartment apartment;
     CoInitializeSecurity(nullptr, -1, nullptr, nullptr, RPC_C_AUTHN_LEVEL_DEFAULT, RPC_C_IMP_LEVEL_IMPERSONATE,
                          nullptr, EOAC_NONE, nullptr);
     ComPtr<IWbemLocator> locator;

@@ -5,13 +5,12 @@
 #include "core/qx_logger.h"
 #include "status/nvme_status.h"
 #include "status/sata_wear_status.h"
-#include "util/clock.h"
+#include "util/line_end.h"
 
 #include <sstream>
 
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
 constexpr char kHeaderRule[] = "-------";
 // Labels padded to the report's value column, as in the drives' own reports.
 constexpr char kExpectedLabel[] = "Expected T.E.C.:             ";
@@ -35,25 +34,33 @@ void WriteLimit(const CLifeSpanEstimation& estimation, std::ostream& out)
     }
 }
 
+std::uint64_t CapacityOf(const CQXStatus& snapshot)
+{
+    const CSSDStatus* raw = snapshot.GetSSDStatus();
+    return raw != nullptr ? raw->Capacity() : 0;
+}
+
 }  // namespace
 
-void WriteLifeSpanLines(CQXLogger& logger, std::size_t drive, bool useMax, std::ostream& out, LifeSpanBasis basis)
+void WriteLifeSpanLines(CQXLogger& logger, std::size_t drive, bool useMax, std::ostream& out, LifeSpanBasis basis,
+                        std::uint64_t capacity)
 {
     // The settings may have changed since the last estimate; the report must show the current one.
     logger.InvalidateEstimations();
     const EstimationView estimation = logger.GetEstimation(drive, useMax);
     out << kExpectedLabel << TecDateText(estimation.result);
     if (basis == LifeSpanBasis::LifeUsed) {
-        // A drive used past 100 percent reached its end of life on a day already gone.
-        if (estimation.result.IsAvailable() && estimation.result.tecDate < LocalNow()) {
-            out << " (in the past: the rated life is used up)";
+        if (estimation.result.reached) {
+            out << " (the rated life is used up)";
         }
         out << kLineEnd << kCalculatedLabel << "Life Used ";
     } else {
         out << kLineEnd << kCalculatedLabel << (useMax ? "Maximum Erase Count " : "Average Erase Count ");
     }
     WriteLimit(logger.Estimation(), out);
+    WriteEstimateWorkingLines(estimation.result, basis, capacity, out);
 }
+
 
 LifeSpanBasis LifeSpanBasisOf(const CQXStatus& snapshot)
 {
@@ -74,7 +81,8 @@ std::string BuildDriveReport(const ReportHeader& header, const CQXSmart::StatusL
             continue;  // a drive of neither family has nothing to report
         }
         statuses[drive]->WriteReport(report, hideSerial);
-        WriteLifeSpanLines(logger, drive, useMax, report, LifeSpanBasisOf(*statuses[drive]));
+        WriteLifeSpanLines(logger, drive, useMax, report, LifeSpanBasisOf(*statuses[drive]),
+                           CapacityOf(*statuses[drive]));
     }
     return report.str();
 }

@@ -2,8 +2,10 @@
 // The report of all drives that the drive window copies to the clipboard: a header, then every
 // drive's own report followed by its expected T.E.C. lines. Narrow text, lines ended by "\r\n".
 #include "core/qx_smart.h"
+#include "monitor/estimate_working_text.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -16,15 +18,13 @@ struct ReportHeader {
     std::string about;
 };
 
-// What the estimation of a drive fits: erase counts (the two controller families) or the life
-// used in percent (the standard-wear SATA and NVMe families).
-enum class LifeSpanBasis { EraseCount, LifeUsed };
-
-// "Expected T.E.C.:" with the drive's date (or "unavailable") and "T.E.C. Calculated using:"
-// with the series and the limit of the estimation. Recomputes the drive's estimations first.
-// Life used names "Life Used" as its series, and a date already past says so.
+// "Expected T.E.C.:" with the drive's date (or "unavailable", or "already reached" for a drive
+// at or past its rated count) and "T.E.C. Calculated using:" with the series and the limit of
+// the estimation, then the working of the estimate (estimate_working_text.h; capacity in bytes,
+// 0 when unknown). Recomputes the drive's estimations first. Life used names "Life Used" as its
+// series, and a drive that has used up its rated life says so.
 void WriteLifeSpanLines(CQXLogger& logger, std::size_t drive, bool useMax, std::ostream& out,
-                        LifeSpanBasis basis = LifeSpanBasis::EraseCount);
+                        LifeSpanBasis basis = LifeSpanBasis::EraseCount, std::uint64_t capacity = 0);
 
 // The basis of a snapshot's estimation.
 LifeSpanBasis LifeSpanBasisOf(const CQXStatus& snapshot);

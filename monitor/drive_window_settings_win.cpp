@@ -2,12 +2,14 @@
 
 #include "monitor/private_profile_file.h"
 #include "monitor/settings_file.h"
+#include "monitor/settings_table.h"
 
 namespace {
 
 bool ReadSwitch(const wchar_t* key)
 {
-    return PrivateProfileFile(SettingsFilePath()).ReadInt(kGeneralSection, key, 0) != 0;
+    PrivateProfileFile file(SettingsFilePath());
+    return ReadSettingNumber(file, key) != 0;
 }
 
 void WriteSwitch(const wchar_t* key, bool on)

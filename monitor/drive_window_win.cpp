@@ -5,12 +5,14 @@
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
 #include "drive/all_ssds.h"
+#include "monitor/access_key_text.h"
 #include "monitor/clipboard_session_win.h"
 #include "monitor/drive_list_text.h"
 #include "monitor/drive_report.h"
 #include "monitor/drive_window_settings_win.h"
 #include "monitor/drive_window_tooltips_win.h"
 #include "monitor/erase_count_graph_win.h"
+#include "monitor/estimate_working_text.h"
 #include "util/window_dpi_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
@@ -18,8 +20,10 @@
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
 #include "util/text_convert.h"
+#include "util/ui_language.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <exception>
 #include <iterator>
@@ -37,6 +41,13 @@ constexpr int kPageRaise = 5;
 constexpr UINT kPlacePagesMessage = WM_APP + 1;
 constexpr int kStringCapacity = 1000;
 
+std::wstring WindowText(HWND window)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+    return text;
+}
+
 std::string LoadNarrowString(HINSTANCE instance, UINT id)
 {
     return ToNarrow(LoadLocalizedString(instance, id, kStringCapacity));
@@ -49,18 +60,17 @@ DriveWindow::DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger)
 {
 }
 
-bool DriveWindow::IsChecked(int control) const
-{
-    return IsDlgButtonChecked(Window(), control) == BST_CHECKED;
-}
-
 const EraseCountGraphInput& DriveWindow::GraphInput()
 {
     static const EraseCountGraphInput kNoInput;
     if (!initialised_) {
         return kNoInput;
     }
-    return graphInput_.Gather(logger_, smart_.Statuses(), selected_, EstimationSettings::Instance().UseMaximum());
+    const EraseCountGraphInput& input =
+        graphInput_.Gather(logger_, smart_.Statuses(), selected_, EstimationSettings::Instance().UseMaximum());
+    // The heading's tip tells the working of what this paint shows.
+    estimateTip_.Show(GraphHeadingTip(input, CurrentUiLanguage()));
+    return input;
 }
 
 // Drives found since the list was filled are added at its end, so that an entry's position stays
@@ -120,17 +130,20 @@ void DriveWindow::CreatePages()
 void DriveWindow::OnInitDialog()
 {
     const HWND window = Window();
-    graph_.Attach(GetDlgItem(window, IDC_DRIVE_GRAPH), [this]() -> const EraseCountGraphInput& { return GraphInput(); });
+    graph_.Attach(GetDlgItem(window, IDC_DRIVE_GRAPH), [this]() -> const EraseCountGraphInput& { return GraphInput(); },
+                  WithoutAccessKey(WindowText(GetDlgItem(window, IDC_DRIVE_GRAPH_LABEL))));
+    accelerators_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDR_DRIVE_ACCELERATORS));
     initialised_ = true;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    CheckDlgButton(window, IDC_DRIVE_HIDE_SERIAL, ReadHideSerialSetting() ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(window, IDC_DRIVE_DISABLE_TOOLTIPS, ReadDisableTooltipsSetting() ? BST_CHECKED : BST_UNCHECKED);
+    SetChecked(IDC_DRIVE_HIDE_SERIAL, ReadHideSerialSetting());
+    SetChecked(IDC_DRIVE_DISABLE_TOOLTIPS, ReadDisableTooltipsSetting());
     AddNewDrives();
     SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, 0, 0);
     CreatePages();
     Update();
     tooltips_ = CreatePageTooltips(instance_, pages_, !ReadDisableTooltipsSetting());
+    estimateTip_.Create(instance_, GetDlgItem(window, IDC_DRIVE_GRAPH), !ReadDisableTooltipsSetting());
     Update();
     InvalidateRect(window, nullptr, TRUE);
 }
@@ -163,6 +176,7 @@ bool DriveWindow::OnCommand(int command, int notification)
         return TRUE;
     case IDC_DRIVE_DISABLE_TOOLTIPS:
         ActivateTooltips(tooltips_, !IsChecked(IDC_DRIVE_DISABLE_TOOLTIPS));
+        ActivateTooltips({estimateTip_.Tooltip()}, !IsChecked(IDC_DRIVE_DISABLE_TOOLTIPS));
         return TRUE;
     default:
         return FALSE;
@@ -198,6 +212,11 @@ INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM)
     case kPlacePagesMessage:
         PlacePages(SWP_NOACTIVATE);
         return TRUE;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // The colours, or the high-contrast mode, changed: the graph paints in the new ones.
+        InvalidateRect(GetDlgItem(window, IDC_DRIVE_GRAPH), nullptr, TRUE);
+        return FALSE;
     default:
         return FALSE;
     }
@@ -220,9 +239,33 @@ void DriveWindow::Show()
     SetForegroundWindow(Window());
 }
 
+bool DriveWindow::IsOwnMessage(const MSG& message) const
+{
+    return message.hwnd == Window() || IsChild(Window(), message.hwnd) != FALSE;
+}
+
+// The wheel goes to the window with the focus; over the graph it zooms the graph, whichever
+// control has the focus (the drive list would change the drive).
+bool DriveWindow::RouteWheelToGraph(const MSG& message)
+{
+    const HWND graph = GetDlgItem(Window(), IDC_DRIVE_GRAPH);
+    const POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    if (message.message != WM_MOUSEWHEEL || message.hwnd == graph || WindowFromPoint(at) != graph) {
+        return false;
+    }
+    SendMessageW(graph, WM_MOUSEWHEEL, message.wParam, message.lParam);
+    return true;
+}
+
 bool DriveWindow::HandleKeyboard(MSG& message)
 {
-    return Window() != nullptr && IsDialogMessageW(Window(), &message) != FALSE;
+    if (Window() == nullptr || !IsOwnMessage(message)) {
+        return false;
+    }
+    if (accelerators_ != nullptr && TranslateAcceleratorW(Window(), accelerators_, &message) != 0) {
+        return true;
+    }
+    return RouteWheelToGraph(message) || IsDialogMessageW(Window(), &message) != FALSE;
 }
 
 void DriveWindow::Update()

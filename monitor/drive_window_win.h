@@ -4,6 +4,7 @@
 // page of the drive's controller family, and copies the report of all drives to the clipboard.
 #include "analysis/erase_count_graph_input_cache.h"
 #include "monitor/erase_count_graph_win.h"
+#include "monitor/estimate_tip_win.h"
 #include "status/page_controls.h"
 #include "util/modeless_dialog_win.h"
 
@@ -28,8 +29,10 @@ public:
     // Shows the window and brings it to the foreground; no effect before Create.
     void Show();
 
-    // Gives the window's keys (Tab, Shift+Tab, Enter, Esc) their dialog meaning; true when message
-    // was the window's and has been handled, so the message loop must not dispatch it again.
+    // Gives the window's keys their meaning (Tab, Shift+Tab, Enter, Esc and the access keys through
+    // the dialog manager, Ctrl+C as Copy) and sends the wheel over the graph to the graph; true
+    // when message was the window's and has been handled, so the message loop must not dispatch
+    // it again.
     bool HandleKeyboard(MSG& message);
 
     // Refreshes the drives (a poll, with the observers told), shows the selected drive's page and
@@ -46,6 +49,9 @@ public:
     // The drive shown: the drive list's selection at the last update, -1 for none.
     int SelectedDrive() const { return selected_; }
 
+    // The tooltip of the graph's heading, which shows the working of the estimate.
+    HWND EstimateTooltip() const { return estimateTip_.Tooltip(); }
+
 private:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog();
@@ -56,7 +62,8 @@ private:
     HWND CreatePage(int page);
     void CreatePages();
     void PlacePages(UINT flags);
-    bool IsChecked(int control) const;
+    bool IsOwnMessage(const MSG& message) const;
+    bool RouteWheelToGraph(const MSG& message);
 
     HINSTANCE instance_;
     CQXSmart& smart_;
@@ -67,4 +74,6 @@ private:
     bool initialised_ = false;
     EraseCountGraphControl graph_;
     EraseCountGraphInputCache graphInput_;
+    HACCEL accelerators_ = nullptr;  // a resource's: freed with the program
+    EstimateTip estimateTip_;
 };

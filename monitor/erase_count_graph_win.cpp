@@ -1,6 +1,7 @@
 #include "monitor/erase_count_graph_win.h"
 
-#include "monitor/gdi_objects_win.h"
+#include "monitor/high_contrast_win.h"
+#include "util/scoped_handle_win.h"
 #include "util/window_dpi_win.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
@@ -9,15 +10,40 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace {
 
 constexpr wchar_t kControlProperty[] = L"QXEraseCountGraph";
+constexpr int kFocusGap = 2;  // pixels between the plot and the focus rectangle, at 96 DPI
+
+int SystemColourIndex(GraphSystemColour colour)
+{
+    switch (colour) {
+    case GraphSystemColour::ButtonText:
+        return COLOR_BTNTEXT;
+    case GraphSystemColour::Window:
+        return COLOR_WINDOW;
+    case GraphSystemColour::WindowText:
+        return COLOR_WINDOWTEXT;
+    case GraphSystemColour::Highlight:
+        return COLOR_HIGHLIGHT;
+    case GraphSystemColour::HighlightText:
+        return COLOR_HIGHLIGHTTEXT;
+    case GraphSystemColour::GrayText:
+        return COLOR_GRAYTEXT;
+    case GraphSystemColour::HotLight:
+        return COLOR_HOTLIGHT;
+    case GraphSystemColour::ButtonFace:
+    default:
+        return COLOR_BTNFACE;
+    }
+}
 
 COLORREF ColourOf(const GraphColour& colour)
 {
-    return colour.buttonFace ? GetSysColor(COLOR_BTNFACE) : RGB(colour.red, colour.green, colour.blue);
+    return colour.IsSystem() ? GetSysColor(SystemColourIndex(colour.system)) : RGB(colour.red, colour.green, colour.blue);
 }
 
 RECT RectOf(const GraphRect& rect)
@@ -45,20 +71,22 @@ struct OperationPainter {
     void operator()(const FillOperation& op) const
     {
         const RECT rect = RectOf(op.rect);
-        if (op.colour.buttonFace) {
-            FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));  // a system brush: not ours to delete
+        if (op.colour.IsSystem()) {
+            // A system brush: not ours to delete.
+            FillRect(dc, &rect, GetSysColorBrush(SystemColourIndex(op.colour.system)));
             return;
         }
-        const GdiObject<HBRUSH> brush(CreateSolidBrush(ColourOf(op.colour)));
-        FillRect(dc, &rect, brush.get());
+        const ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(ColourOf(op.colour)));
+        FillRect(dc, &rect, brush.Get());
     }
 
     void operator()(const RectangleOperation& op) const
     {
-        const GdiObject<HPEN> pen(CreatePen(op.width > 1 ? PS_INSIDEFRAME : PS_SOLID, op.width, ColourOf(op.outline)));
-        const GdiObject<HBRUSH> brush(op.filled ? CreateSolidBrush(ColourOf(op.fill)) : nullptr);
-        const ScopedSelection penSelection(dc, pen.get());
-        const ScopedSelection brushSelection(dc, op.filled ? static_cast<HGDIOBJ>(brush.get())
+        const ScopedGdiObject<HPEN> pen(
+            CreatePen(op.width > 1 ? PS_INSIDEFRAME : PS_SOLID, op.width, ColourOf(op.outline)));
+        const ScopedGdiObject<HBRUSH> brush(op.filled ? CreateSolidBrush(ColourOf(op.fill)) : nullptr);
+        const ScopedSelection penSelection(dc, pen.Get());
+        const ScopedSelection brushSelection(dc, op.filled ? static_cast<HGDIOBJ>(brush.Get())
                                                            : GetStockObject(NULL_BRUSH));
         Rectangle(dc, op.rect.left, op.rect.top, op.rect.right, op.rect.bottom);
     }
@@ -78,8 +106,8 @@ struct OperationPainter {
 
     void operator()(const LineOperation& op) const
     {
-        const GdiObject<HPEN> pen(CreateLinePen(op));
-        const ScopedSelection selection(dc, pen.get());
+        const ScopedGdiObject<HPEN> pen(CreateLinePen(op));
+        const ScopedSelection selection(dc, pen.Get());
         MoveToEx(dc, op.from.x, op.from.y, nullptr);
         LineTo(dc, op.to.x, op.to.y);
     }
@@ -94,34 +122,12 @@ struct OperationPainter {
     }
 };
 
-// BeginPaint and, however the painting ends, EndPaint: a paint that failed must still validate
-// the control, or WM_PAINT would come back at once, again and again.
-class ScopedPaint {
-public:
-    explicit ScopedPaint(HWND control) : control_(control), dc_(BeginPaint(control, &paint_)) {}
-    ~ScopedPaint()
-    {
-        if (dc_ != nullptr) {
-            EndPaint(control_, &paint_);
-        }
-    }
-    ScopedPaint(const ScopedPaint&) = delete;
-    ScopedPaint& operator=(const ScopedPaint&) = delete;
-
-    HDC Dc() const { return dc_; }
-
-private:
-    HWND control_;
-    PAINTSTRUCT paint_{};
-    HDC dc_;
-};
-
 }  // namespace
 
 GraphFonts::GraphFonts(int dpi) : dpi_(dpi)
 {
     for (const GraphFont font : {GraphFont::Label, GraphFont::Date, GraphFont::TEC, GraphFont::Rate}) {
-        fonts_[static_cast<int>(font)].reset(Create(FontSpecOf(font, dpi)));
+        fonts_[static_cast<int>(font)].Reset(Create(FontSpecOf(font, dpi)));
     }
 }
 
@@ -161,10 +167,12 @@ EraseCountGraphControl::~EraseCountGraphControl()
     Detach();
 }
 
-void EraseCountGraphControl::Attach(HWND control, GraphInputSource source)
+void EraseCountGraphControl::Attach(HWND control, GraphInputSource source, std::wstring heading)
 {
     Detach();
     source_ = std::move(source);
+    heading_ = std::move(heading);
+    name_.clear();
     SetPropW(control, kControlProperty, this);
     previous_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
@@ -203,12 +211,59 @@ void EraseCountGraphControl::Paint()
     GetClientRect(control_, &client);
     static const EraseCountGraphInput kNoInput;
     const EraseCountGraphInput& input = source_ ? source_() : kNoInput;
-    // Read at every paint, so that the graph follows its window to a monitor of another DPI.
+    // Read at every paint, so that the graph follows its window to a monitor of another DPI and
+    // the user's change of the contrast shows at once.
     graph_.SetDpi(WindowDpi(control_));
+    graph_.SetHighContrast(IsHighContrastOn());
     const GraphFonts& fonts = Fonts();
     const GdiTextMeasure measure(dc, fonts);
     PaintGraphOperations(dc, graph_.Paint(input, {client.left, client.top, client.right, client.bottom}, measure),
                          fonts);
+    if (GetFocus() == control_) {
+        // Around the plot: the control's own edge lies partly under the detail page.
+        const GraphRect& plot = graph_.Plot();
+        const int gap = MulDiv(kFocusGap, graph_.Dpi(), kPixelsPerInchAt100);
+        const RECT focus{plot.left - gap, plot.top - gap, plot.right + gap, plot.bottom + gap};
+        DrawFocusRect(dc, &focus);
+    }
+    Name(input);
+}
+
+// A screen reader reads a static control's window text as its name: the heading and what the
+// TEC text says. Set only when it changed, since setting it repaints the control.
+void EraseCountGraphControl::Name(const EraseCountGraphInput& input)
+{
+    const std::wstring summary = ToWide(GraphSummaryText(input));
+    const std::wstring name = heading_.empty() ? summary : heading_ + L": " + summary;
+    if (name != name_) {
+        name_ = name;
+        SetWindowTextW(control_, name.c_str());
+    }
+}
+
+// The keys of erase_count_graph_keys.h; every other key goes on to the dialog manager's work.
+bool EraseCountGraphControl::HandleKey(UINT message, WPARAM wParam)
+{
+    std::optional<GraphKeyCommand> command;
+    if (message == WM_KEYDOWN) {
+        command = GraphCommandOfKey(static_cast<unsigned>(wParam));
+    } else if (message == WM_CHAR) {
+        command = GraphCommandOfCharacter(static_cast<wchar_t>(wParam));
+    }
+    if (command && graph_.Command(*command)) {
+        InvalidateRect(control_, nullptr, TRUE);
+    }
+    return command.has_value();
+}
+
+// The wheel's position comes in screen coordinates.
+void EraseCountGraphControl::HandleWheel(WPARAM wParam, LPARAM lParam)
+{
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(control_, &at);
+    if (graph_.Wheel(GET_WHEEL_DELTA_WPARAM(wParam), at.x, at.y)) {
+        InvalidateRect(control_, nullptr, TRUE);
+    }
 }
 
 // Mouse messages change the view and then go on to the control's own procedure.
@@ -233,12 +288,16 @@ void EraseCountGraphControl::HandleMouse(UINT message, WPARAM keys, LPARAM posit
     default:
         break;
     }
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) {
+        SetFocus(control_);  // a click takes the keyboard to the graph, as it does to other controls
+    }
     if (repaint) {
         InvalidateRect(control_, nullptr, TRUE);
     }
 }
 
-// Returns true when the message is the graph's alone (a paint, failed or not).
+// Returns true when the message is the graph's alone: a paint (failed or not), a key it takes,
+// the wheel.
 bool EraseCountGraphControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     try {
@@ -246,8 +305,15 @@ bool EraseCountGraphControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             Paint();
             return true;
         }
-        if (message == kDpiChangedAfterParent) {
-            InvalidateRect(control_, nullptr, TRUE);
+        if (message == kDpiChangedAfterParent || message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+            InvalidateRect(control_, nullptr, TRUE);  // the focus rectangle comes or goes
+        }
+        if (message == WM_KEYDOWN || message == WM_CHAR) {
+            return HandleKey(message, wParam);
+        }
+        if (message == WM_MOUSEWHEEL) {
+            HandleWheel(wParam, lParam);
+            return true;
         }
         HandleMouse(message, wParam, lParam);
     } catch (const std::exception& error) {
@@ -267,6 +333,16 @@ LRESULT CALLBACK EraseCountGraphControl::Procedure(HWND control, UINT message, W
         return DefWindowProcW(control, message, wParam, lParam);
     }
     const WNDPROC previous = self->previous_;
+    if (message == WM_SETTEXT) {
+        // The text is the graph's name alone: the static control would paint it over the graph
+        // at once (Wine's does), so it is only stored.
+        return DefWindowProcW(control, message, wParam, lParam);
+    }
+    if (message == WM_GETDLGCODE) {
+        // The dialog manager leaves the arrows and characters to the graph; Tab, Enter and Esc
+        // stay the window's.
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    }
     if (message == WM_NCDESTROY) {
         // The control goes: it gets its own procedure back for its last message.
         self->Detach();

@@ -1,14 +1,16 @@
 #pragma once
 // The erase count graph in a control of the drive window: the control's window procedure is
-// replaced by the graph's, which paints the graph and pans and zooms it with the mouse, and
-// passes every other message on to the procedure the control had.
+// replaced by the graph's, which paints the graph, pans and zooms it with the mouse, the wheel and
+// the keys (analysis/erase_count_graph_keys.h), names it for screen readers, and passes every
+// other message on to the procedure the control had.
 #include "analysis/erase_count_graph.h"
-#include "monitor/gdi_objects_win.h"
+#include "util/scoped_handle_win.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // What the graph shows at a paint; kept by the source until the next call.
 using GraphInputSource = std::function<const EraseCountGraphInput&()>;
@@ -17,14 +19,14 @@ using GraphInputSource = std::function<const EraseCountGraphInput&()>;
 class GraphFonts {
 public:
     explicit GraphFonts(int dpi);
-    HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].get(); }
+    HFONT Get(GraphFont font) const { return fonts_[static_cast<int>(font)].Get(); }
     int Dpi() const { return dpi_; }
 
 private:
     static HFONT Create(const GraphFontSpec& font);
 
     int dpi_;
-    GdiObject<HFONT> fonts_[4];
+    ScopedGdiObject<HFONT> fonts_[4];
 };
 
 // Carries out the operations on dc with the fonts.
@@ -51,7 +53,8 @@ public:
     ~EraseCountGraphControl();
 
     // Replaces control's window procedure by the graph's (a control attached before is let go).
-    void Attach(HWND control, GraphInputSource source);
+    // heading: the start of the control's name, before what the TEC text says.
+    void Attach(HWND control, GraphInputSource source, std::wstring heading = std::wstring());
     void Detach();
 
     CEraseCountGraph& Graph() { return graph_; }
@@ -61,6 +64,9 @@ private:
     bool Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void HandleMouse(UINT message, WPARAM keys, LPARAM position);
+    bool HandleKey(UINT message, WPARAM wParam);
+    void HandleWheel(WPARAM wParam, LPARAM lParam);
+    void Name(const EraseCountGraphInput& input);
     const GraphFonts& Fonts();
 
     CEraseCountGraph graph_;
@@ -68,4 +74,6 @@ private:
     HWND control_ = nullptr;
     WNDPROC previous_ = nullptr;
     GraphInputSource source_;
+    std::wstring heading_;
+    std::wstring name_;  // the window text set last
 };

@@ -1,11 +1,13 @@
 #include "monitor/main_window_win.h"
 
+#include "analysis/event_log.h"
 #include "analysis/qx_alert.h"
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
 #include "monitor/about_dialog_win.h"
 #include "monitor/drive_window_win.h"
 #include "monitor/exception_box.h"
+#include "monitor/health_settings.h"
 #include "monitor/logon_start_toggle.h"
 #include "monitor/notification_menu_state.h"
 #include "monitor/polling_period.h"
@@ -13,6 +15,7 @@
 #include "monitor/settings_dialog_win.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_load.h"
+#include "monitor/settings_table.h"
 #include "monitor/system_logon_start.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/optimizer_texts.h"
@@ -20,6 +23,10 @@
 #include "status/estimation_settings.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
+#include "util/registry_access.h"
+#include "util/text_convert.h"
+
+#include <ctime>
 
 #include <exception>
 #include <utility>
@@ -30,6 +37,14 @@ constexpr UINT_PTR kPollingTimerId = 100;
 constexpr wchar_t kInitFailedCaption[] = L"Init Failed";
 constexpr wchar_t kUpdateFailedCaption[] = L"Update Failed";
 constexpr wchar_t kNotificationTip[] = L"QXMonitor";
+constexpr std::size_t kResourceTextCapacity = 100;
+
+std::wstring ProgramPath()
+{
+    wchar_t path[MAX_PATH * 4] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, static_cast<DWORD>(sizeof path / sizeof path[0]));
+    return std::wstring(path, length);
+}
 
 SettingsOwners Owners(std::uint32_t& pollingInterval)
 {
@@ -155,17 +170,55 @@ void MainWindow::SetUp()
     shellRestartMessage_ = NotificationIcon::ShellRestartMessage(window_);
     SettingsOwners owners = Owners(pollingInterval_);
     LoadSettings(file_, owners, window_, [&smart](CObserver<CQXSmart>& observer) { smart.Attach(&observer); });
+    outlets_ = MakeOutlets();
+    smart.Attach(outlets_.get());
+    smart.SetFailureListener([this](const std::string& error) { outlets_->ReadFailed(error); });
     // The first notifying refresh: the alerts record it, the history log reads the histories.
     smart.Refresh();
+    outlets_->Started(smart.Statuses().size());
     // From now on the alerts compare against what was logged last, also in an earlier run.
     CQXAlert::Instance().SetBaseline(CQXLogger::Instance().PreviousStatuses());
     menu_.Load(instance_, IDR_NOTIFY_MENU);
     StartTimer();
     diskNotification_.Register(window_);
-    menu_.Apply(InitialNotificationMenuState(file_.ReadInt(kGeneralSection, kStartUpKey, kDefaultStartUp),
+    menu_.Apply(InitialNotificationMenuState(ReadSettingNumber(file_, kStartUpKey),
                                              GetWindowsVersion()));
     driveWindow_ = std::make_unique<DriveWindow>(instance_, CQXSmart::Instance(), CQXLogger::Instance());
     driveWindow_->Create(window_);
+}
+
+// The event log's source is registered on the first start (and again when the program moved).
+std::unique_ptr<MonitorOutlets> MainWindow::MakeOutlets()
+{
+    MonitorOutletOptions options;
+    options.limits = LoadHealthLimits(file_);
+    options.channels = LoadHealthAlertChannels(file_);
+    options.eventLog = options.channels.eventLog;
+    options.prometheusFile = ReadSettingText(file_, kPrometheusFileKey);
+    options.version = ToNarrow(LoadLocalizedString(instance_, IDS_VERSION, kResourceTextCapacity));
+    options.header = ReportHeader{ToNarrow(LoadLocalizedString(instance_, IDS_APP_TITLE, kResourceTextCapacity)),
+                                  options.version,
+                                  ToNarrow(LoadLocalizedString(instance_, IDS_ABOUT_TEXT, kResourceTextCapacity))};
+    options.useMax = [] { return EstimationSettings::Instance().UseMaximum(); };
+    options.hideSerial = [this] { return ReadSettingNumber(file_, kHideSerialKey) != 0; };
+    options.now = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    options.showTray = [this](const std::vector<TrayDrive>& drives) { ShowTray(drives); };
+    if (options.eventLog) {
+        RegisterEventLogSource(Registry(), ProgramPath());
+    }
+    return std::make_unique<MonitorOutlets>(CQXAlert::Instance(), CQXLogger::Instance(), std::move(options));
+}
+
+// The icon's form follows the worst drive; its tip names each drive.
+void MainWindow::ShowTray(const std::vector<TrayDrive>& drives)
+{
+    static const int kIcons[] = {IDI_LARGE, IDI_HEALTH_CAUTION, IDI_HEALTH_BAD, IDI_HEALTH_UNKNOWN};
+    const VerdictNames names = {LoadLocalizedString(instance_, IDS_HEALTH_GOOD, kResourceTextCapacity),
+                                LoadLocalizedString(instance_, IDS_HEALTH_CAUTION, kResourceTextCapacity),
+                                LoadLocalizedString(instance_, IDS_HEALTH_BAD, kResourceTextCapacity),
+                                LoadLocalizedString(instance_, IDS_HEALTH_UNKNOWN, kResourceTextCapacity)};
+    icon_.Update(kIcons[static_cast<std::size_t>(WorstVerdict(drives))],
+                 TrayTip(kNotificationTip, drives, names, NotificationIcon::kTipCapacity));
 }
 
 void MainWindow::OnNotifyIcon(LPARAM mouseMessage)
@@ -248,6 +301,10 @@ void MainWindow::OnPaint()
 // Also the end of a failed creation, which never reaches Exit: the icon must not outlive us.
 void MainWindow::OnDestroy()
 {
+    // The outlets stay attached: no refresh comes after the window, and they live as long.
+    if (outlets_) {
+        outlets_->Stopped();
+    }
     diskNotification_.Unregister();
     icon_.Remove();
     menu_.Destroy();

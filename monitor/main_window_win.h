@@ -3,6 +3,7 @@
 // polling timer and opens the other windows. It is never shown.
 #include "monitor/disk_notification_win.h"
 #include "monitor/drive_window_win.h"
+#include "monitor/monitor_outlets.h"
 #include "monitor/notification_icon_win.h"
 #include "monitor/notification_menu_win.h"
 #include "monitor/open_dialog_flag.h"
@@ -34,6 +35,8 @@ private:
 
     LRESULT OnCreate();
     void SetUp();
+    std::unique_ptr<MonitorOutlets> MakeOutlets();
+    void ShowTray(const std::vector<TrayDrive>& drives);
     void OnNotifyIcon(LPARAM mouseMessage);
     void OnShellRestart();
     void OnTimer();
@@ -63,5 +66,6 @@ private:
     OpenDialogFlag aboutOpen_;
     RediscoveryGate rediscovery_;
     DiskNotification diskNotification_;
+    std::unique_ptr<MonitorOutlets> outlets_;   // the verdicts' alerts, the metrics file, the event log
     std::unique_ptr<DriveWindow> driveWindow_;  // made with the window, hidden until the icon is clicked
 };

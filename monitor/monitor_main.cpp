@@ -4,6 +4,7 @@
 #include "monitor/main_window_win.h"
 #include "monitor/resource_text_win.h"
 #include "monitor/private_profile_file.h"
+#include "monitor/report_command_win.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_load.h"
 #include "optimizer/optimizer_dialog_win.h"
@@ -46,6 +47,14 @@ int RunMessageLoop(HINSTANCE instance, MainWindow& mainWindow, HWND window)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     SetProgramLocale();
+    // "/report" reads the drives once and prints; it runs beside a tray monitor and shows nothing.
+    const ReportOptions options = ParseCommandLine(ProgramArguments());
+    if (options.mode != RunMode::Tray) {
+        UseEnvironmentSimulation();
+        const int code = RunReportCommand(instance, options);
+        FlushDebugLog();
+        return code;
+    }
     SelectUiLanguage(SettingsFilePath());
     UseEnvironmentSimulation();
     if (!ClaimSingleInstance(kProgramName)) {

@@ -68,6 +68,24 @@ bool NotificationIcon::AddAgain()
     return added;
 }
 
+bool NotificationIcon::Update(int iconResource, const std::wstring& tip)
+{
+    iconResource_ = iconResource;
+    tip_ = tip;
+    if (window_ == nullptr) {
+        return false;
+    }
+    NOTIFYICONDATAW data = IconData(window_);
+    data.uFlags = NIF_ICON | NIF_TIP;
+    data.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(iconResource_));
+    lstrcpynW(data.szTip, tip_.c_str(), ARRAYSIZE(data.szTip));
+    const bool shown = Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+    if (data.hIcon != nullptr) {
+        DestroyIcon(data.hIcon);
+    }
+    return shown;
+}
+
 void NotificationIcon::Remove()
 {
     if (window_ == nullptr) {

@@ -20,6 +20,12 @@ public:
 
     // Adds the icon (resource icon of instance) with the tip; false when the shell refused it.
     bool Add(HINSTANCE instance, HWND window, int iconResource, const wchar_t* tip);
+    // The icon and tip shown from now on (also after a shell restart); false when the shell
+    // refused them or the icon is not there.
+    bool Update(int iconResource, const std::wstring& tip);
+    // Characters the tip holds, its terminating NUL included.
+    static constexpr std::size_t kTipCapacity = 128;
+
     // Removes the icon if it was added; later calls do nothing.
     void Remove();
 

@@ -2,14 +2,12 @@
 
 #include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
-#include "monitor/settings_file.h"
-#include "monitor/settings_value_text.h"
 #include "resources/resource.h"
 #include "status/qx_nvme_status.h"
 #include "status/qx_sata_wear_status.h"
+#include "util/text_convert.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -63,53 +61,90 @@ void Choose(AlertChoices& choices, const AttributeNames& names, AlertChoice choi
     }
 }
 
-// A value typed into an edit box, when the accept rule takes it.
-std::optional<std::int32_t> AcceptedValue(const std::wstring& text)
+// With AllSSDs on, the watched names of the two further families, which have no row in the
+// dialog: OK keeps them as they were instead of dropping them as unknown.
+void KeepFurtherFamilyNames(const AttributeNames& current, AttributeNames& list)
 {
-    const std::int32_t value = ToCInteger(text.substr(0, kSettingsEditTextLength));
-    if (!IsAcceptedSettingValue(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-void ApplyPollingInterval(const std::wstring& text, IProfileFile& file, SettingsOwners& owners)
-{
-    if (const std::optional<std::int32_t> seconds = AcceptedValue(text)) {
-        owners.pollingInterval = static_cast<std::uint32_t>(*seconds);
-        file.WriteText(kGeneralSection, kPollingIntervalKey, text.substr(0, kSettingsEditTextLength));
-    }
-}
-
-void ApplyEraseCountLimits(const SettingsDialogInput& input, IProfileFile& file, EstimationSettings& estimation)
-{
-    const std::optional<std::int32_t> mlc = AcceptedValue(input.mlcLimit);
-    const std::optional<std::int32_t> slc = AcceptedValue(input.slcLimit);
-    const std::optional<std::int32_t> percent = AcceptedValue(input.idxMultiply);
-    if (!mlc || !slc || !percent) {
+    if (!AllSSDsEnabled()) {
         return;
     }
-    file.WriteText(kLifeSpanSection, kMLCMaxNumKey, DecimalText(*mlc));
-    file.WriteText(kLifeSpanSection, kSLCMaxNumKey, DecimalText(*slc));
-    file.WriteText(kLifeSpanSection, kIDXMultiplyKey, DecimalText(*percent));
-    estimation.SetMLCLimit(*mlc);
-    estimation.SetSLCLimit(*slc);
-    estimation.SetBarefootMultiplier(*percent / 100.0);
+    AttributeNames further = CQXSATAWearStatus::WatchedNames();
+    const AttributeNames nvmeNames = CQXNVMeStatus::WatchedNames();
+    further.insert(further.end(), nvmeNames.begin(), nvmeNames.end());
+    for (const std::string& name : current) {
+        if (std::find(further.begin(), further.end(), name) != further.end() &&
+            std::find(list.begin(), list.end(), name) == list.end()) {
+            list.push_back(name);
+        }
+    }
 }
 
-void ApplyEstimationLimits(const SettingsDialogInput& input, IProfileFile& file, CLifeSpanEstimation& estimation)
+// One key as OK takes it: its value and what the file gets.
+struct TakenSetting {
+    const SettingRow* row = nullptr;
+    std::int32_t number = 0;
+    std::wstring text;
+    AttributeNames names;
+};
+
+// The key's value from the controls, when the accept rule takes it.
+std::optional<TakenSetting> Take(const SettingRow& row, const SettingsDialogInput& input, const AlertLists& lists,
+                                 SettingsOwners& owners)
 {
-    const std::optional<std::int32_t> days = AcceptedValue(input.limitDays);
-    const std::optional<std::int32_t> count = AcceptedValue(input.limitCount);
-    if (!days || !count) {
+    TakenSetting taken;
+    taken.row = &row;
+    switch (row.control.kind) {
+    case SettingControlKind::kSpinEdit: {
+        const auto found = input.texts.find(row.key);
+        const std::wstring text =
+            found != input.texts.end() ? found->second.substr(0, kSettingsEditTextLength) : std::wstring();
+        taken.number = ToCInteger(text);
+        if (row.values == SettingValues::kDialogNumber && !IsAcceptedSettingValue(taken.number)) {
+            return std::nullopt;
+        }
+        taken.text = row.control.writesTypedText ? text : DecimalText(taken.number);
+        return taken;
+    }
+    case SettingControlKind::kRadios: {
+        const auto found = input.choices.find(row.key);
+        taken.number = found != input.choices.end() ? found->second : row.get(owners);
+        taken.text = DecimalText(taken.number);
+        return taken;
+    }
+    case SettingControlKind::kAlertColumn:
+        taken.names = row.control.column == AlertChoice::kBalloon ? lists.balloon : lists.dialog;
+        KeepFurtherFamilyNames(owners.alert.Watched(row.channel), taken.names);
+        return taken;
+    case SettingControlKind::kNone:
+        break;
+    }
+    return std::nullopt;
+}
+
+void Store(const TakenSetting& taken, IProfileFile& file, SettingsOwners& owners)
+{
+    const SettingRow& row = *taken.row;
+    if (row.control.kind == SettingControlKind::kAlertColumn) {
+        owners.alert.SetWatched(row.channel, taken.names);
+        file.WriteNarrowText(ToNarrow(row.section), ToNarrow(row.key), JoinAlertList(taken.names));
         return;
     }
-    file.WriteText(kLifeSpanSection, kLimitTypeKey, DecimalText(input.limitType));
-    file.WriteText(kLifeSpanSection, kLimitDayKey, DecimalText(*days));
-    file.WriteText(kLifeSpanSection, kLimitNumKey, DecimalText(*count));
-    estimation.SetLimitType(input.limitType);
-    estimation.SetLimitCount(static_cast<std::uint32_t>(*count));
-    estimation.SetLimitDays(*days);
+    file.WriteText(row.section, row.key, taken.text);
+    row.set(owners, taken.number);
+}
+
+// The rows with a dialog control, in the order OK writes them.
+std::vector<const SettingRow*> ControlRows()
+{
+    std::vector<const SettingRow*> rows;
+    for (const SettingRow& row : SettingsTable()) {
+        if (row.control.kind != SettingControlKind::kNone) {
+            rows.push_back(&row);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SettingRow* a, const SettingRow* b) { return a->control.order < b->control.order; });
+    return rows;
 }
 
 }  // namespace
@@ -151,86 +186,102 @@ AlertLists ListsFromChoices(const AlertChoices& choices)
     return lists;
 }
 
-int LimitTypeButton(std::int32_t limitType)
+int RadioButtonFor(const SettingControl& control, std::int32_t value)
 {
-    switch (limitType) {
-    case kLimitAllData:
-        return IDC_SETTINGS_ALL_DATA;
-    case kLimitNewestChanges:
-        return IDC_SETTINGS_LAST_COUNT;
-    default:
-        return IDC_SETTINGS_LAST_DAYS;
+    if (control.radioCount == 0) {
+        return 0;
     }
+    for (std::size_t i = 0; i < control.radioCount; ++i) {
+        if (control.radios[i].value == value) {
+            return control.radios[i].id;
+        }
+    }
+    return control.radios[control.radioCount - 1].id;
 }
 
-std::int32_t LimitTypeFromButtons(bool allDataSelected, bool lastCountSelected)
+std::int32_t RadioValueFrom(const SettingControl& control, const std::array<bool, 3>& selected)
 {
-    if (allDataSelected) {
-        return kLimitAllData;
+    if (control.radioCount == 0) {
+        return 0;
     }
-    return lastCountSelected ? kLimitNewestChanges : kLimitLastDays;
+    for (std::size_t i = 0; i + 1 < control.radioCount; ++i) {
+        if (selected[i]) {
+            return control.radios[i].value;
+        }
+    }
+    return control.radios[control.radioCount - 1].value;
 }
 
-// Rounded, not cut: 115 % is the multiplier 1.15, which times 100 is a hair below 115, and
-// cutting would show (and on OK save) 114.
-std::int32_t MultiplierPercent(double multiplier)
-{
-    const double percent = std::round(multiplier * 100.0);
-    if (!(percent >= INT32_MIN)) {
-        return INT32_MIN;
-    }
-    if (percent > INT32_MAX) {
-        return INT32_MAX;
-    }
-    return static_cast<std::int32_t>(percent);
-}
-
+// The alert columns in table order: a name in two lists shows in the later column.
 SettingsDialogView MakeSettingsDialogView(SettingsOwners& owners)
 {
     SettingsDialogView view;
-    view.alerts = ChoicesFromLists(owners.alert.BalloonList(), owners.alert.DialogList());
-    view.pollingInterval = owners.pollingInterval;
-    view.slcLimit = owners.estimation.SLCLimit();
-    view.mlcLimit = owners.estimation.MLCLimit();
-    view.limitCount = owners.logger.Estimation().LimitCount();
-    view.limitDays = owners.logger.Estimation().LimitDays();
-    view.idxMultiply = MultiplierPercent(owners.estimation.BarefootMultiplier());
-    view.limitTypeButton = LimitTypeButton(owners.logger.Estimation().LimitType());
-    view.useMaximum = owners.estimation.UseMaximum();
+    view.alerts.fill(AlertChoice::kNone);
+    for (const SettingRow& row : SettingsTable()) {
+        switch (row.control.kind) {
+        case SettingControlKind::kSpinEdit:
+        case SettingControlKind::kRadios:
+            view.numbers[row.key] = row.get(owners);
+            break;
+        case SettingControlKind::kAlertColumn:
+            Choose(view.alerts, owners.alert.Watched(row.channel), row.control.column);
+            break;
+        case SettingControlKind::kNone:
+            break;
+        }
+    }
     return view;
 }
 
-// With AllSSDs on, the watched names of the two further families, which have no row in the
-// dialog: OK keeps them as they were instead of dropping them as unknown.
-void KeepFurtherFamilyNames(const AttributeNames& current, AttributeNames& list)
+SettingsDialogInput ShownInput(const SettingsDialogView& view)
 {
-    if (!AllSSDsEnabled()) {
-        return;
-    }
-    AttributeNames further = CQXSATAWearStatus::WatchedNames();
-    const AttributeNames nvmeNames = CQXNVMeStatus::WatchedNames();
-    further.insert(further.end(), nvmeNames.begin(), nvmeNames.end());
-    for (const std::string& name : current) {
-        if (std::find(further.begin(), further.end(), name) != further.end() &&
-            std::find(list.begin(), list.end(), name) == list.end()) {
-            list.push_back(name);
+    SettingsDialogInput input;
+    input.alerts = view.alerts;
+    for (const SettingRow& row : SettingsTable()) {
+        const auto number = view.numbers.find(row.key);
+        if (number == view.numbers.end()) {
+            continue;
+        }
+        if (row.control.kind == SettingControlKind::kSpinEdit) {
+            input.texts[row.key] = row.unsignedInMemory ? DecimalText(static_cast<std::uint32_t>(number->second))
+                                                        : DecimalText(number->second);
+        } else if (row.control.kind == SettingControlKind::kRadios) {
+            input.choices[row.key] = number->second;
         }
     }
+    return input;
 }
 
+// A group's keys are all taken before any is stored, so that one refused value keeps them all.
 void ApplySettingsDialogOk(const SettingsDialogInput& input, IProfileFile& file, SettingsOwners& owners)
 {
-    AlertLists lists = ListsFromChoices(input.alerts);
-    KeepFurtherFamilyNames(owners.alert.BalloonList(), lists.balloon);
-    KeepFurtherFamilyNames(owners.alert.DialogList(), lists.dialog);
-    owners.alert.SetBalloonList(lists.balloon);
-    owners.alert.SetDialogList(lists.dialog);
-    owners.estimation.SetUseMaximum(input.useMaximum);
-    file.WriteText(kLifeSpanSection, kUseMaxKey, input.useMaximum ? L"1" : L"0");
-    ApplyPollingInterval(input.pollingInterval, file, owners);
-    ApplyEraseCountLimits(input, file, owners.estimation);
-    ApplyEstimationLimits(input, file, owners.logger.Estimation());
-    file.WriteNarrowText(kAlertSection, kDialogAlertsKey, JoinAlertList(lists.dialog));
-    file.WriteNarrowText(kAlertSection, kBalloonAlertsKey, JoinAlertList(lists.balloon));
+    const AlertLists lists = ListsFromChoices(input.alerts);
+    const std::vector<const SettingRow*> rows = ControlRows();
+    std::vector<int> groupsDone;
+    for (const SettingRow* first : rows) {
+        const int group = first->control.group;
+        if (std::find(groupsDone.begin(), groupsDone.end(), group) != groupsDone.end()) {
+            continue;
+        }
+        groupsDone.push_back(group);
+        std::vector<TakenSetting> taken;
+        bool accepted = true;
+        for (const SettingRow* row : rows) {
+            if (row->control.group != group) {
+                continue;
+            }
+            std::optional<TakenSetting> value = Take(*row, input, lists, owners);
+            if (!value) {
+                accepted = false;
+                break;
+            }
+            taken.push_back(std::move(*value));
+        }
+        if (accepted) {
+            for (const TakenSetting& value : taken) {
+                Store(value, file, owners);
+            }
+        }
+    }
     owners.logger.InvalidateEstimations();
 }

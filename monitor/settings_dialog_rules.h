@@ -1,13 +1,17 @@
 #pragma once
 // The decisions of the settings dialog: which radio each alert row shows, how OK turns the
 // dialog's controls into settings and file keys, and what the dialog shows at its start. The
-// dialog procedure itself only moves values between these and its controls.
+// controls of the keys are the settings table's (settings_table.h); the dialog procedure itself
+// only moves values between these and its controls.
 #include "monitor/profile_file.h"
 #include "monitor/settings_owners.h"
+#include "monitor/settings_table.h"
+#include "monitor/settings_value_text.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 // One alert row: the attribute name as the lists hold it, and its three radio buttons.
@@ -22,7 +26,6 @@ constexpr std::size_t kAlertRowCount = 13;
 // In the dialog's order, top to bottom.
 extern const std::array<AlertRow, kAlertRowCount> kAlertRows;
 
-enum class AlertChoice { kNone, kBalloon, kDialog };
 using AlertChoices = std::array<AlertChoice, kAlertRowCount>;
 
 // A row shows "なし" unless its name is in a list; a name in both lists shows "ダイアログ".
@@ -39,41 +42,32 @@ struct AlertLists {
 // The lists of the rows' choices, each in ascending byte order of the names.
 AlertLists ListsFromChoices(const AlertChoices& choices);
 
-// The radio button shown for a limit type: 0 all data, 1 the newest changes, any other the days.
-int LimitTypeButton(std::int32_t limitType);
-std::int32_t LimitTypeFromButtons(bool allDataSelected, bool lastCountSelected);
+// The button a row's radios show for value: its own, the last one for any other value.
+int RadioButtonFor(const SettingControl& control, std::int32_t value);
+// The value of the first button selected (selected[i] for the row's radio i), the last
+// button's when none is.
+std::int32_t RadioValueFrom(const SettingControl& control, const std::array<bool, 3>& selected);
 
-// The Barefoot multiplier as the dialog shows it: a whole percentage, the nearest one.
-std::int32_t MultiplierPercent(double multiplier);
-
-// What the dialog shows when it opens.
+// What the dialog shows when it opens: the alert rows, and the number of every key with an
+// edit box or radios.
 struct SettingsDialogView {
     AlertChoices alerts{};
-    std::uint32_t pollingInterval = 0;
-    std::int32_t slcLimit = 0;
-    std::int32_t mlcLimit = 0;
-    std::uint32_t limitCount = 0;
-    std::int32_t limitDays = 0;
-    std::int32_t idxMultiply = 0;  // percent
-    int limitTypeButton = 0;
-    bool useMaximum = false;
+    std::map<std::wstring, std::int32_t> numbers;
 };
 SettingsDialogView MakeSettingsDialogView(SettingsOwners& owners);
 
-// What the dialog's controls hold when OK is pressed; texts as read from the edit boxes.
+// What the dialog's controls hold when OK is pressed: the alert rows, the edit boxes' texts as
+// read and the radios' values, by key. A key missing from texts reads as an empty box, one
+// missing from choices as its value unchanged.
 struct SettingsDialogInput {
     AlertChoices alerts{};
-    bool useMaximum = false;
-    std::wstring pollingInterval;
-    std::wstring mlcLimit;
-    std::wstring slcLimit;
-    std::wstring idxMultiply;
-    std::int32_t limitType = 0;
-    std::wstring limitDays;
-    std::wstring limitCount;
+    std::map<std::wstring, std::wstring> texts;
+    std::map<std::wstring, std::int32_t> choices;
 };
+// The controls as they show view: the numbers in decimal (an unsigned one's bits as unsigned).
+SettingsDialogInput ShownInput(const SettingsDialogView& view);
 
-// OK: the alert lists, the use-maximum flag, the polling interval, the three erase count
-// settings as one group, the limit type with the two limits as another group, then both lists
-// to the file. A value of a group that is not accepted keeps the whole group as it was.
+// OK, group by group in the order of the table's controls (the use-maximum flag, the polling
+// interval, the three erase count settings, the limit type with the two limits, then the alert
+// lists): a value of a group that is not accepted keeps the whole group as it was.
 void ApplySettingsDialogOk(const SettingsDialogInput& input, IProfileFile& file, SettingsOwners& owners);

@@ -3,78 +3,70 @@
 #include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_file.h"
-#include "monitor/settings_value_text.h"
-#include "util/debug_log.h"
+#include "monitor/settings_table.h"
 #include "util/text_convert.h"
 
 #include <string>
 
 namespace {
 
-// A number the settings dialog would refuse (0, which is also what a text without a number
-// reads as, or the lowest 32-bit value) is not taken from a hand-edited file either: an
-// interval of 0 would poll as fast as the timer goes.
-std::int32_t ReadAcceptedInt(IProfileFile& file, const std::wstring& section, const std::wstring& key,
-                             std::int32_t defaultValue)
+void LoadNumber(IProfileFile& file, const SettingRow& row, SettingsOwners& owners)
 {
-    const std::int32_t value = file.ReadInt(section, key, defaultValue);
-    if (IsAcceptedSettingValue(value)) {
-        return value;
+    const std::int32_t fallback = row.loadsBuiltInDefault ? row.defaultNumber : row.get(owners);
+    const std::int32_t value = ReadSettingNumber(file, row, fallback);
+    (row.loadSet != nullptr ? row.loadSet : row.set)(owners, value);
+}
+
+// A channel the alert does not have yet is made with the row's default names.
+void LoadNameList(IProfileFile& file, const SettingRow& row, CQXAlert& alert)
+{
+    if (!alert.HasChannel(row.channel) && row.makeChannel != nullptr) {
+        alert.AddChannel(row.channel, row.makeChannel, row.defaultNames != nullptr ? row.defaultNames() : AttributeNames{},
+                         row.channelSeverity);
     }
-    DebugLine("Settings: " + ToNarrow(key) + " " + std::to_string(value) + " refused, as the settings dialog would; " +
-              std::to_string(defaultValue) + " is used");
-    return defaultValue;
+    const std::string text =
+        file.ReadNarrowText(ToNarrow(row.section), ToNarrow(row.key), JoinAlertList(alert.Watched(row.channel)));
+    alert.SetWatched(row.channel, SplitAlertList(text));
 }
 
-void LoadEstimationSettings(IProfileFile& file, EstimationSettings& estimation)
+// The keys of one owner, in table order.
+void LoadOwner(IProfileFile& file, SettingOwner owner, SettingsOwners& owners)
 {
-    estimation.SetUseMaximum(file.ReadInt(kLifeSpanSection, kUseMaxKey, estimation.UseMaximum() ? 1 : 0) != 0);
-    estimation.SetMLCLimit(ReadAcceptedInt(file, kLifeSpanSection, kMLCMaxNumKey, estimation.MLCLimit()));
-    estimation.SetSLCLimit(ReadAcceptedInt(file, kLifeSpanSection, kSLCMaxNumKey, estimation.SLCLimit()));
-    estimation.SetIDXMultiply(
-        static_cast<std::uint32_t>(ReadAcceptedInt(file, kLifeSpanSection, kIDXMultiplyKey, kDefaultIDXMultiply)));
-}
-
-void LoadAlertLists(IProfileFile& file, CQXAlert& alert)
-{
-    if (AllSSDsEnabled()) {
-        alert.SetBalloonList(WithAllSSDsBalloonDefaults(alert.BalloonList()));
-        alert.SetDialogList(WithAllSSDsDialogDefaults(alert.DialogList()));
+    for (const SettingRow& row : SettingsTable()) {
+        if (row.owner == owner) {
+            LoadSettingRow(file, row, owners);
+        }
     }
-    alert.SetBalloonList(
-        SplitAlertList(file.ReadNarrowText(kAlertSection, kBalloonAlertsKey, JoinAlertList(alert.BalloonList()))));
-    alert.SetDialogList(
-        SplitAlertList(file.ReadNarrowText(kAlertSection, kDialogAlertsKey, JoinAlertList(alert.DialogList()))));
-}
-
-void LoadEstimationLimits(IProfileFile& file, CLifeSpanEstimation& estimation)
-{
-    const std::int32_t type = file.ReadInt(kLifeSpanSection, kLimitTypeKey, estimation.LimitType());
-    const std::int32_t count =
-        ReadAcceptedInt(file, kLifeSpanSection, kLimitNumKey, static_cast<std::int32_t>(estimation.LimitCount()));
-    const std::int32_t days = ReadAcceptedInt(file, kLifeSpanSection, kLimitDayKey, estimation.LimitDays());
-    estimation.SetLimitType(type);
-    estimation.SetLimitCount(static_cast<std::uint32_t>(count));
-    estimation.SetLimitDays(days);
 }
 
 }  // namespace
 
+void LoadSettingRow(IProfileFile& file, const SettingRow& row, SettingsOwners& owners)
+{
+    if (row.values == SettingValues::kNameList && row.channel != nullptr) {
+        LoadNameList(file, row, owners.alert);
+    } else if (row.set != nullptr) {
+        LoadNumber(file, row, owners);
+    }
+}
+
 void LoadDriveFamilies(IProfileFile& file)
 {
-    EnableAllSSDs(file.ReadInt(kGeneralSection, kAllSSDsKey, 0) != 0);
+    EnableAllSSDs(ReadSettingNumber(file, kAllSSDsKey) != 0);
 }
 
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
                   const AttachObserver& attach)
 {
-    owners.pollingInterval = static_cast<std::uint32_t>(
-        ReadAcceptedInt(file, kGeneralSection, kPollingIntervalKey, static_cast<std::int32_t>(owners.pollingInterval)));
-    LoadEstimationSettings(file, owners.estimation);
+    LoadOwner(file, SettingOwner::kStart, owners);
     owners.alert.SetNotificationWindow(notificationWindow);
-    LoadAlertLists(file, owners.alert);
+    if (AllSSDsEnabled()) {
+        owners.alert.SetBalloonList(WithAllSSDsBalloonDefaults(owners.alert.BalloonList()));
+        owners.alert.SetDialogList(WithAllSSDsDialogDefaults(owners.alert.DialogList()));
+    }
+    LoadOwner(file, SettingOwner::kAlert, owners);
     attach(owners.alert);
     owners.logger.InvalidateEstimations();
-    LoadEstimationLimits(file, owners.logger.Estimation());
+    LoadOwner(file, SettingOwner::kHistoryLog, owners);
     attach(owners.logger);
 }

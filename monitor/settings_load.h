@@ -3,6 +3,7 @@
 // alerts once their lists are read, the history log once the estimation's limits are.
 #include "monitor/profile_file.h"
 #include "monitor/settings_owners.h"
+#include "monitor/settings_table.h"
 
 #include <functional>
 
@@ -13,9 +14,14 @@ using AttachObserver = std::function<void(CObserver<CQXSmart>&)>;
 // two further families.
 void LoadDriveFamilies(IProfileFile& file);
 
-// Every read passes the current in-memory value as its default (IDXMultiply: 100). A number the
-// settings dialog would refuse gives that default and a trace line. With AllSSDs on, the alert
+// The keys of the settings table (settings_table.h) that the settings load reads, owner by
+// owner. Every read passes the current in-memory value as its default (IDXMultiply: 100). A
+// number the settings dialog would refuse gives that default and a trace line. With AllSSDs on, the alert
 // lists' defaults gain the watched names of the two further families. The alert's notification
 // window becomes notificationWindow.
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
                   const AttachObserver& attach);
+
+// One row as the settings load reads it into its owner: a number with its accept rule, or an
+// alert channel's list (the channel made first when the alert has none of that name).
+void LoadSettingRow(IProfileFile& file, const SettingRow& row, SettingsOwners& owners);

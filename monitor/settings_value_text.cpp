@@ -1,5 +1,6 @@
 #include "monitor/settings_value_text.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -44,4 +45,18 @@ std::int32_t ToCInteger(const std::wstring& text)
 std::wstring DecimalText(std::int64_t value)
 {
     return std::to_wstring(value);
+}
+
+// Rounded, not cut: 115 % is the multiplier 1.15, which times 100 is a hair below 115, and
+// cutting would show (and on OK save) 114.
+std::int32_t MultiplierPercent(double multiplier)
+{
+    const double percent = std::round(multiplier * 100.0);
+    if (!(percent >= INT32_MIN)) {
+        return INT32_MIN;
+    }
+    if (percent > INT32_MAX) {
+        return INT32_MAX;
+    }
+    return static_cast<std::int32_t>(percent);
 }

@@ -20,3 +20,6 @@ constexpr bool IsAcceptedSettingValue(std::int32_t value)
 
 // The value as the settings file stores numbers: plain decimal.
 std::wstring DecimalText(std::int64_t value);
+
+// The Barefoot multiplier as the dialog shows it: a whole percentage, the nearest one.
+std::int32_t MultiplierPercent(double multiplier);

@@ -1,6 +1,7 @@
 #include "optimizer/optimizer_dialog_controls_win.h"
 
 #include "optimizer/optimizer_texts.h"
+#include "util/dialog_win.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
 #include "util/window_dpi_win.h"
@@ -13,12 +14,12 @@
 
 bool Win32OptimizerDialog::IsChecked(int control) const
 {
-    return IsDlgButtonChecked(dialog_, control) == BST_CHECKED;
+    return IsItemChecked(dialog_, control);
 }
 
 void Win32OptimizerDialog::SetChecked(int control, bool checked)
 {
-    CheckDlgButton(dialog_, control, checked ? BST_CHECKED : BST_UNCHECKED);
+    SetItemChecked(dialog_, control, checked);
 }
 
 void Win32OptimizerDialog::Enable(int control, bool enabled)
@@ -40,7 +41,7 @@ std::wstring Win32OptimizerDialog::GetText(int control) const
 
 void Win32OptimizerDialog::SetText(int control, const std::wstring& text)
 {
-    SetDlgItemTextW(dialog_, control, text.c_str());
+    SetItemText(dialog_, control, text);
 }
 
 void Win32OptimizerDialog::ClearItems(int comboBox)

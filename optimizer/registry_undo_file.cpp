@@ -2,6 +2,7 @@
 
 #include "optimizer/binary_file.h"
 #include "optimizer/registry_value.h"
+#include "util/line_end.h"
 #include "util/text_compare.h"
 
 #include <cwchar>
@@ -9,7 +10,6 @@
 namespace {
 
 const wchar_t kUndoFileHeader[] = L"Windows Registry Editor Version 5.00";
-const wchar_t kLineEnd[] = L"\r\n";
 const wchar_t kServicesKey[] = L"SYSTEM\\CurrentControlSet\\Services\\";
 const wchar_t kServiceStartValue[] = L"Start";
 // regedit ends a hex line once it has reached this many characters (its own export does the
@@ -150,19 +150,19 @@ UndoValue ServiceStartUndoValue(const std::wstring& serviceKeyName, std::uint32_
 
 std::wstring FormatUndoFile(const std::vector<UndoValue>& values)
 {
-    std::wstring text = std::wstring(kUndoFileHeader) + kLineEnd;
+    std::wstring text = std::wstring(kUndoFileHeader) + kWideLineEnd;
     for (const Section& section : Sections(values)) {
-        text += kLineEnd;
+        text += kWideLineEnd;
         text += L"[" + RegistryRootName(section.root);
         if (!section.keyPath.empty()) {
             text += L"\\" + section.keyPath;
         }
-        text += std::wstring(L"]") + kLineEnd;
+        text += std::wstring(L"]") + kWideLineEnd;
         for (const UndoValue* value : section.values) {
-            text += ValueLine(*value) + kLineEnd;
+            text += ValueLine(*value) + kWideLineEnd;
         }
     }
-    text += kLineEnd;
+    text += kWideLineEnd;
     return text;
 }
 

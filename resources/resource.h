@@ -27,10 +27,14 @@
 #define IDR_MAIN_MENU                   109 /* window class menu of the hidden main window */
 #define IDR_NOTIFY_MENU                 111 /* popups "RightMenu" (notification menu), "LeftMenu" */
 #define IDR_ACCELERATORS                109 /* Alt+? and Alt+/ to IDM_HELP_ABOUT */
+#define IDR_DRIVE_ACCELERATORS          113 /* the drive window's: Ctrl+C to IDC_DRIVE_COPY */
 
 /* Icons */
 #define IDI_LARGE                       107 /* window and notification icon */
 #define IDI_SMALL                       108 /* small window icon */
+#define IDI_HEALTH_CAUTION              140 /* notification icon: the worst drive's verdict is Caution */
+#define IDI_HEALTH_BAD                  141 /* ... Bad */
+#define IDI_HEALTH_UNKNOWN              142 /* ... Unknown */
 
 /* Commands: notification menu (menu 111) */
 #define IDM_SETTINGS                    40000 /* "設定" */
@@ -126,6 +130,12 @@
 #define IDS_TIP_MEDIA_ERRORS            40076
 #define IDS_TIP_ERROR_LOG_ENTRIES       40077
 
+/* Strings: the health verdicts' names */
+#define IDS_HEALTH_GOOD                 40200
+#define IDS_HEALTH_CAUTION              40201
+#define IDS_HEALTH_BAD                  40202
+#define IDS_HEALTH_UNKNOWN              40203
+
 /* Dialog 103: about box */
 #define IDC_ABOUT_ICON                  1000
 #define IDC_ABOUT_VERSION               1001 /* product name and version */
@@ -134,6 +144,7 @@
 /* Dialog 113: drive information window */
 #define IDC_DRIVE_LABEL                 40007 /* "Drive:" */
 #define IDC_DRIVE_LIST                  40031 /* drive selector */
+#define IDC_DRIVE_GRAPH_LABEL           1001  /* "&Graph", the graph's name and access key */
 #define IDC_DRIVE_GRAPH                 1000  /* erase count graph (subclassed static) */
 #define IDC_DRIVE_PAGE_AREA             1002  /* empty static marking where the pages go */
 #define IDC_DRIVE_HIDE_SERIAL           40041

@@ -69,6 +69,7 @@ void CNVMeStatus::InitFromIdentify(const std::uint8_t* identify)
     SetModel(texts.model);
     SetSerialNumber(texts.serialNumber);
     SetFirmwareVersion(texts.firmwareRevision);
+    temperatureLimits_ = nvme::ReadTemperatureLimits(identify);
 }
 
 void CNVMeStatus::UpdateFromHealthLog(const std::uint8_t* log)

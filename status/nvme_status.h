@@ -30,6 +30,9 @@ public:
     void UpdateFromHealthLog(const std::uint8_t* log);
 
     const nvme::HealthValues& Health() const { return health_; }
+    // WCTEMP and CCTEMP of Identify Controller, kelvin; 0 when the drive reports none.
+    const nvme::TemperatureLimits& TemperatureLimits() const { return temperatureLimits_; }
+    void SetTemperatureLimits(const nvme::TemperatureLimits& limits) { temperatureLimits_ = limits; }
     void SetHealth(const nvme::HealthValues& health) { health_ = health; }
 
     // The inherited average and maximum erase counts hold the percentage used in hundredths of
@@ -76,4 +79,5 @@ public:
 
 private:
     nvme::HealthValues health_;
+    nvme::TemperatureLimits temperatureLimits_;
 };

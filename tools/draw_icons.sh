@@ -1,6 +1,9 @@
 #!/bin/sh
 # Draws the program icons (a flash chip with pins and a green health bar) with ImageMagick and
-# writes resources/icons/qx_large.ico (32x32 and 16x16) and resources/icons/qx_small.ico (16x16).
+# writes resources/icons/qx_large.ico (32x32 and 16x16) and resources/icons/qx_small.ico (16x16),
+# and the notification icon's forms for the health verdicts, whose bars differ in length as
+# well as colour (so that they do not rest on colour alone): qx_caution.ico (an amber bar two
+# thirds long), qx_bad.ico (a short red bar) and qx_unknown.ico (a grey outline).
 # The .ico files are committed, so a build never needs ImageMagick; run this after changing the
 # drawing.
 set -eu
@@ -43,4 +46,17 @@ convert -size 16x16 xc:none \
 
 convert "$work/chip32.png" "$work/chip16.png" "$out/qx_large.ico"
 convert "$work/chip16.png" "$out/qx_small.ico"
-echo "wrote $out/qx_large.ico and $out/qx_small.ico"
+
+# A verdict's form: the chip with its health bar cleared to the body colour and drawn again.
+verdict() {
+    name="$1"; colour="$2"; bar32="$3"; bar16="$4"; fill="$5"
+    convert "$work/chip32.png" -fill "$body" -draw 'rectangle 10,21 21,25' \
+        -fill "$fill" -stroke "$colour" -strokewidth 1 -draw "$bar32" "PNG32:$work/${name}32.png"
+    convert "$work/chip16.png" -fill "$body" -draw 'rectangle 5,10 10,13' \
+        -fill "$fill" -stroke "$colour" -strokewidth 1 -draw "$bar16" "PNG32:$work/${name}16.png"
+    convert "$work/${name}32.png" "$work/${name}16.png" "$out/qx_$name.ico"
+}
+verdict caution '#f0a020' 'rectangle 10,21 17,25' 'rectangle 5,10 8,13' '#f0a020'
+verdict bad '#e03030' 'rectangle 10,21 13,25' 'rectangle 5,10 6,13' '#e03030'
+verdict unknown '#a0a8b0' 'rectangle 10,21 21,25' 'rectangle 5,10 10,13' "$body"
+echo "wrote $out/qx_large.ico, $out/qx_small.ico and the verdicts' qx_caution.ico, qx_bad.ico, qx_unknown.ico"

@@ -4,6 +4,21 @@
 
 #include <exception>
 
+bool IsItemChecked(HWND dialog, int control)
+{
+    return IsDlgButtonChecked(dialog, control) == BST_CHECKED;
+}
+
+void SetItemChecked(HWND dialog, int control, bool checked)
+{
+    CheckDlgButton(dialog, control, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void SetItemText(HWND dialog, int control, const std::wstring& text)
+{
+    SetDlgItemTextW(dialog, control, text.c_str());
+}
+
 // An exception that escapes a handler ends here with a trace line; one during the
 // initialisation closes the dialog, since it was never set up.
 INT_PTR CALLBACK Dialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

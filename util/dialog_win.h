@@ -4,6 +4,13 @@
 // unwind through Win32.
 #include <windows.h>
 
+#include <string>
+
+// The controls of a dialog window, by control number, for dialogs however they are held.
+bool IsItemChecked(HWND dialog, int control);
+void SetItemChecked(HWND dialog, int control, bool checked);
+void SetItemText(HWND dialog, int control, const std::wstring& text);
+
 class Dialog {
 public:
     Dialog() = default;
@@ -13,6 +20,11 @@ public:
 
     // The dialog's window while it exists; nullptr before and after.
     HWND Window() const { return window_; }
+
+    // A check box's or radio button's check mark, and a control's text.
+    bool IsChecked(int control) const { return IsItemChecked(window_, control); }
+    void SetChecked(int control, bool checked) const { SetItemChecked(window_, control, checked); }
+    void SetItemText(int control, const std::wstring& text) const { ::SetItemText(window_, control, text); }
 
 protected:
     // Every message the dialog gets; the procedure's result (TRUE: handled).

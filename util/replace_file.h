@@ -5,6 +5,12 @@
 // half of one, and a failed write leaves the old file as it was and no stray file behind.
 #include <string>
 
+// Whether the new file is on the disk before it takes the old one's place. A file written again
+// at every poll (the metrics) needs no flush: a reader sees a whole file either way, and the
+// next poll writes it anew; a report a script keeps is flushed.
+enum class FileFlush { kFlushed, kUnflushed };
+
 // False with a one-line reason (the system's message where it has one) when the file could not
 // be written or moved into place.
-bool ReplaceFileWhole(const std::wstring& path, const std::string& bytes, std::string& error);
+bool ReplaceFileWhole(const std::wstring& path, const std::string& bytes, std::string& error,
+                      FileFlush flush = FileFlush::kFlushed);

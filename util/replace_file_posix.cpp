@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-bool ReplaceFileWhole(const std::wstring& path, const std::string& bytes, std::string& error)
+bool ReplaceFileWhole(const std::wstring& path, const std::string& bytes, std::string& error, FileFlush)
 {
     const std::filesystem::path target(path);
     std::filesystem::path temporary = target;

@@ -15,7 +15,7 @@ std::string Failure(const char* what, DWORD code)
 
 }  // namespace
 
-bool ReplaceFileWhole(const std::wstring& path, const std::string& bytes, std::string& error)
+bool ReplaceFileWhole(const std::wstring& path, const std::string& bytes, std::string& error, FileFlush flush)
 {
     const std::wstring temporary = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
     {
@@ -27,7 +27,7 @@ bool ReplaceFileWhole(const std::wstring& path, const std::string& bytes, std::s
         }
         DWORD written = 0;
         const bool whole = WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                           written == bytes.size() && FlushFileBuffers(file.Get());
+                           written == bytes.size() && (flush == FileFlush::kUnflushed || FlushFileBuffers(file.Get()));
         if (!whole) {
             error = Failure("cannot be written", GetLastError());
             file.Reset();
@@ -35,7 +35,8 @@ bool ReplaceFileWhole(const std::wstring& path, const std::string& bytes, std::s
             return false;
         }
     }
-    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD through = flush == FileFlush::kFlushed ? MOVEFILE_WRITE_THROUGH : 0;
+    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | through)) {
         error = Failure("cannot be moved into place", GetLastError());
         DeleteFileW(temporary.c_str());
         return false;

@@ -1,8 +1,10 @@
 #pragma once
-// Win32 build only: the scope guards for the system's handles. One template over a kind of
-// handle (its type, its "none" value and its close function); the kinds the programs and their
-// tests hold are below.
+// Win32 build only: every scope guard for what the system hands out. One template over a kind of
+// handle (its type, its "none" value and its close function) with the kinds the programs and
+// their tests hold; then the guards that undo a call rather than close a handle: a GDI object's
+// selection into a DC, a window's DC and its paint, a COM apartment and a VARIANT.
 #include <windows.h>
+#include <objbase.h>
 #include <oleauto.h>
 
 #include <utility>
@@ -90,3 +92,105 @@ struct ComPointerKind {
 };
 template <class Interface>
 using ComPtr = ScopedHandle<ComPointerKind<Interface>>;
+
+// A pen, brush, font or bitmap: deleted. Never delete one while it is selected
+// (ScopedSelection puts the one before back first).
+template <class GdiHandle>
+using ScopedGdiObject = ScopedHandle<NullHandleKind<GdiHandle, &DeleteObject>>;
+// A DC that CreateCompatibleDC made.
+using ScopedMemoryDc = ScopedHandle<NullHandleKind<HDC, &DeleteDC>>;
+
+// Selects object into dc and puts the previous one back at the end of the scope, so that an
+// owned object is never deleted while it is selected.
+class ScopedSelection {
+public:
+    ScopedSelection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~ScopedSelection()
+    {
+        if (previous_ != nullptr && previous_ != HGDI_ERROR) {
+            SelectObject(dc_, previous_);
+        }
+    }
+    ScopedSelection(const ScopedSelection&) = delete;
+    ScopedSelection& operator=(const ScopedSelection&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// GetDC of a window (nullptr: the screen), released with ReleaseDC.
+class ScopedWindowDc {
+public:
+    explicit ScopedWindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~ScopedWindowDc()
+    {
+        if (dc_ != nullptr) {
+            ReleaseDC(window_, dc_);
+        }
+    }
+    ScopedWindowDc(const ScopedWindowDc&) = delete;
+    ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
+
+    HDC Get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// BeginPaint and, however the painting ends, EndPaint: a paint that failed must still validate
+// the window, or WM_PAINT would come back at once, again and again.
+class ScopedPaint {
+public:
+    explicit ScopedPaint(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~ScopedPaint()
+    {
+        if (dc_ != nullptr) {
+            EndPaint(window_, &paint_);
+        }
+    }
+    ScopedPaint(const ScopedPaint&) = delete;
+    ScopedPaint& operator=(const ScopedPaint&) = delete;
+
+    HDC Dc() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+// The calling thread in a COM apartment (CoInitialize) for the scope; left only when entering
+// it succeeded.
+class ScopedComApartment {
+public:
+    ScopedComApartment() : result_(CoInitialize(nullptr)) {}
+    ~ScopedComApartment()
+    {
+        if (SUCCEEDED(result_)) {
+            CoUninitialize();
+        }
+    }
+    ScopedComApartment(const ScopedComApartment&) = delete;
+    ScopedComApartment& operator=(const ScopedComApartment&) = delete;
+
+    HRESULT Result() const { return result_; }
+
+private:
+    HRESULT result_;
+};
+
+// A VARIANT, initialised empty and cleared (its string or interface freed) at the end.
+class ScopedVariant {
+public:
+    ScopedVariant() { VariantInit(&value_); }
+    ~ScopedVariant() { VariantClear(&value_); }
+    ScopedVariant(const ScopedVariant&) = delete;
+    ScopedVariant& operator=(const ScopedVariant&) = delete;
+
+    VARIANT* Get() { return &value_; }
+
+private:
+    VARIANT value_;
+};

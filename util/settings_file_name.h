@@ -1,6 +1,6 @@
 #pragma once
 // The settings file "QXMonitor.ini" next to the executables, and the names in it that both
-// programs read: the monitor's other sections and keys are in monitor/settings_file.h.
+// programs read: every key of the file, with its default, is a row of monitor/settings_table.h.
 #include <cstdint>
 #include <string>
 

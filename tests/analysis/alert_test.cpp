@@ -279,3 +279,101 @@ TEST_F(AlertTest, ABalloonWhenADriveStopsAnsweringAndWhenItIsBack)
 }
 
 }  // namespace
+
+namespace {
+
+// A channel that keeps what it was given.
+std::vector<Alert>& Recorded()
+{
+    static std::vector<Alert> alerts;
+    return alerts;
+}
+
+class RecordingChannel : public IAlertChannel {
+public:
+    void Raise(const Alert& alert) override { Recorded().push_back(alert); }
+};
+
+std::unique_ptr<IAlertChannel> MakeRecordingChannel(const AlertChannelContext&)
+{
+    return std::make_unique<RecordingChannel>();
+}
+
+TEST_F(AlertTest, AFurtherChannelGetsTheChangesOfItsOwnNamesAfterTheOthers)
+{
+    Recorded().clear();
+    alert_.AddChannel("Recorder", MakeRecordingChannel, {"Average Erase Count", "ECC Fail Count"},
+                      AlertSeverity::kError);
+    alert_.AddChannel("Recorder", MakeBalloonChannel, {}, AlertSeverity::kInformation);
+    EXPECT_TRUE(alert_.HasChannel("Recorder"));
+    EXPECT_THAT(alert_.Watched("Recorder"), ElementsAre("Average Erase Count", "ECC Fail Count"))
+        << "a name taken keeps its channel";
+    EXPECT_THAT(alert_.Watched("Nowhere"), IsEmpty());
+    alert_.AddChannel("Unmade", nullptr, {"ECC Fail Count"}, AlertSeverity::kError);
+    alert_.AddChannel("Empty", [](const AlertChannelContext&) { return std::unique_ptr<IAlertChannel>(); },
+                      {"ECC Fail Count"}, AlertSeverity::kError);
+    EXPECT_FALSE(alert_.HasChannel("Unmade"));
+    EXPECT_FALSE(alert_.HasChannel("Empty"));
+
+    const QXStatusPtr base = Drive(16000, 258, 300);
+    alert_.UpdateFrom({Drive(16000, 258), base});
+    const QXStatusPtr current = Drive(16000, 258, 301);
+    alert_.UpdateFrom({Drive(16000, 258), current});
+    ASSERT_THAT(Recorded(), SizeIs(1));
+    const Alert& got = Recorded()[0];
+    EXPECT_EQ(got.severity, AlertSeverity::kError);
+    EXPECT_EQ(got.drive, 1u);
+    EXPECT_EQ(got.title, L"QXMonitor Alert");
+    EXPECT_EQ(got.text, current->ChangeText(*base, {"Average Erase Count"}));
+    EXPECT_EQ(got.base, base);
+    EXPECT_EQ(got.current, current);
+    EXPECT_THAT(Balloons(), IsEmpty());
+    EXPECT_THAT(Boxes(), IsEmpty());
+    EXPECT_EQ(alert_.Baseline()[1], current) << "the further channel's alert moves the baseline too";
+
+    alert_.UpdateFrom({Drive(16000, 258), Drive(16000, 259, 301)});
+    EXPECT_THAT(Boxes(), SizeIs(1));
+    EXPECT_THAT(Recorded(), SizeIs(2)) << "a name in two lists reaches both channels";
+}
+
+// Today's alerts carry the icons they always had: news in the balloon, a warning in the box.
+TEST_F(AlertTest, EachChannelShowsTheSeverityByItsIcon)
+{
+    alert_.UpdateFrom({Drive(16000, 258)});
+    alert_.UpdateFrom({Drive(15999, 259)});
+    EXPECT_EQ(TakeBalloonRequests().at(0).infoFlags, kNiifInfo);
+    EXPECT_EQ(TakeWarningBoxRequests().at(0).style, kMbOk | kMbIconWarning | kMbSetForeground);
+
+    const NotificationWindow window = reinterpret_cast<NotificationWindow>(0x99);
+    AlertChannelContext context;
+    context.notificationWindow = &window;
+    const std::unique_ptr<IAlertChannel> balloon = MakeBalloonChannel(context);
+    const std::unique_ptr<IAlertChannel> box = MakeWarningBoxChannel(context);
+    const struct {
+        AlertSeverity severity;
+        std::uint32_t balloonIcon;
+        std::uint32_t boxIcon;
+    } kCases[] = {{AlertSeverity::kInformation, kNiifInfo, kMbIconInformation},
+                  {AlertSeverity::kWarning, kNiifWarning, kMbIconWarning},
+                  {AlertSeverity::kError, kNiifError, kMbIconError}};
+    for (const auto& c : kCases) {
+        Alert alert;
+        alert.severity = c.severity;
+        alert.drive = 3;
+        alert.title = L"Title";
+        alert.text = "Text\n";
+        balloon->Raise(alert);
+        box->Raise(alert);
+        const std::vector<BalloonRequest> balloons = TakeBalloonRequests();
+        ASSERT_THAT(balloons, SizeIs(1));
+        EXPECT_EQ(balloons[0].infoFlags, c.balloonIcon);
+        EXPECT_EQ(balloons[0].window, window);
+        EXPECT_EQ(balloons[0].title, L"Title");
+        const std::vector<WarningBoxRequest> boxes = TakeWarningBoxRequests();
+        ASSERT_THAT(boxes, SizeIs(1));
+        EXPECT_EQ(boxes[0].style, kMbOk | c.boxIcon | kMbSetForeground);
+        EXPECT_EQ(boxes[0].text, L"Text\n");
+    }
+}
+
+}  // namespace

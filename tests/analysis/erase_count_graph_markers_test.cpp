@@ -129,6 +129,39 @@ TEST(GraphGrid, AFarOriginDrawsNoMoreLinesThanThePlotHasPixels)
     }
 }
 
+// A view panned far from the data: the first grid position rounds many steps off the plot.
+// Every grid line still lies in the plot, a step apart, so there are no more of them than the
+// width over 35 pixels and the height over 20 have room for (the fuzz target's bound).
+TEST(GraphGrid, AFarPannedViewKeepsEveryGridLineInThePlot)
+{
+    const GraphView far[] = {
+        {1e20, 100, 0, 1000}, {0, 100, 1e20, 1000}, {1e20, 100, 1e20, 1000}, {1.5e17, 100, 3.3e17, 1000},
+        {1e300, 30, 9.5105384382903297e+235, 0.000152587890625}, {-1e300, 0.1, 1e300, 10},
+    };
+    for (const GraphView& view : far) {
+        GraphRect plot;  // as the value labels widened its margin
+        const GraphOperations ops = PaintOver(History(10, 6), view, &plot);
+        std::size_t vertical = 0;
+        std::size_t horizontal = 0;
+        for (const LineOperation& line : OfKind<LineOperation>(ops)) {
+            if (line.colour != Rgb(64, 64, 64)) {
+                continue;
+            }
+            if (line.from.x == line.to.x) {
+                ++vertical;
+                EXPECT_GE(line.from.x, plot.left) << view.xOrigin;
+                EXPECT_LE(line.from.x, plot.right) << view.xOrigin;
+            } else {
+                ++horizontal;
+                EXPECT_GE(line.from.y, plot.top) << view.yOrigin;
+                EXPECT_LE(line.from.y, plot.bottom) << view.yOrigin;
+            }
+        }
+        EXPECT_LE(vertical, static_cast<std::size_t>(plot.Width() / 35 + 1)) << view.xOrigin;
+        EXPECT_LE(horizontal, static_cast<std::size_t>(plot.Height() / 20 + 1)) << view.yOrigin;
+    }
+}
+
 // 5.5 days over 400 pixels from day 0.5: a line every day, the sixth step a hair beyond the right
 // edge in double precision and short of it in 80 bits. Both builds draw the five lines.
 TEST(GraphGrid, DayLinesAtTheRightEdgeAsInTheNativeBuild)

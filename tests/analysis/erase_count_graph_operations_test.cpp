@@ -77,7 +77,7 @@ TEST_F(GraphPaint, BackgroundThenWhitePlot)
     const auto* fill = std::get_if<FillOperation>(&ops[0]);
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->rect, StandardClient());
-    EXPECT_TRUE(fill->colour.buttonFace);
+    EXPECT_EQ(fill->colour, SystemColour(GraphSystemColour::ButtonFace));
     const auto* plot = std::get_if<RectangleOperation>(&ops[1]);
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(*plot, (RectangleOperation{{36, 27, 436, 327}, kWhite, true, kWhite}));
@@ -274,8 +274,41 @@ TEST_F(GraphPaint, MaximumLineFirstThenAverage)
     EXPECT_THAT(order, ElementsAre(Rgb(255, 128, 128), Rgb(128, 255, 128)));
 }
 
-// Crosses: a used point 7 pixels in the strong colour, another 5 pixels in the pale one, an
-// unchanged point none; the average's marker before the maximum's.
+// The likely range: the lines at the slope 5 plus and minus its error 1 through the mean
+// (50, 350), dotted in the colour of the series the TEC text follows, before the fitted lines.
+TEST_F(GraphPaint, RangeLinesFaintlyAroundTheFittedLine)
+{
+    EraseCountGraphInput input;
+    for (GraphSeries* series : {&input.average, &input.maximum}) {
+        EstimationResult& estimation = series->estimation;
+        estimation.slope = 5;
+        estimation.intercept = 100;
+        estimation.working.slope = 5;
+        estimation.working.slopeError = 1;
+        estimation.working.meanDay = 50;
+        estimation.working.meanCount = 350;
+        estimation.working.gap = RangeGap::None;
+    }
+    const GraphOperations ops = PaintWith({0, 100, 0, 1000}, input);
+    const std::vector<LineOperation> expected = {
+        {{36, 312}, {435, 132}, Rgb(128, 255, 128), GraphPenStyle::Dotted},  // 6 a day from 50
+        {{36, 282}, {435, 162}, Rgb(128, 255, 128), GraphPenStyle::Dotted},  // 4 a day from 150
+        {{36, 297}, {435, 147}, Rgb(128, 255, 128), GraphPenStyle::Solid},
+    };
+    EXPECT_THAT(LinesOf(ops, Rgb(128, 255, 128)), ElementsAreArray(expected));
+    EXPECT_THAT(LinesOf(ops, Rgb(255, 128, 128)), testing::SizeIs(1)) << "the maximum's fitted line alone";
+
+    input.useMax = true;
+    EXPECT_THAT(LinesOf(PaintWith({0, 100, 0, 1000}, input), Rgb(255, 128, 128)), testing::SizeIs(3));
+    for (const RangeGap gap : {RangeGap::TooFewPoints, RangeGap::NoChangeYet, RangeGap::Reached}) {
+        input.maximum.estimation.working.gap = gap;
+        EXPECT_THAT(LinesOf(PaintWith({0, 100, 0, 1000}, input), Rgb(255, 128, 128)), testing::SizeIs(1))
+            << static_cast<int>(gap);
+    }
+}
+
+// A used point 7 pixels in the strong colour, another 5 pixels in the pale one, an unchanged
+// point none; the average's marker (a plus) before the maximum's (a diagonal cross).
 TEST_F(GraphPaint, PointMarkersByFlag)
 {
     EraseCountGraphInput input;
@@ -293,7 +326,7 @@ TEST_F(GraphPaint, PointMarkersByFlag)
     EXPECT_THAT(lines, ElementsAreArray({
                            // point 0 at (236, 177) and its maximum at (236, 147)
                            LineOperation{{233, 177}, {240, 177}, green}, LineOperation{{236, 174}, {236, 181}, green},
-                           LineOperation{{233, 147}, {240, 147}, red}, LineOperation{{236, 144}, {236, 151}, red},
+                           LineOperation{{233, 144}, {240, 151}, red}, LineOperation{{233, 150}, {240, 143}, red},
                            // point 1: not used
                            LineOperation{{234, 177}, {239, 177}, pale}, LineOperation{{236, 175}, {236, 180}, pale},
                            // point 3 lies on the left edge, point 4 just inside at the bottom
@@ -311,8 +344,9 @@ TEST_F(GraphPaint, LegendInTheTopLeftCorner)
                 testing::Contains(RectangleOperation{{41, 32, 192, 60}, kGrey, true, kWhite}))
         << "the 140 pixels of its longer text and a pixel for the frame";
     EXPECT_THAT(LinesOf(ops, Rgb(255, 0, 0)),
-                ElementsAre(LineOperation{{45, 38}, {50, 38}, Rgb(255, 0, 0)},
-                            LineOperation{{47, 36}, {47, 41}, Rgb(255, 0, 0)}));
+                ElementsAre(LineOperation{{45, 36}, {50, 41}, Rgb(255, 0, 0)},
+                            LineOperation{{45, 40}, {50, 35}, Rgb(255, 0, 0)}))
+        << "the maximum's diagonal cross";
     EXPECT_THAT(LinesOf(ops, Rgb(0, 255, 0)),
                 ElementsAre(LineOperation{{45, 50}, {50, 50}, Rgb(0, 255, 0)},
                             LineOperation{{47, 48}, {47, 53}, Rgb(0, 255, 0)}));

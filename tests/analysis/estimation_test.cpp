@@ -6,8 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -211,6 +214,128 @@ TEST_F(EstimationTest, TecDateInThePastIsStillAResult)
         WithLimit(kLimitAllData).Estimate(PointsAt({100, 110, 120, 130}), {10, 20, 30, 40}, 0, flags_);
     EXPECT_DOUBLE_EQ(result.slope, 1);
     EXPECT_EQ(result.tecDate, DateTimeOfDayNumber(90));
+}
+
+// Rows of a history at base plus the offsets, and how the estimation judges them.
+struct FitCase {
+    const char* name;
+    double base;
+    std::vector<double> offsets;
+    std::vector<std::uint32_t> counts;
+    std::uint32_t rated;
+    bool available;   // a date, with this slope and TEC date
+    double slope;     // of the result, or of the working when there is no date
+    const char* tec;  // nullptr: not checked
+    RangeGap gap;
+    bool reached;
+};
+
+// Changes a 2^-13 day (about 10.5 seconds) apart are exact in a double at any of these day
+// numbers, so the line is known: 8192 counts a day, 9900 counts to go from the mean's count
+// minus 1.5 steps.
+constexpr double kTick = 1.0 / 8192;
+
+const FitCase kFitCases[] = {
+    {"falling counts", 0, {0, 10, 20, 30}, {130, 120, 110, 100}, 10000, false, -1, nullptr, RangeGap::NotRising,
+     false},
+    {"zero slope", 0, {0, 1, 2, 3}, {100, 110, 100, 110}, 10000, false, 0, nullptr, RangeGap::NotRising, false},
+    {"no change at all", 0, {0, 1, 2, 3, 4}, {500, 500, 500, 500, 500}, 10000, false, 0, nullptr,
+     RangeGap::NoChangeYet, false},
+    {"three readings that change", 0, {0, 1, 2}, {1, 2, 3}, 10000, false, 0, nullptr, RangeGap::TooFewPoints, false},
+    {"three readings that do not", 0, {0, 1, 2}, {4, 4, 4}, 10000, false, 0, nullptr, RangeGap::NoChangeYet, false},
+    {"two changes", 0, {0, 1, 2, 3}, {1, 1, 2, 3}, 10000, false, 0, nullptr, RangeGap::TooFewPoints, false},
+    {"seconds apart near day 0", 0, {-kTick, 0, kTick, 2 * kTick, 3 * kTick}, {99, 100, 101, 102, 103}, 10000, true,
+     8192, "2008-01-02 05:00:14", RangeGap::None, false},
+    {"seconds apart near day 7000", 7000, {-kTick, 0, kTick, 2 * kTick, 3 * kTick}, {99, 100, 101, 102, 103}, 10000,
+     true, 8192, "2027-03-03 05:00:14", RangeGap::None, false},
+    {"seconds apart near day 46000", 46000, {-kTick, 0, kTick, 2 * kTick, 3 * kTick}, {99, 100, 101, 102, 103},
+     10000, true, 8192, "2133-12-12 05:00:14", RangeGap::None, false},
+    {"days apart near day 46000", 46000, {0, 1, 2, 3}, {100, 110, 120, 130}, 10000, true, 10, "2136-08-27 00:00:00",
+     RangeGap::None, false},
+    {"flat past the rated count", 0, {0, 1, 2, 3}, {25500, 25500, 25500, 25500}, 10000, false, 0, nullptr,
+     RangeGap::Reached, true},
+    {"one reading past it", 0, {0}, {10001}, 10000, false, 0, nullptr, RangeGap::Reached, true},
+    {"rising past it", 0, {0, 10, 20, 30}, {9980, 9990, 10000, 10010}, 10000, true, 1, "2008-01-21 00:00:00",
+     RangeGap::Reached, true},
+};
+
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EstimationFit : public EstimationTest, public testing::WithParamInterface<FitCase> {};
+
+TEST_P(EstimationFit, GivesADateOnlyWhereTheLineReachesTheRatedCount)
+{
+    const FitCase& c = GetParam();
+    std::vector<double> days;
+    for (const double offset : c.offsets) {
+        days.push_back(c.base + offset);
+    }
+    const EstimationResult result = WithLimit(kLimitAllData).Estimate(PointsAt(days), c.counts, c.rated, flags_);
+    EXPECT_EQ(result.working.gap, c.gap);
+    EXPECT_EQ(result.reached, c.reached);
+    if (c.available) {
+        EXPECT_DOUBLE_EQ(result.slope, c.slope);
+        EXPECT_TRUE(result.IsAvailable());
+    } else {
+        ExpectEmpty(result);
+        EXPECT_DOUBLE_EQ(result.working.slope, c.slope);
+    }
+    if (c.tec != nullptr) {
+        EXPECT_EQ(result.tecDate, At(c.tec));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EstimationFit, testing::ValuesIn(kFitCases),
+                         [](const testing::TestParamInfo<FitCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name) {
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return name;
+                         });
+
+// Worked by hand: changes (1,110), (2,118), (3,131), (4,140), (5,148) have the mean (3, 129.4),
+// deviation sums Sxx 10, Sxy 98 and Syy 967.2, so the slope is 9.8, the residual sum 967.2 -
+// 9.8 x 98 = 6.8, the slope's standard error sqrt(6.8 / 3 / 10) = 0.47610 and R-squared 1 -
+// 6.8 / 967.2 = 0.99297. The line reaches 10000 at day 3 + 9870.6 / 9.8 = 1010.204; at the slope
+// plus and minus its error at 963.540 and 1061.634.
+TEST_F(EstimationTest, TheRangeComesFromTheSlopesStandardError)
+{
+    const EstimationResult result = WithLimit(kLimitAllData)
+                                        .Estimate(PointsAt({0, 1, 2, 3, 4, 5}), {100, 110, 118, 131, 140, 148},
+                                                  10000, flags_);
+    const EstimationWorking& working = result.working;
+    EXPECT_EQ(working.points, 5u);
+    EXPECT_EQ(working.firstDay, 1);
+    EXPECT_EQ(working.lastDay, 5);
+    EXPECT_DOUBLE_EQ(working.meanDay, 3);
+    EXPECT_DOUBLE_EQ(working.meanCount, 129.4);
+    EXPECT_DOUBLE_EQ(result.slope, 9.8);
+    EXPECT_NEAR(result.intercept, 100, 1e-12);
+    EXPECT_NEAR(working.slopeError, 0.4760952285695233, 1e-12);
+    ASSERT_TRUE(working.hasRSquared);
+    EXPECT_NEAR(working.rSquared, 0.9929693961952026, 1e-12);
+    EXPECT_EQ(result.tecDate, At("2010-10-07 04:53:53"));
+    EXPECT_EQ(working.gap, RangeGap::None);
+    EXPECT_EQ(working.earliest, At("2010-08-21 12:57:32"));
+    EXPECT_EQ(working.latest, At("2010-11-27 15:12:33"));
+}
+
+// Counts that jump up and down about a slight rise: the slope less its error falls, and that
+// line never reaches the rated count.
+TEST_F(EstimationTest, ASlowerLineThatNeverReachesLeavesTheRangeOpen)
+{
+    const EstimationResult result = WithLimit(kLimitAllData)
+                                        .Estimate(PointsAt({0, 1, 2, 3, 4, 5}), {100, 150, 100, 151, 100, 152},
+                                                  10000, flags_);
+    EXPECT_DOUBLE_EQ(result.slope, 0.4);
+    EXPECT_GT(result.working.slopeError, result.slope);
+    EXPECT_EQ(result.working.gap, RangeGap::None);
+    EXPECT_LT(result.working.earliest, result.tecDate);
+    EXPECT_TRUE(result.working.latest.is_pos_infinity());
 }
 
 }  // namespace

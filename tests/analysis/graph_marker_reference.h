@@ -1,7 +1,8 @@
 #pragma once
 // The graph's point markers as they were drawn before one per pixel was kept: every point's
-// marker, in order, each a cross of two lines clipped to the plot. And the same list without the
-// markers that an identical marker drawn later paints over, which leaves the picture as it is.
+// marker, in order, each two lines clipped to the plot (a plus for the average, a diagonal cross
+// for the maximum). And the same list without the markers that an identical marker drawn later
+// paints over, which leaves the picture as it is.
 #include "analysis/erase_count_graph_markers.h"
 #include "analysis/life_span_estimation.h"
 
@@ -15,7 +16,8 @@
 using MarkerLines = std::pair<LineOperation, LineOperation>;
 
 inline std::optional<MarkerLines> ReferenceMarker(const GraphPixelMap& map, double day, double value,
-                                                  std::int32_t flag, GraphColour used, GraphColour other)
+                                                  std::int32_t flag, GraphColour used, GraphColour other,
+                                                  GraphMarkerShape shape)
 {
     if (flag != kPointUsed && flag != kPointNotUsed) {
         return std::nullopt;
@@ -27,9 +29,8 @@ inline std::optional<MarkerLines> ReferenceMarker(const GraphPixelMap& map, doub
     }
     const int h = flag == kPointUsed ? 3 : 2;
     const GraphColour colour = flag == kPointUsed ? used : other;
-    return MarkerLines{
-        LineOperation{{std::max(at.x - h, plot.left), at.y}, {std::min(at.x + h + 1, plot.right), at.y}, colour},
-        LineOperation{{at.x, std::max(at.y - h, plot.top)}, {at.x, std::min(at.y + h + 1, plot.bottom)}, colour}};
+    const auto [first, second] = MarkerStrokes(at, h, shape, plot);
+    return MarkerLines{LineOperation{first.from, first.to, colour}, LineOperation{second.from, second.to, colour}};
 }
 
 // The markers point i draws: the average's, then the maximum's.
@@ -39,11 +40,11 @@ inline std::vector<MarkerLines> ReferenceMarkersOf(const EraseCountGraphInput& i
     const auto flagOf = [](const GraphSeries& s, std::size_t k) { return k < s.flags.size() ? s.flags[k] : 0; };
     std::vector<MarkerLines> markers;
     if (auto m = ReferenceMarker(map, input.days[i], input.averages[i], flagOf(input.average, i), Rgb(0, 255, 0),
-                                 Rgb(150, 255, 150))) {
+                                 Rgb(150, 255, 150), GraphMarkerShape::Plus)) {
         markers.push_back(*m);
     }
     if (auto m = ReferenceMarker(map, input.days[i], input.maxima[i], flagOf(input.maximum, i), Rgb(255, 0, 0),
-                                 Rgb(255, 150, 150))) {
+                                 Rgb(255, 150, 150), GraphMarkerShape::Cross)) {
         markers.push_back(*m);
     }
     return markers;

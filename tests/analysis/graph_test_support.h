@@ -61,8 +61,8 @@ inline std::ostream& operator<<(std::ostream& out, const GraphRect& r)
 
 inline std::ostream& operator<<(std::ostream& out, const GraphColour& c)
 {
-    if (c.buttonFace) {
-        return out << "button face";
+    if (c.IsSystem()) {
+        return out << "system colour " << int(c.system);
     }
     return out << "rgb(" << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << ")";
 }

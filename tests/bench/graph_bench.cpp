@@ -10,7 +10,7 @@
 
 #ifdef _WIN32
 #include "monitor/erase_count_graph_win.h"
-#include "monitor/gdi_objects_win.h"
+#include "util/scoped_handle_win.h"
 
 #include <windows.h>
 #endif
@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,18 +135,13 @@ public:
         info.bmiHeader.biHeight = -kClient.bottom;
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
-        bitmap_.reset(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
-        previous_ = SelectObject(dc_, bitmap_.get());
-    }
-    ~Canvas()
-    {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
+        bitmap_.Reset(CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
+        selection_.emplace(dc_.Get(), bitmap_.Get());
     }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    HDC Dc() const { return dc_; }
+    HDC Dc() const { return dc_.Get(); }
     std::vector<unsigned char> Pixels() const
     {
         GdiFlush();
@@ -154,10 +150,11 @@ public:
     }
 
 private:
-    HDC dc_;
-    GdiObject<HBITMAP> bitmap_;
+    // In this order, so that the bitmap is put out of the DC before either goes.
+    ScopedMemoryDc dc_;
+    ScopedGdiObject<HBITMAP> bitmap_;
+    std::optional<ScopedSelection> selection_;
     void* bits_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
 };
 #endif
 

@@ -421,3 +421,29 @@ TEST_F(LoggerTest, ADriveNeverReadLogsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// The command-line report reads the histories for the estimation and leaves every file as it
+// was: an unfinished line stays, a changed drive writes no row, a new drive gets no log, and an
+// old JMicron log is not converted.
+TEST(ReadOnlyLogger, ReadsEveryHistoryAndWritesNothing)
+{
+    TempFolder folder;
+    const std::filesystem::path log = folder.File(kBarefootLog);
+    const std::string file = BarefootHeader() + Row("2009-Jan-04 00:00:00", 10) + Row("2009-Jan-05 00:00:00", 11) +
+                             "2009-Jan-06 00:0";
+    WriteBytes(log, file);
+    const std::filesystem::path oldLog = folder.File(L"JMF SSD 64GB_JM0001.log");
+    WriteBytes(oldLog, "2009-Jan-01 10:00:00 5 100 200 16000 256 0 3 10 0 255 1 2\r\n");
+
+    CQXLogger reader(folder.Wide(), LogAccess::ReadOnly);
+    reader.UpdateFrom({Barefoot("2009-Jan-07 00:00:00", 12), Jmf("2010-Jan-01 00:00:00", 300)});
+    reader.UpdateFrom({Barefoot("2009-Jan-08 00:00:00", 13), Jmf("2010-Jan-02 00:00:00", 301)});
+    EXPECT_THAT(reader.AverageEraseCounts(0), ElementsAre(10, 11)) << "the history as the file holds it";
+    EXPECT_EQ(ReadBytes(log), file);
+    EXPECT_EQ(folder.Count(), 2u) << "no log for the new drive, no conversion";
+    EXPECT_EQ(reader.GetEstimation(0, false).flags.size(), 2u);
+}
+
+}  // namespace

@@ -39,8 +39,11 @@ TEST_F(MonitoredDrives, AnObserverThatThrowsEndsTheRefreshWithTheErrorBox)
     smart.Attach(&first);
     smart.Attach(&thrower);
     smart.Attach(&last);
+    std::vector<std::string> failures;
+    smart.SetFailureListener([&failures](const std::string& error) { failures.push_back(error); });
 
     EXPECT_NO_THROW(smart.Refresh());
+    EXPECT_EQ(failures, std::vector<std::string>{"Cannot open the history log"}) << "told before the box";
     EXPECT_EQ(log, (std::vector<std::string>{"first", "thrower"})) << "the observer after it misses the refresh";
     const std::vector<MessageBoxCall> boxes = TakeMessageBoxCalls();
     ASSERT_EQ(boxes.size(), 1u);

@@ -68,7 +68,7 @@ TEST_P(MonitorLanguage, DialogsAndMenuAreInTheChosenLanguage)
     ASSERT_TRUE(PostNotifyIconCallback(monitor.MainWindow(), WM_LBUTTONDOWN));
     const HWND drive = WaitForVisibleDialog(monitor.Running(), L"QXMonitor");
     ASSERT_NE(drive, nullptr);
-    EXPECT_EQ(ReadDialogItemText(drive, IDC_DRIVE_UPDATE), L"Update");
+    EXPECT_EQ(ReadDialogItemText(drive, IDC_DRIVE_UPDATE), L"&Update");
     Save(drive, "drive_window");
     EXPECT_EQ(monitor.Exit(), 0u);
 }

@@ -169,11 +169,11 @@ struct LanguageCase {
 };
 
 const LanguageCase kLanguages[] = {
-    {"Default", nullptr, kWarningText, L"適用", L"TEMPフォルダ設定", {L"自動", L"手動", L"無効"}},
+    {"Default", nullptr, kWarningText, L"適用(&A)", L"TEMPフォルダ設定", {L"自動", L"手動", L"無効"}},
     {"English", L"en",
      L"This program changes the registry. Before you go on, back up the registry or create a restore point.\n"
      L"(Press \"Yes\" if this message should not be shown again.)",
-     L"Apply", L"TEMP folders", {L"Auto", L"Manual", L"Disabled"}},
+     L"&Apply", L"TEMP folders", {L"Auto", L"Manual", L"Disabled"}},
 };
 
 class OptimizerLanguage : public OptimizerProgram, public testing::WithParamInterface<LanguageCase> {};

@@ -62,7 +62,8 @@ void CheckAll(const GraphOperations& operations, const GraphRect& client)
             Check(text->at);
         }
     }
-    // Grid lines are at least 20 and 35 pixels apart; markers are two lines per point.
+    // Grid lines are at least 20 and 35 pixels apart; markers are two lines per point; the rest
+    // (present time, fitted and range lines, legend) fit in the 16.
     const std::size_t bound = static_cast<std::size_t>(client.Width() / 35 + client.Height() / 20) + 16 + 2 * 2 * 64;
     if (lines > bound) {
         std::abort();
@@ -81,6 +82,13 @@ EraseCountGraphInput Input(Bytes& bytes)
     for (GraphSeries* series : {&input.average, &input.maximum}) {
         series->estimation.slope = bytes.Take<double>();
         series->estimation.intercept = bytes.Take<double>();
+        series->estimation.reached = bytes.Take<std::uint8_t>() & 1;
+        EstimationWorking& working = series->estimation.working;
+        working.gap = static_cast<RangeGap>(bytes.Take<std::uint8_t>() % 6);
+        working.slope = bytes.Take<double>();
+        working.slopeError = bytes.Take<double>();
+        working.meanDay = bytes.Take<double>();
+        working.meanCount = bytes.Take<double>();
     }
     const int points = bytes.Take<std::uint8_t>() % 64;
     for (int i = 0; i < points; ++i) {

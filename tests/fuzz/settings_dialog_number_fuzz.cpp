@@ -91,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::wstring> boxes = Boxes(data, size);
     SettingsDialogInput input;
-    input.pollingInterval = boxes[0];
-    input.mlcLimit = boxes[1];
-    input.slcLimit = boxes[2];
-    input.idxMultiply = boxes[3];
-    input.limitDays = boxes[4];
-    input.limitCount = boxes[5];
-    input.limitType = size > 0 ? data[0] % 3 : 0;
+    input.texts[L"PollingInterval"] = boxes[0];
+    input.texts[L"MLCMaxNum"] = boxes[1];
+    input.texts[L"SLCMaxNum"] = boxes[2];
+    input.texts[L"IDXMultiply"] = boxes[3];
+    input.texts[L"LimitDay"] = boxes[4];
+    input.texts[L"LimitNum"] = boxes[5];
+    input.choices[L"LimitType"] = size > 0 ? data[0] % 3 : 0;
 
     std::uint32_t pollingInterval = kDefaultPollingInterval;
     EstimationSettings& estimation = EstimationSettings::Instance();
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryProfileFile file;
     ApplySettingsDialogOk(input, file, owners);
 
-    const std::optional<std::int32_t> seconds = Accepted(input.pollingInterval);
+    const std::optional<std::int32_t> seconds = Accepted(input.texts[L"PollingInterval"]);
     if (seconds) {
         CheckStored(file, kGeneralSection, kPollingIntervalKey, *seconds);
     }
@@ -116,29 +116,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    const std::optional<std::int32_t> mlc = Accepted(input.mlcLimit);
-    const std::optional<std::int32_t> slc = Accepted(input.slcLimit);
-    const std::optional<std::int32_t> percent = Accepted(input.idxMultiply);
+    const std::optional<std::int32_t> mlc = Accepted(input.texts[L"MLCMaxNum"]);
+    const std::optional<std::int32_t> slc = Accepted(input.texts[L"SLCMaxNum"]);
+    const std::optional<std::int32_t> percent = Accepted(input.texts[L"IDXMultiply"]);
     if (mlc && slc && percent) {
-        CheckStored(file, kLifeSpanSection, kMLCMaxNumKey, *mlc);
-        CheckStored(file, kLifeSpanSection, kSLCMaxNumKey, *slc);
-        CheckStored(file, kLifeSpanSection, kIDXMultiplyKey, *percent);
+        CheckStored(file, kLifeSpanSection, L"MLCMaxNum", *mlc);
+        CheckStored(file, kLifeSpanSection, L"SLCMaxNum", *slc);
+        CheckStored(file, kLifeSpanSection, L"IDXMultiply", *percent);
     }
     if (estimation.MLCLimit() != (mlc && slc && percent ? *mlc : EstimationSettings::kDefaultMLCLimit) ||
-        file.Get(kLifeSpanSection, kMLCMaxNumKey).has_value() != (mlc && slc && percent)) {
+        file.Get(kLifeSpanSection, L"MLCMaxNum").has_value() != (mlc && slc && percent)) {
         std::abort();
     }
 
-    const std::optional<std::int32_t> days = Accepted(input.limitDays);
-    const std::optional<std::int32_t> count = Accepted(input.limitCount);
+    const std::optional<std::int32_t> days = Accepted(input.texts[L"LimitDay"]);
+    const std::optional<std::int32_t> count = Accepted(input.texts[L"LimitNum"]);
     if (days && count) {
-        CheckStored(file, kLifeSpanSection, kLimitDayKey, *days);
-        CheckStored(file, kLifeSpanSection, kLimitNumKey, *count);
+        CheckStored(file, kLifeSpanSection, L"LimitDay", *days);
+        CheckStored(file, kLifeSpanSection, L"LimitNum", *count);
         if (logger.Estimation().LimitDays() != *days ||
             logger.Estimation().LimitCount() != static_cast<std::uint32_t>(*count)) {
             std::abort();
         }
-    } else if (file.Get(kLifeSpanSection, kLimitDayKey) || file.Get(kLifeSpanSection, kLimitNumKey)) {
+    } else if (file.Get(kLifeSpanSection, L"LimitDay") || file.Get(kLifeSpanSection, L"LimitNum")) {
         std::abort();
     }
     return 0;

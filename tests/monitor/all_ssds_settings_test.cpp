@@ -3,7 +3,6 @@
 #include "drive/all_ssds.h"
 #include "monitor/settings_dialog_rules.h"
 #include "monitor/settings_load.h"
-#include "resources/resource.h"
 #include "tests/monitor/settings_fixture.h"
 
 #include <gtest/gtest.h>
@@ -46,18 +45,7 @@ TEST_F(AllSSDsSettings, TheUsersListsWinAndTheDialogKeepsTheirFurtherNames)
     Load();
     EXPECT_EQ(alert.BalloonList(), (AttributeNames{"Good Block Count", "Percentage Used"}));
 
-    const SettingsDialogView view = MakeSettingsDialogView(owners);
-    SettingsDialogInput input;
-    input.alerts = view.alerts;
-    input.pollingInterval = std::to_wstring(view.pollingInterval);
-    input.mlcLimit = std::to_wstring(view.mlcLimit);
-    input.slcLimit = std::to_wstring(view.slcLimit);
-    input.idxMultiply = std::to_wstring(view.idxMultiply);
-    input.limitType = LimitTypeFromButtons(view.limitTypeButton == IDC_SETTINGS_ALL_DATA,
-                                           view.limitTypeButton == IDC_SETTINGS_LAST_COUNT);
-    input.limitDays = std::to_wstring(view.limitDays);
-    input.limitCount = std::to_wstring(view.limitCount);
-    ApplySettingsDialogOk(input, file, owners);
+    ApplySettingsDialogOk(ShownInput(MakeSettingsDialogView(owners)), file, owners);
     EXPECT_EQ(Alerts(L"BalloonAlerts"), L"Good Block Count,Percentage Used");
     EXPECT_EQ(Alerts(L"DialogAlerts"), L"ECC Fail Count");
 }

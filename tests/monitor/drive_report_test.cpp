@@ -42,6 +42,24 @@ TEST(DriveListText, ModelNumberAndDecimalGigabytes)
     }
 }
 
+// The working of the Barefoot drive's average line below: three changes exactly on a line of one
+// erase a day; with the drive's 64.0 GB, 64.0 GB a day.
+constexpr char kSteadyWorking[] = "T.E.C. Likely Range:         2035/02 to 2035/02\r\n"
+                                  "T.E.C. Fitted To:            3 points over 20.0 days\r\n"
+                                  "T.E.C. Rate:                 1.00 counts/day\r\n"
+                                  "T.E.C. Fit Quality:          R-squared 1.000, slope standard error 0.00 "
+                                  "counts/day\r\n";
+const std::string kSteadyWorkingWithVolume = "T.E.C. Likely Range:         2035/02 to 2035/02\r\n"
+                                             "T.E.C. Fitted To:            3 points over 20.0 days\r\n"
+                                             "T.E.C. Rate:                 1.00 counts/day (64.0GB/day)\r\n"
+                                             "T.E.C. Fit Quality:          R-squared 1.000, slope standard error "
+                                             "0.00 counts/day\r\n";
+// The JMF drive's: one reading, never changed.
+constexpr char kUnchangedWorking[] = "T.E.C. Likely Range:         none (no change yet)\r\n"
+                                     "T.E.C. Fitted To:            0 points\r\n"
+                                     "T.E.C. Rate:                 unavailable\r\n"
+                                     "T.E.C. Fit Quality:          unavailable\r\n";
+
 // A Barefoot drive (rated for 10000 erases) whose average erase count rises by one a day over
 // 2008-01-01, -11, -21 and -31, and a JMF drive that never changes.
 class DriveReport : public testing::Test {
@@ -81,12 +99,19 @@ protected:
 TEST_F(DriveReport, ExpectedDateOfEitherSeriesOrUnavailable)
 {
     EXPECT_EQ(LifeSpanLines(0, false), "Expected T.E.C.:             2035/02/08\r\n"
-                                       "T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n");
+                                       "T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n" +
+                                           std::string(kSteadyWorking));
     // The maximum counts run 50 above: 9850 days to go from day 0.
     EXPECT_EQ(LifeSpanLines(0, true), "Expected T.E.C.:             2034/12/20\r\n"
-                                      "T.E.C. Calculated using:     Maximum Erase Count (Last 100 Data)\r\n");
+                                      "T.E.C. Calculated using:     Maximum Erase Count (Last 100 Data)\r\n"
+                                      "T.E.C. Likely Range:         2034/12 to 2034/12\r\n"
+                                      "T.E.C. Fitted To:            3 points over 20.0 days\r\n"
+                                      "T.E.C. Rate:                 1.00 counts/day\r\n"
+                                      "T.E.C. Fit Quality:          R-squared 1.000, slope standard error 0.00 "
+                                      "counts/day\r\n");
     EXPECT_EQ(LifeSpanLines(1, false), "Expected T.E.C.:             unavailable\r\n"
-                                       "T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n");
+                                       "T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n" +
+                                           std::string(kUnchangedWorking));
     EXPECT_EQ(LifeSpanLines(7, false).substr(0, 42), "Expected T.E.C.:             unavailable\r\n")
         << "a drive the logger does not know";
 }
@@ -110,7 +135,8 @@ TEST_F(DriveReport, SecondLineNamesTheLimit)
         logger_.Estimation().SetLimitCount(c.count);
         logger_.Estimation().SetLimitDays(c.days);
         const std::string lines = LifeSpanLines(0, false);
-        EXPECT_EQ(lines.substr(lines.find("\r\n") + 2),
+        const std::size_t second = lines.find("\r\n") + 2;
+        EXPECT_EQ(lines.substr(second, lines.find("\r\n", second) + 2 - second),
                   std::string("T.E.C. Calculated using:     Average Erase Count ") + c.limit + "\r\n");
     }
 }
@@ -130,9 +156,10 @@ TEST_F(DriveReport, HeaderThenEveryDriveWithItsLines)
             "-------QXMonitor Version 0.4c-------\r\nAbout line\r\n" + ReportOf(statuses_[0], hide) +
             "Expected T.E.C.:             2035/02/08\r\n"
             "T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n" +
-            ReportOf(statuses_[1], hide) +
+            kSteadyWorkingWithVolume + ReportOf(statuses_[1], hide) +
             "Expected T.E.C.:             unavailable\r\n"
-            "T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n";
+            "T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n" +
+            kUnchangedWorking;
         const std::string report = BuildDriveReport(header, statuses_, logger_, false, hide);
         EXPECT_EQ(report, expected);
         if (hide) {
@@ -150,7 +177,8 @@ TEST_F(DriveReport, ADriveOfNeitherFamilyIsLeftOut)
     EXPECT_EQ(BuildDriveReport({"T", "V", "A"}, statuses, logger_, true, false),
               "-------T V-------\r\nA\r\n" + ReportOf(statuses_[1], false) +
                   "Expected T.E.C.:             unavailable\r\n"
-                  "T.E.C. Calculated using:     Maximum Erase Count (Last 100 Data)\r\n");
+                  "T.E.C. Calculated using:     Maximum Erase Count (Last 100 Data)\r\n" +
+                  kUnchangedWorking);
     EXPECT_EQ(BuildDriveReport({"T", "V", "A"}, {}, logger_, false, false), "-------T V-------\r\nA\r\n");
 }
 

@@ -1,13 +1,17 @@
 // The drive window under Wine: the drive list, the pages of both families, Update, the serial
 // switch, the tooltips, OK with the settings file, and Copy with the clipboard.
+#include "analysis/erase_count_graph.h"
+#include "analysis/erase_count_graph_input.h"
 #include "monitor/drive_list_text.h"
 #include "monitor/drive_report.h"
 #include "monitor/drive_window_tooltips_win.h"
+#include "monitor/estimate_working_text.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
 #include "tests/monitor/drive_window_fixture.h"
 #include "util/localized_resource_win.h"
 #include "util/text_convert.h"
+#include "util/ui_language.h"
 
 #include <gmock/gmock.h>
 
@@ -261,6 +265,111 @@ TEST_F(DriveWindowTest, TooltipsFollowTheSwitch)
     EXPECT_TRUE(TooltipAppearsOver(Page(0), IDC_JMF_FLASH_ID));
 }
 
+// The one tool of the graph heading's tooltip and its text.
+struct HeadingTool {
+    bool found = false;
+    HWND window = nullptr;
+    RECT area{};
+    std::wstring text;
+};
+
+HeadingTool HeadingToolOf(HWND tooltip)
+{
+    HeadingTool tool;
+    std::wstring text(2000, L'\0');
+    TOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.lpszText = text.data();
+    if (tooltip == nullptr || SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0) != 1 ||
+        !SendMessageW(tooltip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&info))) {
+        return tool;
+    }
+    tool.found = true;
+    tool.window = info.hwnd;
+    tool.area = info.rect;
+    tool.text = text.c_str();
+    return tool;
+}
+
+void RepaintGraph(HWND graph)
+{
+    RedrawWindow(graph, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    PumpMessages(50);
+}
+
+// The heading's tip tells the working of the estimate the graph shows, in the program's
+// language, and follows the drive shown.
+TEST_F(DriveWindowTest, TheGraphHeadingTipsTheWorkingOfTheEstimate)
+{
+    driveWindow_->Show();
+    PumpMessages(200);
+    const HWND graph = Item(IDC_DRIVE_GRAPH);
+    RepaintGraph(graph);
+    HeadingTool tool = HeadingToolOf(driveWindow_->EstimateTooltip());
+    ASSERT_TRUE(tool.found);
+    EXPECT_EQ(tool.window, graph);
+    RECT client{};
+    GetClientRect(graph, &client);
+    const GraphRect plot = PlotRectangle({client.left, client.top, client.right, client.bottom});
+    EXPECT_EQ(tool.area.top, 0);
+    EXPECT_EQ(tool.area.bottom, plot.top) << "the strip above the plot";
+    EXPECT_EQ(tool.area.right, client.right);
+
+    const bool useMax = EstimationSettings::Instance().UseMaximum();
+    const std::wstring japanese = GraphHeadingTip(GatherGraphInput(*logger_, Statuses(), 0, useMax),
+                                                  UiLanguage::kJapanese);
+    EXPECT_EQ(tool.text, japanese);
+    EXPECT_THAT(tool.text, HasSubstr(L"予想範囲 ")) << "a steady history has its range";
+    EXPECT_THAT(tool.text, HasSubstr(L"GB/日"));
+    EXPECT_THAT(tool.text, HasSubstr(L"傾きの標準誤差 "));
+
+    SetCurrentUiLanguage(UiLanguage::kEnglish);
+    RepaintGraph(graph);
+    tool = HeadingToolOf(driveWindow_->EstimateTooltip());
+    SetCurrentUiLanguage(UiLanguage::kJapanese);
+    EXPECT_EQ(tool.text, GraphHeadingTip(GatherGraphInput(*logger_, Statuses(), 0, useMax), UiLanguage::kEnglish));
+    EXPECT_THAT(tool.text, HasSubstr(L", likely "));
+    EXPECT_THAT(tool.text, HasSubstr(L"\nFitted to "));
+
+    SelectDrive(1);
+    RepaintGraph(graph);
+    EXPECT_EQ(HeadingToolOf(driveWindow_->EstimateTooltip()).text,
+              GraphHeadingTip(GatherGraphInput(*logger_, Statuses(), 1, useMax), UiLanguage::kJapanese));
+}
+
+// Rests the mouse on the graph's heading and tells whether its tip comes up.
+bool HeadingTipAppears(HWND graph, HWND tooltip)
+{
+    RECT area{};
+    GetWindowRect(graph, &area);
+    const POINT at{(area.left + area.right) / 2, area.top + 8};
+    SetCursorPos(at.x, at.y);
+    POINT client = at;
+    ScreenToClient(graph, &client);
+    SendMessageW(graph, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    bool shown = false;
+    for (int i = 0; i < 25 && !shown; ++i) {
+        PumpMessages(50);
+        shown = IsWindowVisible(tooltip) != FALSE;
+    }
+    SetCursorPos(0, 0);
+    SendMessageW(graph, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1));
+    PumpMessages(100);
+    return shown;
+}
+
+TEST_F(DriveWindowTest, TheHeadingTipFollowsTheTooltipSwitch)
+{
+    driveWindow_->Show();
+    PumpMessages(200);
+    const HWND graph = Item(IDC_DRIVE_GRAPH);
+    RepaintGraph(graph);
+    EXPECT_TRUE(HeadingTipAppears(graph, driveWindow_->EstimateTooltip()));
+    Click(IDC_DRIVE_DISABLE_TOOLTIPS);
+    EXPECT_FALSE(HeadingTipAppears(graph, driveWindow_->EstimateTooltip()));
+    Click(IDC_DRIVE_DISABLE_TOOLTIPS);
+}
+
 // OK stores both switches; the next window (the next start) reads them back.
 TEST_F(DriveWindowTest, OkStoresTheSwitchesForTheNextStart)
 {
@@ -337,6 +446,10 @@ TEST_F(DriveWindowTest, CopyPutsTheReportOfAllDrivesOnTheClipboard)
     // Both histories rise steadily, so both drives have a date; neither is "unavailable".
     EXPECT_THAT(*copied, Not(HasSubstr("unavailable")));
     EXPECT_THAT(*copied, HasSubstr("T.E.C. Calculated using:     Average Erase Count (Last 100 Data)\r\n"));
+    // Each drive's working follows its two lines: a range, the points, the rate, the fit.
+    EXPECT_THAT(*copied, Not(HasSubstr("none (")));
+    EXPECT_THAT(*copied, HasSubstr(" counts/day ("));
+    EXPECT_THAT(*copied, HasSubstr("T.E.C. Fit Quality:          R-squared "));
 
     Click(IDC_DRIVE_HIDE_SERIAL);
     Click(IDC_DRIVE_COPY);

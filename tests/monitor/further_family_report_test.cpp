@@ -1,8 +1,8 @@
 // The T.E.C. lines of the two further families: the estimation fits the life used in percent
-// and names it; a drive used past 100 percent reached its end of life on a day the report says
-// is past. The history log of such a drive holds its own title line.
+// and names it; a drive used to 100 percent or past it says it has reached its end of life. The history log of such a drive holds its own title line.
 #include "core/qx_logger.h"
 #include "monitor/drive_report.h"
+#include "monitor/report_mode.h"
 #include "status/qx_nvme_status.h"
 #include "tests/support/temp_folder.h"
 #include "util/clock.h"
@@ -64,19 +64,59 @@ TEST_F(FurtherFamilyReport, TheDateOfOneHundredPercentAndItsBasis)
     SetClockForTesting(time_from_string("2009-02-01 00:00:00"));
     Log(90);  // 90, 92, 94, 96: 0.2 percent a day, 100 percent on 2009-02-20
     EXPECT_EQ(Lines(), "Expected T.E.C.:             2009/02/20\r\n"
-                       "T.E.C. Calculated using:     Life Used (Last 100 Data)\r\n");
+                       "T.E.C. Calculated using:     Life Used (Last 100 Data)\r\n"
+                       "T.E.C. Likely Range:         2009/02 to 2009/02\r\n"
+                       "T.E.C. Fitted To:            3 points over 20.0 days\r\n"
+                       "T.E.C. Rate:                 0.200%/day\r\n"
+                       "T.E.C. Fit Quality:          R-squared 1.000, slope standard error 0.000%/day\r\n");
     std::ifstream log{folder_.Path() / "SIMDRIVE NV 512GB_SIMNV0001.csv", std::ios::binary};
     std::string title;
     std::getline(log, title);
     EXPECT_EQ(title, "NVMe QXMonitor Log v1.0\r");
 }
 
-TEST_F(FurtherFamilyReport, PastOneHundredPercentTheDateIsPastAndSaidSo)
+// Not a date in the past: the drive is there already, whatever the line says.
+TEST_F(FurtherFamilyReport, PastOneHundredPercentTheLinesSayItIsReached)
 {
     SetClockForTesting(time_from_string("2009-02-01 00:00:00"));
     Log(100);  // 100 percent on the first reading; 106 on the last
-    EXPECT_EQ(Lines(), "Expected T.E.C.:             2009/01/01 (in the past: the rated life is used up)\r\n"
-                       "T.E.C. Calculated using:     Life Used (Last 100 Data)\r\n");
+    EXPECT_EQ(Lines(), "Expected T.E.C.:             already reached (the rated life is used up)\r\n"
+                       "T.E.C. Calculated using:     Life Used (Last 100 Data)\r\n"
+                       "T.E.C. Likely Range:         none (already reached)\r\n"
+                       "T.E.C. Fitted To:            3 points over 20.0 days\r\n"
+                       "T.E.C. Rate:                 0.200%/day\r\n"
+                       "T.E.C. Fit Quality:          R-squared 1.000, slope standard error 0.000%/day\r\n");
+}
+
+// The JSON report and the metrics carry a moment, not words: a drive at its end of life keeps
+// the line's date, which lies in the past, so that alerting rules compare it with the present.
+TEST_F(FurtherFamilyReport, TheOutletsKeepTheDateOfAReachedDrive)
+{
+    SetClockForTesting(time_from_string("2009-02-01 00:00:00"));
+    Log(100);
+    const DriveStates states(statuses_.size(), DriveState::Answering);
+    const ReportSources sources{statuses_, states, logger_, ReportHeader{"T", "V", "A"}, "V", false, false,
+                                HealthLimits()};
+    const DriveFacts facts = CollectDriveFacts(sources, 0, HealthVerdict());
+    EXPECT_EQ(facts.endOfLifeDate, "2009/01/01");
+    EXPECT_TRUE(facts.endOfLifeSeconds.has_value());
+}
+
+// An NVMe drive may stay at 255 percent used: no line, and still no "unavailable".
+TEST_F(FurtherFamilyReport, FlatPastOneHundredPercentIsReachedToo)
+{
+    SetClockForTesting(time_from_string("2009-02-01 00:00:00"));
+    const char* times[] = {"2009-01-01 00:00:00", "2009-01-11 00:00:00", "2009-01-21 00:00:00"};
+    for (const char* time : times) {
+        statuses_ = {NVMe(time, 255)};
+        logger_.UpdateFrom(statuses_);
+    }
+    EXPECT_EQ(Lines(), "Expected T.E.C.:             already reached (the rated life is used up)\r\n"
+                       "T.E.C. Calculated using:     Life Used (Last 100 Data)\r\n"
+                       "T.E.C. Likely Range:         none (already reached)\r\n"
+                       "T.E.C. Fitted To:            0 points\r\n"
+                       "T.E.C. Rate:                 unavailable\r\n"
+                       "T.E.C. Fit Quality:          unavailable\r\n");
 }
 
 }  // namespace

@@ -5,8 +5,9 @@ JSON report against its schema; the alerting rules through promtool's own rule t
 
     outlet_peers_test.py SOURCE_DIR WRITER [WRITER_ARGS...]
 
-WRITER writes qxmonitor.prom and report.json into the folder given as its first argument (and
-the poll time, seconds since 1970, as its second). Both servers are started here on free loopback
+WRITER writes qxmonitor.prom and report.json into the folder given after its own arguments (and
+is given the time before it ran, seconds since 1970, after that): the sample writer natively, the
+real monitor under Wine in the win32 build. Both servers are started here on free loopback
 ports and stopped on every way out."""
 import json
 import os
@@ -104,8 +105,9 @@ def main():
             ["prometheus", f"--config.file={config}", f"--storage.tsdb.path={os.path.join(work, 'data')}",
              f"--web.listen-address=127.0.0.1:{prometheus_port}"], stdout=log, stderr=log))
 
+        drives = len(document["drives"])
         health = wait_for("the scraped drives",
-                          lambda: len(query(prometheus_port, "qxmonitor_drive_health")) == 3 and
+                          lambda: len(query(prometheus_port, "qxmonitor_drive_health")) == drives and
                           query(prometheus_port, "qxmonitor_drive_health"))
         by_drive = {sample["metric"]["drive"]: float(sample["value"][1]) for sample in health}
         expected = {d["drive"]: {"Good": 0, "Caution": 1, "Bad": 2, "Unknown": 3}[d["verdict"]]
@@ -118,11 +120,13 @@ def main():
                 assert samples == [], f"drive {d['drive']}: an unknown value has no sample"
             else:
                 assert samples == [d["life_used_percent"] / 100], (d["drive"], samples)
-        last = query(prometheus_port, "qxmonitor_last_poll_timestamp_seconds")
-        assert [float(s["value"][1]) for s in last] == [float(poll)], last
-        firing = wait_for("the Bad drive's alert",
-                          lambda: query(prometheus_port, 'ALERTS{alertname="QXMonitorDriveBad",alertstate="firing"}'))
-        assert [a["metric"]["drive"] for a in firing] == ["6"], firing
+        last = [float(s["value"][1]) for s in query(prometheus_port, "qxmonitor_last_poll_timestamp_seconds")]
+        assert len(last) == 1 and poll - 5 <= last[0] <= time.time() + 5, (last, poll)
+        bad = sorted(str(d["drive"]) for d in document["drives"] if d["verdict"] == "Bad")
+        if bad:
+            firing = wait_for("the Bad drives' alerts", lambda: query(
+                prometheus_port, 'ALERTS{alertname="QXMonitorDriveBad",alertstate="firing"}'))
+            assert sorted(a["metric"]["drive"] for a in firing) == bad, (firing, bad)
         print(f"outlets: promtool, schema, rule tests and a scrape of {len(health)} drives agree")
     finally:
         for server in servers:

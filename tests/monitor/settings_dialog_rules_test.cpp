@@ -86,13 +86,24 @@ TEST(AlertChoices, ListsComeBackInByteOrderOfTheNames)
 
 TEST(LimitTypeButtons, EachTypeItsButtonAndBack)
 {
-    EXPECT_EQ(LimitTypeButton(0), IDC_SETTINGS_ALL_DATA);
-    EXPECT_EQ(LimitTypeButton(1), IDC_SETTINGS_LAST_COUNT);
-    EXPECT_EQ(LimitTypeButton(2), IDC_SETTINGS_LAST_DAYS);
-    EXPECT_EQ(LimitTypeButton(-3), IDC_SETTINGS_LAST_DAYS);
-    EXPECT_EQ(LimitTypeFromButtons(true, false), 0);
-    EXPECT_EQ(LimitTypeFromButtons(false, true), 1);
-    EXPECT_EQ(LimitTypeFromButtons(false, false), 2);
+    const SettingControl& limitType = SettingRowOf(L"LimitType").control;
+    EXPECT_EQ(RadioButtonFor(limitType, 0), IDC_SETTINGS_ALL_DATA);
+    EXPECT_EQ(RadioButtonFor(limitType, 1), IDC_SETTINGS_LAST_COUNT);
+    EXPECT_EQ(RadioButtonFor(limitType, 2), IDC_SETTINGS_LAST_DAYS);
+    EXPECT_EQ(RadioButtonFor(limitType, -3), IDC_SETTINGS_LAST_DAYS);
+    EXPECT_EQ(RadioValueFrom(limitType, {true, false, false}), 0);
+    EXPECT_EQ(RadioValueFrom(limitType, {false, true, false}), 1);
+    EXPECT_EQ(RadioValueFrom(limitType, {false, false, false}), 2);
+}
+
+TEST(UseMaxButtons, MaximumSelectedIsOneAndNothingSelectedZero)
+{
+    const SettingControl& useMax = SettingRowOf(L"UseMax").control;
+    EXPECT_EQ(RadioButtonFor(useMax, 0), IDC_SETTINGS_USE_AVERAGE);
+    EXPECT_EQ(RadioButtonFor(useMax, 1), IDC_SETTINGS_USE_MAXIMUM);
+    EXPECT_EQ(RadioValueFrom(useMax, {true, false, false}), 1);
+    EXPECT_EQ(RadioValueFrom(useMax, {false, true, false}), 0);
+    EXPECT_EQ(RadioValueFrom(useMax, {false, false, false}), 0);
 }
 
 TEST(MultiplierPercent, EveryPercentOfTheSpinRangeShowsAsSaved)
@@ -106,22 +117,7 @@ TEST(MultiplierPercent, EveryPercentOfTheSpinRangeShowsAsSaved)
 class SettingsDialog : public SettingsTest {
 protected:
     // The controls as the dialog shows the current settings.
-    SettingsDialogInput Unchanged()
-    {
-        const SettingsDialogView view = MakeSettingsDialogView(owners);
-        SettingsDialogInput input;
-        input.alerts = view.alerts;
-        input.useMaximum = view.useMaximum;
-        input.pollingInterval = std::to_wstring(view.pollingInterval);
-        input.mlcLimit = std::to_wstring(view.mlcLimit);
-        input.slcLimit = std::to_wstring(view.slcLimit);
-        input.idxMultiply = std::to_wstring(view.idxMultiply);
-        input.limitType = LimitTypeFromButtons(view.limitTypeButton == IDC_SETTINGS_ALL_DATA,
-                                               view.limitTypeButton == IDC_SETTINGS_LAST_COUNT);
-        input.limitDays = std::to_wstring(view.limitDays);
-        input.limitCount = std::to_wstring(view.limitCount);
-        return input;
-    }
+    SettingsDialogInput Unchanged() { return ShownInput(MakeSettingsDialogView(owners)); }
     void Ok(const SettingsDialogInput& input) { ApplySettingsDialogOk(input, file, owners); }
 };
 
@@ -138,16 +134,30 @@ TEST_F(SettingsDialog, ShowsTheCurrentSettings)
     alert.SetBalloonList({"Read Error Rate"});
     alert.SetDialogList({});
     const SettingsDialogView view = MakeSettingsDialogView(owners);
-    EXPECT_EQ(view.pollingInterval, 60u);
-    EXPECT_TRUE(view.useMaximum);
-    EXPECT_EQ(view.slcLimit, 5);
-    EXPECT_EQ(view.mlcLimit, 6);
-    EXPECT_EQ(view.idxMultiply, 115);
-    EXPECT_EQ(view.limitTypeButton, IDC_SETTINGS_ALL_DATA);
-    EXPECT_EQ(view.limitCount, 8u);
-    EXPECT_EQ(view.limitDays, 9);
+    EXPECT_EQ(view.numbers.at(L"PollingInterval"), 60);
+    EXPECT_EQ(view.numbers.at(L"UseMax"), 1);
+    EXPECT_EQ(view.numbers.at(L"SLCMaxNum"), 5);
+    EXPECT_EQ(view.numbers.at(L"MLCMaxNum"), 6);
+    EXPECT_EQ(view.numbers.at(L"IDXMultiply"), 115);
+    EXPECT_EQ(RadioButtonFor(SettingRowOf(L"LimitType").control, view.numbers.at(L"LimitType")),
+              IDC_SETTINGS_ALL_DATA);
+    EXPECT_EQ(view.numbers.at(L"LimitNum"), 8);
+    EXPECT_EQ(view.numbers.at(L"LimitDay"), 9);
     EXPECT_EQ(view.alerts[Row("Read Error Rate")], AlertChoice::kBalloon);
     EXPECT_EQ(view.alerts[Row("ECC Fail Count")], AlertChoice::kNone);
+}
+
+// The interval and the limit count are unsigned in memory: a hand-edited 4294967295 shows as
+// such, not as -1.
+TEST_F(SettingsDialog, UnsignedValuesShowUnsigned)
+{
+    pollingInterval = 4294967295u;
+    logger.Estimation().SetLimitCount(4294967293u);
+    logger.Estimation().SetLimitDays(-5);
+    const SettingsDialogInput shown = Unchanged();
+    EXPECT_EQ(shown.texts.at(L"PollingInterval"), L"4294967295");
+    EXPECT_EQ(shown.texts.at(L"LimitNum"), L"4294967293");
+    EXPECT_EQ(shown.texts.at(L"LimitDay"), L"-5");
 }
 
 TEST_F(SettingsDialog, OkWithoutChangesWritesEveryKeyInOrder)
@@ -173,14 +183,14 @@ TEST_F(SettingsDialog, OkWithoutChangesWritesEveryKeyInOrder)
 TEST_F(SettingsDialog, OkTakesTheNewValues)
 {
     SettingsDialogInput input = Unchanged();
-    input.useMaximum = true;
-    input.pollingInterval = L" 60";
-    input.mlcLimit = L"3000";
-    input.slcLimit = L"50000x";
-    input.idxMultiply = L"150";
-    input.limitType = 2;
-    input.limitDays = L"14";
-    input.limitCount = L"-3";
+    input.choices[L"UseMax"] = 1;
+    input.texts[L"PollingInterval"] = L" 60";
+    input.texts[L"MLCMaxNum"] = L"3000";
+    input.texts[L"SLCMaxNum"] = L"50000x";
+    input.texts[L"IDXMultiply"] = L"150";
+    input.choices[L"LimitType"] = 2;
+    input.texts[L"LimitDay"] = L"14";
+    input.texts[L"LimitNum"] = L"-3";
     input.alerts[Row("Maximum Erase Count")] = AlertChoice::kBalloon;
     Ok(input);
     EXPECT_EQ(pollingInterval, 60u);
@@ -205,22 +215,23 @@ struct RejectedGroupCase {
 };
 
 const RejectedGroupCase kRejectedGroups[] = {
-    {"cleared interval", [](SettingsDialogInput& in) { in.pollingInterval = L""; }, {L"PollingInterval"}},
+    {"cleared interval", [](SettingsDialogInput& in) { in.texts[L"PollingInterval"] = L""; }, {L"PollingInterval"}},
     {"SLC 0", [](SettingsDialogInput& in) {
-         in.mlcLimit = L"5";
-         in.idxMultiply = L"200";
-         in.slcLimit = L"0";
+         in.texts[L"MLCMaxNum"] = L"5";
+         in.texts[L"IDXMultiply"] = L"200";
+         in.texts[L"SLCMaxNum"] = L"0";
      }, {L"MLCMaxNum", L"SLCMaxNum", L"IDXMultiply"}},
-    {"MLC far below", [](SettingsDialogInput& in) { in.mlcLimit = L"-99999999999"; },
+    {"MLC far below", [](SettingsDialogInput& in) { in.texts[L"MLCMaxNum"] = L"-99999999999"; },
      {L"MLCMaxNum", L"SLCMaxNum", L"IDXMultiply"}},
-    {"multiplier text", [](SettingsDialogInput& in) { in.idxMultiply = L"abc"; },
+    {"multiplier text", [](SettingsDialogInput& in) { in.texts[L"IDXMultiply"] = L"abc"; },
      {L"MLCMaxNum", L"SLCMaxNum", L"IDXMultiply"}},
     {"days cleared with all data", [](SettingsDialogInput& in) {
-         in.limitType = 0;
-         in.limitCount = L"7";
-         in.limitDays = L"";
+         in.choices[L"LimitType"] = 0;
+         in.texts[L"LimitNum"] = L"7";
+         in.texts[L"LimitDay"] = L"";
      }, {L"LimitType", L"LimitDay", L"LimitNum"}},
-    {"count 0", [](SettingsDialogInput& in) { in.limitCount = L"0"; }, {L"LimitType", L"LimitDay", L"LimitNum"}},
+    {"count 0", [](SettingsDialogInput& in) { in.texts[L"LimitNum"] = L"0"; },
+     {L"LimitType", L"LimitDay", L"LimitNum"}},
 };
 
 class SettingsDialogRejects : public SettingsDialog, public testing::WithParamInterface<RejectedGroupCase> {};

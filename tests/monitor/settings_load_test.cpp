@@ -47,7 +47,8 @@ TEST_F(SettingsLoad, ReadsInOrderAndAttachesTheAlertsThenTheHistoryLog)
     Load();
     const std::vector<std::wstring> expected = {
         L"read PollingInterval", L"read UseMax",        L"read MLCMaxNum",     L"read SLCMaxNum",
-        L"read IDXMultiply",     L"read BalloonAlerts", L"read DialogAlerts",  L"attach alert",
+        L"read IDXMultiply",     L"read BalloonAlerts", L"read DialogAlerts",  L"read EventLogAlerts",
+        L"attach alert",
         L"read LimitType",       L"read LimitNum",      L"read LimitDay",      L"attach logger"};
     EXPECT_EQ(file.log, expected);
     ASSERT_EQ(attached.size(), 2u);

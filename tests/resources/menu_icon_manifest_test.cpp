@@ -93,13 +93,13 @@ TEST(Menus, NotificationMenuHasItsItemsAndGrayedOptimiser)
     EXPECT_EQ(PopupText(menu.Get(), 0), L"RightMenu");
     EXPECT_EQ(PopupText(menu.Get(), 1), L"LeftMenu");
     ExpectItems(GetSubMenu(menu.Get(), 0), {
-                                               {false, 40000, L"設定", false},
-                                               {false, 40003, L"スタートアップ", false},
+                                               {false, 40000, L"設定(&S)", false},
+                                               {false, 40003, L"スタートアップ(&T)", false},
                                                {true, 0, L"", false},
-                                               {false, 40001, L"SSD快適設定", true},
+                                               {false, 40001, L"SSD快適設定(&O)", true},
                                                {true, 0, L"", false},
-                                               {false, 40002, L"バージョン情報", false},
-                                               {false, 40005, L"終了", false},
+                                               {false, 40002, L"バージョン情報(&A)", false},
+                                               {false, 40005, L"終了(&X)", false},
                                            });
     ExpectItems(GetSubMenu(menu.Get(), 1), {{false, 40004, L"Temp", false}});
     // Nothing is checked in the resource; the start-up mark is set at run time.
@@ -124,13 +124,13 @@ TEST(Menus, EnglishMenusHaveTheSameItems)
     ASSERT_EQ(GetMenuItemCount(menu.Get()), 2);
     EXPECT_EQ(PopupText(menu.Get(), 0), L"RightMenu");
     ExpectItems(GetSubMenu(menu.Get(), 0), {
-                                               {false, 40000, L"Settings", false},
-                                               {false, 40003, L"Start at Logon", false},
+                                               {false, 40000, L"&Settings", false},
+                                               {false, 40003, L"S&tart at Logon", false},
                                                {true, 0, L"", false},
-                                               {false, 40001, L"SSD Optimizer", true},
+                                               {false, 40001, L"SSD &Optimizer", true},
                                                {true, 0, L"", false},
-                                               {false, 40002, L"About", false},
-                                               {false, 40005, L"Exit", false},
+                                               {false, 40002, L"&About", false},
+                                               {false, 40005, L"E&xit", false},
                                            });
     ExpectItems(GetSubMenu(menu.Get(), 1), {{false, 40004, L"Temp", false}});
 

@@ -47,4 +47,46 @@ TEST(ScopedHandle, FileHandlesTellInvalidFromNull)
     EXPECT_TRUE(event.IsValid());
 }
 
+// A selected pen goes back out of the DC before it is deleted, and is deleted then.
+TEST(ScopedGdi, TheSelectionEndsBeforeTheObjectGoes)
+{
+    const ScopedWindowDc screen(nullptr);
+    ASSERT_NE(screen.Get(), nullptr);
+    const ScopedMemoryDc memory(CreateCompatibleDC(screen.Get()));
+    ASSERT_TRUE(memory);
+    const HGDIOBJ before = GetCurrentObject(memory.Get(), OBJ_PEN);
+    HPEN seen = nullptr;
+    {
+        const ScopedGdiObject<HPEN> pen(CreatePen(PS_SOLID, 3, RGB(1, 2, 3)));
+        ASSERT_TRUE(pen);
+        seen = pen.Get();
+        const ScopedSelection selection(memory.Get(), pen.Get());
+        EXPECT_EQ(GetCurrentObject(memory.Get(), OBJ_PEN), pen.Get());
+    }
+    EXPECT_EQ(GetCurrentObject(memory.Get(), OBJ_PEN), before);
+    EXPECT_EQ(GetObjectType(seen), 0u) << "deleted";
+}
+
+// Entering an apartment the thread is in already says so (S_FALSE); each entry is left once.
+TEST(ScopedCom, TheApartmentIsLeftAsOftenAsEntered)
+{
+    {
+        const ScopedComApartment outer;
+        ASSERT_EQ(outer.Result(), S_OK);
+        const ScopedComApartment inner;
+        EXPECT_EQ(inner.Result(), S_FALSE);
+    }
+    const ScopedComApartment again;
+    EXPECT_EQ(again.Result(), S_OK) << "left entirely";
+}
+
+TEST(ScopedCom, AVariantStartsEmptyAndFreesItsString)
+{
+    ScopedVariant value;
+    EXPECT_EQ(value.Get()->vt, VT_EMPTY);
+    value.Get()->vt = VT_BSTR;
+    value.Get()->bstrVal = SysAllocString(L"freed by the guard");
+    EXPECT_NE(value.Get()->bstrVal, nullptr);
+}
+
 }  // namespace

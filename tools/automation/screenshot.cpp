@@ -1,5 +1,7 @@
 #include "tools/automation/screenshot.h"
 
+#include "util/scoped_handle_win.h"
+
 #include <algorithm>
 #include <set>
 
@@ -9,73 +11,18 @@ constexpr std::uint32_t kDarkLevel = 0x60;
 constexpr int kSettleAttempts = 20;
 constexpr DWORD kSettleIntervalMs = 30;
 
-class ScreenDc {
-public:
-    ScreenDc() : dc_(GetDC(nullptr)) {}
-    ~ScreenDc() { ReleaseDC(nullptr, dc_); }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
-class MemoryDc {
-public:
-    explicit MemoryDc(HDC compatible) : dc_(CreateCompatibleDC(compatible)) {}
-    ~MemoryDc() { DeleteDC(dc_); }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
-class SelectScope {
-public:
-    SelectScope(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~SelectScope() { SelectObject(dc_, previous_); }
-    SelectScope(const SelectScope&) = delete;
-    SelectScope& operator=(const SelectScope&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-class DibSection {
-public:
-    DibSection(HDC dc, int width, int height)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader = Header(width, height);
-        bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-    }
-    ~DibSection() { DeleteObject(bitmap_); }
-    DibSection(const DibSection&) = delete;
-    DibSection& operator=(const DibSection&) = delete;
-    HBITMAP Get() const { return bitmap_; }
-    const std::uint32_t* Bits() const { return static_cast<const std::uint32_t*>(bits_); }
-
-    // 32 bits per pixel, top-down (negative height).
-    static BITMAPINFOHEADER Header(int width, int height)
-    {
-        BITMAPINFOHEADER header{};
-        header.biSize = sizeof header;
-        header.biWidth = width;
-        header.biHeight = -height;
-        header.biPlanes = 1;
-        header.biBitCount = 32;
-        header.biCompression = BI_RGB;
-        return header;
-    }
-
-private:
-    HBITMAP bitmap_ = nullptr;
-    void* bits_ = nullptr;
-};
+// A 32-bit top-down bitmap that GDI paints into and the caller reads.
+BITMAPINFOHEADER DibHeader(int width, int height)
+{
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = -height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    return header;
+}
 
 Screenshot CaptureWindowRect(HWND window)
 {
@@ -89,19 +36,23 @@ Screenshot CaptureScreen(const RECT& region)
 {
     const int width = region.right - region.left;
     const int height = region.bottom - region.top;
-    ScreenDc screen;
-    MemoryDc memory(screen.Get());
-    DibSection dib(screen.Get(), width, height);
-    if (width <= 0 || height <= 0 || dib.Get() == nullptr) {
+    const ScopedWindowDc screen(nullptr);
+    const ScopedMemoryDc memory(CreateCompatibleDC(screen.Get()));
+    BITMAPINFO info{};
+    info.bmiHeader = DibHeader(width, height);
+    void* bits = nullptr;
+    const ScopedGdiObject<HBITMAP> dib(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (width <= 0 || height <= 0 || !dib) {
         return Screenshot{};
     }
-    SelectScope select(memory.Get(), dib.Get());
+    const ScopedSelection select(memory.Get(), dib.Get());
     if (!BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), region.left, region.top, SRCCOPY)) {
         return Screenshot{};
     }
     GdiFlush();
     Screenshot shot{width, height, {}};
-    shot.pixels.assign(dib.Bits(), dib.Bits() + static_cast<size_t>(width) * height);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    shot.pixels.assign(pixels, pixels + static_cast<size_t>(width) * height);
     for (std::uint32_t& pixel : shot.pixels) {
         pixel &= 0xFFFFFF;  // GDI leaves the fourth byte undefined
     }

@@ -1,0 +1,22 @@
+#include "monitor/health_settings.h"
+
+#include "monitor/settings_file.h"
+#include "monitor/settings_table.h"
+
+HealthLimits LoadHealthLimits(IProfileFile& file)
+{
+    HealthLimits limits;
+    limits.lifeCautionPercent = ReadSettingNumber(file, kLifeCautionKey);
+    limits.lifeBadPercent = ReadSettingNumber(file, kLifeBadKey);
+    limits.sataTemperatureCelsius = ReadSettingNumber(file, kSataTemperatureKey);
+    return limits;
+}
+
+HealthAlertChannels LoadHealthAlertChannels(IProfileFile& file)
+{
+    HealthAlertChannels channels;
+    channels.balloon = ReadSettingNumber(file, kHealthBalloonKey) != 0;
+    channels.box = ReadSettingNumber(file, kHealthDialogKey) != 0;
+    channels.eventLog = ReadSettingNumber(file, kHealthEventLogKey) != 0;
+    return channels;
+}

@@ -1,0 +1,97 @@
+// The verdict as the whole monitor tells it under Wine: a drive that turns Bad opens one warning
+// box across several polls, in both languages; the metrics file follows every poll; the event
+// log's source is registered at start.
+#include "resources/resource.h"
+#include "tools/automation/monitor_program.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An NVMe drive that reports reliability degraded from its third health log read on: its first
+// notification (the monitor reads it four times while it starts) already sees it Bad.
+constexpr char kFailingNVMe[] = R"([disk]
+number = 6
+size = 512110190592
+model = SIMDRIVE NV 512GB
+[nvme]
+model = SIMDRIVE NV 512GB
+serial = SIMNVBAD0000001
+firmware = 3B7QCXE7
+warning-temperature = 343
+critical-temperature = 358
+temperature = 311
+available-spare = 100
+spare-threshold = 10
+percentage-used = 40
+[script]
+on 3- set nvme critical-warning 4
+)";
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class HealthProgram : public testing::TestWithParam<const wchar_t*> {
+protected:
+    HealthProgram() : monitor_(FreshTestFolder())
+    {
+        fs::remove(monitor_.Folder() / L"sim" / L"barefoot_64gb.drive");
+        std::ofstream(monitor_.Folder() / L"sim" / L"failing_nvme.drive", std::ios::binary) << kFailingNVMe;
+        monitor_.SetIni(L"GeneralSetting", L"AllSSDs", L"1");
+        monitor_.SetIni(L"GeneralSetting", L"Language", GetParam());
+        monitor_.SetIni(L"GeneralSetting", L"PrometheusFile", (monitor_.Folder() / L"qxmonitor.prom").c_str());
+    }
+
+    MonitorProgram monitor_;
+};
+
+TEST_P(HealthProgram, ABadDriveIsToldOnceAcrossPolls)
+{
+    ASSERT_TRUE(monitor_.Start());
+    const HWND box = WaitForMessageBox(monitor_.Running(), kAlertCaption);
+    ASSERT_NE(box, nullptr) << "a drive Bad at start is told";
+    const std::wstring text = ReadMessageBox(box).text;
+    EXPECT_NE(text.find(L"Drive #6 (SIMDRIVE NV 512GB)\nHealth: Bad\nCritical Warning: reliability degraded"),
+              std::wstring::npos)
+        << text;
+    PressButton(box, IDOK);
+
+    ASSERT_TRUE(PostNotifyIconCallback(monitor_.MainWindow(), WM_LBUTTONDOWN));
+    const HWND drive = WaitForVisibleDialog(monitor_.Running(), L"QXMonitor");
+    ASSERT_NE(drive, nullptr);
+    for (int poll = 0; poll < 3; ++poll) {
+        ASSERT_TRUE(PressButton(drive, IDC_DRIVE_UPDATE));
+    }
+    EXPECT_EQ(WaitForMessageBox(monitor_.Running(), kAlertCaption, 1500), nullptr)
+        << "nothing repeats while the verdict stays";
+
+    const std::string metrics = ReadFile(monitor_.Folder() / L"qxmonitor.prom");
+    EXPECT_NE(metrics.find("qxmonitor_drive_health{drive=\"6\"} 2\n"), std::string::npos) << metrics;
+    EXPECT_NE(metrics.find("qxmonitor_drive_life_used_ratio{drive=\"6\"} 0.4\n"), std::string::npos) << metrics;
+
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Services\\EventLog\\Application\\QXMonitor",
+                            0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    wchar_t file[MAX_PATH] = {};
+    DWORD size = sizeof file;
+    DWORD type = 0;
+    EXPECT_EQ(RegQueryValueExW(key, L"EventMessageFile", nullptr, &type, reinterpret_cast<BYTE*>(file), &size),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_EXPAND_SZ));
+    EXPECT_TRUE(fs::equivalent(fs::path(file), monitor_.Exe())) << "the program's own message table";
+    EXPECT_TRUE(monitor_.Exit().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HealthProgram, testing::Values(L"ja", L"en"));
+
+}  // namespace

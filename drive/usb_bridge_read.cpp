@@ -247,6 +247,24 @@ bool ProbeBridge(IDeviceIo& device, std::int32_t driveNumber, const UsbBridgeEnt
     return true;
 }
 
+bool ProbeUsbDisk(IDeviceIo& device, std::int32_t driveNumber, const UsbBridgeTable& table, Transport& found)
+{
+    UsbIds ids;
+    if (!ReadUsbIds(driveNumber, ids)) {
+        return false;
+    }
+    const UsbBridgeEntry* listed = table.Find(ids);
+    DebugLog() << "USB bridge #" << driveNumber << " " << UsbIdsText(ids) << ": "
+               << (listed != nullptr ? std::string(ProtocolName(listed->protocol)) + " (" + listed->provenance + ")"
+                                     : std::string("not in UsbBridges.dat"))
+               << std::endl;
+    if (!ProbeBridge(device, driveNumber, listed, found)) {
+        return false;
+    }
+    DebugLog() << "USB bridge #" << driveNumber << " read as " << AttachmentText(found) << std::endl;
+    return true;
+}
+
 bool ReadBridgeIdentify(IDeviceIo& device, std::int32_t driveNumber, const Transport& transport,
                         IdentifySector& sector)
 {

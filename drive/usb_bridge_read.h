@@ -33,6 +33,11 @@ std::string AttachmentText(const Transport& transport);
 // bridge, which is then asked nothing else.
 bool ProbeBridge(IDeviceIo& device, std::int32_t driveNumber, const UsbBridgeEntry* listed, Transport& found);
 
+// The whole probe of a disk: its USB ids (usb_ids.h), its bridge's line of table, then
+// ProbeBridge. False when the disk hangs from no USB device (no trace line: most disks do not)
+// or when no drive answers behind the bridge.
+bool ProbeUsbDisk(IDeviceIo& device, std::int32_t driveNumber, const UsbBridgeTable& table, Transport& found);
+
 // Through SAT (transport.protocol Sat): the 512-byte sectors.
 bool ReadBridgeIdentify(IDeviceIo& device, std::int32_t driveNumber, const Transport& transport,
                         IdentifySector& sector);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -433,6 +434,48 @@ private:
     static std::uint32_t ReadDataLength(const Bytes& b) { return b[12] | (b[13] << 8); }
     Change change_;
 };
+
+// The whole probe: the drive's ids, the table's line, the bridge.
+TEST_F(UsbBridgeSimulated, ADiskIsProbedByItsIdsAndTheTable)
+{
+    UsbBridgeTable table;
+    UsbBridgeEntry asmedia = Listed(Protocol::ASMedia);
+    asmedia.ids = UsbIds{0x174C, 0x2362, false, 0};
+    asmedia.provenance = "ASM2362";
+    table.Append(asmedia);
+    std::map<std::int32_t, UsbIds> ids{{kNumber, UsbIds{0x174C, 0x2362, true, 0x0100}}};
+    UseUsbIdSource([&ids](std::int32_t number, UsbIds& found) {
+        const auto at = ids.find(number);
+        if (at == ids.end()) {
+            return false;
+        }
+        found = at->second;
+        return true;
+    });
+    SimulatedDrive& drive = Put(Bridges()[1].description);
+    ScopedDebugCapture capture;
+    Transport transport;
+    ASSERT_TRUE(ProbeUsbDisk(io_, kNumber, table, transport));
+    EXPECT_EQ(transport.protocol, Protocol::ASMedia);
+    EXPECT_EQ(capture.Texts().front(), "USB bridge #4 174c:2362:0100: asmedia (ASM2362)\n");
+    EXPECT_EQ(capture.Texts().back(), "USB bridge #4 read as USB, ASMedia NVMe bridge\n");
+
+    // The same bridge under ids the table does not hold is asked nothing of ASMedia's.
+    ids[kNumber].product = 0x2364;
+    capture.Clear();
+    EXPECT_FALSE(ProbeUsbDisk(io_, kNumber, table, transport));
+    EXPECT_EQ(capture.Texts().front(), "USB bridge #4 174c:2364:0100: not in UsbBridges.dat\n");
+    EXPECT_EQ(drive.CdbCount(0xE6), 1u) << "only the first probe's Identify";
+
+    // A disk without USB ids is no business of the transport: nothing is sent, nothing traced.
+    capture.Clear();
+    ids.clear();
+    const unsigned before = drive.CdbCount(0x85);
+    EXPECT_FALSE(ProbeUsbDisk(io_, kNumber, table, transport));
+    EXPECT_TRUE(capture.Texts().empty());
+    EXPECT_EQ(drive.CdbCount(0x85), before);
+    UseUsbIdSource(nullptr);
+}
 
 TEST(UsbBridgeGarbage, NothingButATraceLineComesOfIt)
 {

@@ -1,9 +1,10 @@
 // Drives behind simulated USB bridges, read through the transport: each protocol end to end, the
 // choice of what an unknown bridge is asked, the simulator's checks of every CDB byte and of the
 // JMicron phases, a bridge that fails mid-read and one that answers garbage.
+#include "drive/drive_channel.h"
+#include "drive/nvme_health.h"
 #include "drive/simulation/simulated_device_io.h"
 #include "drive/usb_bridge_read.h"
-#include "drive/nvme_health.h"
 #include "util/debug_capture.h"
 
 #include "simulated_test_support.h"
@@ -475,6 +476,57 @@ TEST_F(UsbBridgeSimulated, ADiskIsProbedByItsIdsAndTheTable)
     EXPECT_TRUE(capture.Texts().empty());
     EXPECT_EQ(drive.CdbCount(0x85), before);
     UseUsbIdSource(nullptr);
+}
+
+// The channel the reading code keeps per drive: the same reads inside the PC and behind a bridge.
+TEST_F(UsbBridgeSimulated, TheChannelReadsEitherWay)
+{
+    UsbBridgeTable table;
+    for (const Bridge& bridge : Bridges()) {
+        SCOPED_TRACE(bridge.name);
+        Put(bridge.description);
+        ASSERT_TRUE(io_.AddDrive(Describe(kJmfDrive)));  // drive 2, inside the PC
+        UseDeviceIo(&io_);
+        UseUsbIdSource([](std::int32_t number, UsbIds& ids) {
+            ids = UsbIds{0x152D, 0x0578, false, 0};
+            return number == kNumber;
+        });
+        UsbBridgeEntry entry = Listed(bridge.protocol);
+        entry.ids = UsbIds{0x152D, 0x0578, false, 0};
+        table.Clear();
+        table.Append(entry);
+
+        const DriveChannel inside;
+        IdentifySector sector;
+        IdentifyTexts texts;
+        EXPECT_TRUE(ChannelIdentifyDevice(inside, 2, &sector, &texts));
+        EXPECT_EQ(texts.model, "SIM JMF");
+        EXPECT_EQ(inside.AttachmentText(), "");
+        EXPECT_FALSE(ChannelIdentifyDevice(inside, kNumber, &sector, &texts)) << "a USB disk takes no ATA command";
+        DriveChannel channel;
+        EXPECT_FALSE(FindUsbChannel(2, table, channel)) << "the drive inside the PC has no USB ids";
+        ASSERT_TRUE(FindUsbChannel(kNumber, table, channel));
+        EXPECT_TRUE(channel.usb);
+        EXPECT_EQ(channel.AttachmentText(), AttachmentText(Transport{bridge.protocol, SatForm::Cdb16}));
+        if (bridge.protocol == Protocol::Sat) {
+            EXPECT_TRUE(ChannelIdentifyDevice(channel, kNumber, &sector, &texts));
+            EXPECT_EQ(texts.model, "SIM USB SATA");
+            EXPECT_EQ(texts.serialNumber, "SATA0001");
+            SmartData data;
+            EXPECT_TRUE(ChannelReadSmart(channel, kNumber, &data));
+            EXPECT_EQ(CountAttributes(data), 2);
+            EXPECT_TRUE(ChannelReadThresholds(channel, kNumber).IsValid());
+        } else {
+            Bytes identify;
+            Bytes log;
+            EXPECT_TRUE(ChannelReadNVMeIdentify(channel, kNumber, identify));
+            EXPECT_TRUE(ChannelReadNVMeHealthLog(channel, kNumber, log));
+            EXPECT_EQ(nvme::ReadHealthLog(log.data()).percentageUsed, 7);
+            EXPECT_FALSE(ChannelIdentifyDevice(channel, kNumber, &sector, &texts)) << "an NVMe drive has no IDENTIFY";
+        }
+        UseUsbIdSource(nullptr);
+        UseDeviceIo(nullptr);
+    }
 }
 
 TEST(UsbBridgeGarbage, NothingButATraceLineComesOfIt)

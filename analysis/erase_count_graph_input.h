@@ -1,8 +1,8 @@
 #pragma once
 // Everything the erase count graph shows at one paint, copied from the history log, the
 // estimations and the snapshot of the selected drive.
-#include "analysis/life_span_estimation.h"
 #include "core/qx_smart.h"
+#include "util/life_span_estimation.h"
 
 #include <cstdint>
 #include <memory>

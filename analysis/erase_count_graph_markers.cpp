@@ -1,7 +1,7 @@
 #include "analysis/erase_count_graph_markers.h"
 
-#include "analysis/life_span_estimation.h"
 #include "util/double_precision.h"
+#include "util/life_span_estimation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 // The expected T.E.C. date as the report and the graph write it.
-#include "analysis/life_span_estimation.h"
+#include "util/life_span_estimation.h"
 
 #include <string>
 

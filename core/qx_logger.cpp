@@ -192,13 +192,13 @@ void CQXLogger::DriveLog::WriteUnwrittenRows()
 void CQXLogger::DriveLog::ConvertOldLog(const CQXStatus& clone, const std::wstring& oldPath) const
 {
     const std::unique_ptr<IReadFile> old = OpenForReading(oldPath);
-    const QXStatusPtr copy = clone.Clone();
-    auto* jmf = dynamic_cast<CQXJMFStatus*>(copy.get());
+    const auto* jmf = dynamic_cast<const CQXJMFStatus*>(&clone);
     DebugLog() << "read from old" << std::endl;
     DebugLog() << (old != nullptr) << " " << (jmf != nullptr) << std::endl;
     if (!old || jmf == nullptr) {
         return;
     }
+    CJMFStatus status = jmf->Status();
     DebugLog() << "Old Log Found!" << std::endl;
     // The current file does not exist yet: appending creates it and never cuts a file short.
     const std::unique_ptr<IAppendFile> converted = OpenForAppending(path);
@@ -214,8 +214,8 @@ void CQXLogger::DriveLog::ConvertOldLog(const CQXStatus& clone, const std::wstri
     std::string line;
     const ScopedDebugBatch batch;  // a trace line per row
     while (lines.Next(line)) {
-        if (!lines.LastLineWasCut() && jmf->ReadOldLogLine(line)) {
-            const std::string row = jmf->ToCSV();
+        if (!lines.LastLineWasCut() && ReadOldLogLine(status, line)) {
+            const std::string row = CQXJMFStatus(status).ToCSV();
             if (!converted->Write(row + kLineEnd)) {
                 DebugLog() << "LogFile Write Failed! " << ToNarrow(path) << std::endl;
                 return;
@@ -274,7 +274,10 @@ CQXLogger& CQXLogger::Instance()
     return logger;
 }
 
-CQXLogger::CQXLogger(std::wstring directory, LogAccess access) : directory_(std::move(directory)), access_(access) {}
+CQXLogger::CQXLogger(std::wstring directory, LogAccess access, const EstimationSettings& settings)
+    : directory_(std::move(directory)), access_(access), settings_(settings)
+{
+}
 
 CQXLogger::~CQXLogger() = default;
 
@@ -420,7 +423,7 @@ EstimationView CQXLogger::GetEstimation(std::size_t index, bool useMax)
     if (drive.stale) {
         const QXStatusPtr& previous = previousStatuses_[index];
         // The rated count is a 32-bit value taken as unsigned.
-        const auto rated = static_cast<std::uint32_t>(previous ? previous->RatedEraseCount() : 0);
+        const auto rated = static_cast<std::uint32_t>(previous ? previous->RatedEraseCount(settings_) : 0);
         drive.averageEstimation =
             estimation_.Estimate(drive.timePoints, drive.averageEraseCounts, rated, drive.averageFlags);
         drive.maximumEstimation =

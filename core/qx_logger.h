@@ -2,11 +2,12 @@
 // The health history of every monitored drive: one history log file per drive next to the
 // program, read back at the first notification, appended to whenever a watched value changes,
 // and the life span estimations made from it, cached per drive.
-#include "analysis/life_span_estimation.h"
 #include "core/qx_smart.h"
 #include "core/subject.h"
+#include "status/estimation_settings.h"
 #include "status/qx_status.h"
 #include "status/ssd_status.h"
+#include "util/life_span_estimation.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,10 @@ public:
     // The program's logger, keeping its logs in the executable's folder.
     static CQXLogger& Instance();
 
-    // A logger whose logs live in directory.
-    explicit CQXLogger(std::wstring directory, LogAccess access = LogAccess::ReadWrite);
+    // A logger whose logs live in directory and whose estimations take the rated erase counts
+    // under settings (which must outlive it).
+    explicit CQXLogger(std::wstring directory, LogAccess access = LogAccess::ReadWrite,
+                       const EstimationSettings& settings = EstimationSettings::Instance());
     ~CQXLogger() override;
     CQXLogger(const CQXLogger&) = delete;
     CQXLogger& operator=(const CQXLogger&) = delete;
@@ -92,6 +95,7 @@ private:
 
     std::wstring directory_;
     LogAccess access_;
+    const EstimationSettings& settings_;
     bool initialised_ = false;
     CLifeSpanEstimation estimation_;
     std::vector<DriveLog> drives_;

@@ -1,7 +1,7 @@
 #include "core/qx_smart.h"
 
 #include "core/error_box.h"
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
 #include "status/qx_nvme_status.h"
@@ -35,10 +35,10 @@ QXStatusPtr SnapshotOf(const CSSDStatus* status)
 
 }  // namespace
 
-CQXSmart& CQXSmart::Instance()
+CQXSmart& CQXSmart::Instance(bool allSSDs)
 {
     // The drive set is made first, so it is destroyed after this object at exit.
-    static CQXSmart instance(CSSDSmart::Instance());
+    static CQXSmart instance(CSSDSmart::Instance(allSSDs));
     return instance;
 }
 
@@ -72,6 +72,11 @@ void CQXSmart::Rediscover()
         return;
     }
     Refresh();
+}
+
+bool CQXSmart::AllSSDs() const
+{
+    return drives_->AllSSDs();
 }
 
 void CQXSmart::ShowUpdateError(const std::exception& error) const

@@ -21,8 +21,9 @@ public:
     using StatusList = std::vector<QXStatusPtr>;
 
     // The program's one instance: created on the first call over the program's drive set
-    // (created first if need be), with one refresh that no observer sees.
-    static CQXSmart& Instance();
+    // (created first if need be, keeping the two further families too when allSSDs is true),
+    // with one refresh that no observer sees. Later calls return it as it is.
+    static CQXSmart& Instance(bool allSSDs);
 
     // Over a drive set of the caller's, with the same first refresh. For tests; the drive set
     // must outlive the object.
@@ -43,6 +44,8 @@ public:
     const StatusList& Statuses() const { return statuses_; }
     // Whether each drive answered at the last refresh, in the order of the status list.
     const DriveStates& States() const { return states_; }
+    // Whether the drive set keeps the two further families too (the setting AllSSDs).
+    bool AllSSDs() const;
 
     // The owner of the error box from now on (the main window, once it exists).
     void SetOwnerWindow(OwnerWindow window) { ownerWindow_ = window; }

@@ -76,12 +76,6 @@ bool ParseNumber(const std::string& text, double& number)
 
 }  // namespace
 
-FlashTable& FlashTable::Instance()
-{
-    static FlashTable table;
-    return table;
-}
-
 bool ParseFlashEntry(const std::string& line, FlashEntry& entry)
 {
     const std::vector<std::string> fields = SplitFields(line);

@@ -13,6 +13,11 @@ constexpr std::size_t kFlashEntryIdLength = 5;
 constexpr std::int32_t kFlashKindMLC = 0;
 constexpr std::int32_t kFlashKindSLC = 1;
 
+// Flash type of a drive, as the kind of its chips' entry makes it.
+constexpr std::int32_t kFlashTypeUnknown = 0;
+constexpr std::int32_t kFlashTypeMLC = 1;
+constexpr std::int32_t kFlashTypeSLC = 2;
+
 struct FlashPart {
     std::string name;
     double number = 0;  // kept, used nowhere
@@ -28,9 +33,6 @@ struct FlashEntry {
 // The entries in file order.
 class FlashTable {
 public:
-    // The process's one table, empty until it is loaded.
-    static FlashTable& Instance();
-
     const std::vector<FlashEntry>& Entries() const { return entries_; }
     void Append(FlashEntry entry) { entries_.push_back(std::move(entry)); }
     void Clear() { entries_.clear(); }
@@ -47,7 +49,7 @@ bool ParseFlashEntry(const std::string& line, FlashEntry& entry);
 void LoadFlashTable(std::istream& text, FlashTable& table);
 
 // Appends the file's entries to the table; false when the file cannot be opened.
-bool LoadFlashTable(const std::wstring& path, FlashTable& table = FlashTable::Instance());
+bool LoadFlashTable(const std::wstring& path, FlashTable& table);
 
 // "FlashData.dat" in the executable's directory.
 std::wstring DefaultFlashTablePath();

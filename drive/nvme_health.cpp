@@ -21,14 +21,6 @@ std::string TrimmedText(const std::uint8_t* field, std::size_t length)
 
 }  // namespace
 
-Counter128 ReadCounter128(const std::uint8_t (&bytes)[16])
-{
-    Counter128 counter;
-    counter.low = ReadLE64(bytes);
-    counter.high = ReadLE64(bytes + 8);
-    return counter;
-}
-
 IdentifyTexts ReadIdentifyTexts(const std::uint8_t* data)
 {
     IDENTIFY_CONTROLLER_HEAD head;
@@ -50,22 +42,24 @@ TemperatureLimits ReadTemperatureLimits(const std::uint8_t* data)
 
 HealthValues ReadHealthLog(const std::uint8_t* data)
 {
-    HEALTH_INFO_LOG log;
-    std::memcpy(&log, data, sizeof log);
     HealthValues values;
-    values.criticalWarning = log.CriticalWarning;
-    values.compositeTemperature = ReadLE16(log.CompositeTemperature);
-    values.availableSpare = log.AvailableSpare;
-    values.availableSpareThreshold = log.AvailableSpareThreshold;
-    values.percentageUsed = log.PercentageUsed;
-    values.dataUnitsRead = ReadCounter128(log.DataUnitsRead);
-    values.dataUnitsWritten = ReadCounter128(log.DataUnitsWritten);
-    values.powerCycles = ReadCounter128(log.PowerCycles);
-    values.powerOnHours = ReadCounter128(log.PowerOnHours);
-    values.unsafeShutdowns = ReadCounter128(log.UnsafeShutdowns);
-    values.mediaErrors = ReadCounter128(log.MediaErrors);
-    values.errorLogEntries = ReadCounter128(log.ErrorLogEntries);
+    for (std::size_t field = 0; field < kHealthFieldCount; ++field) {
+        values.fields[field] = ReadHealthField(data, kHealthFields[field]);
+    }
     return values;
+}
+
+Counter128 ReadHealthField(const std::uint8_t* data, const HealthFieldLayout& layout)
+{
+    const std::uint8_t* bytes = data + layout.offset;
+    if (layout.width == sizeof(Counter128)) {
+        return {ReadLE64(bytes), ReadLE64(bytes + 8)};
+    }
+    std::uint64_t value = 0;
+    for (std::size_t i = layout.width; i-- > 0;) {
+        value = (value << 8) | bytes[i];
+    }
+    return {value, 0};
 }
 
 int KelvinToCelsius(std::uint16_t kelvin)

@@ -78,8 +78,6 @@ struct Counter128 {
     bool operator!=(const Counter128& other) const { return !(*this == other); }
 };
 
-Counter128 ReadCounter128(const std::uint8_t (&bytes)[16]);
-
 struct IdentifyTexts {
     std::string model;
     std::string serialNumber;
@@ -103,23 +101,76 @@ struct TemperatureLimits {
 // data holds kIdentifySize bytes.
 TemperatureLimits ReadTemperatureLimits(const std::uint8_t* data);
 
+// The fields of the log page the monitor keeps, in page order; kHealthFields describes each.
+enum HealthField : std::size_t {
+    kCriticalWarning,
+    kCompositeTemperature,  // kelvin
+    kAvailableSpare,        // percent
+    kAvailableSpareThreshold,
+    kPercentageUsed,  // may exceed 100, up to 255
+    kDataUnitsRead,   // a unit is 1000 sectors of 512 bytes
+    kDataUnitsWritten,
+    kHostReadCommands,
+    kHostWriteCommands,
+    kPowerCycles,
+    kPowerOnHours,
+    kUnsafeShutdowns,
+    kMediaErrors,
+    kErrorLogEntries,
+    kHealthFieldCount
+};
+
+// Where a field lies in the log page, and its name in lower case with hyphens (the simulated
+// drives' descriptions name it so).
+struct HealthFieldLayout {
+    const char* name;
+    std::size_t offset;
+    std::size_t width;  // bytes: up to 8, or a 16-byte counter
+};
+
+constexpr HealthFieldLayout kHealthFields[kHealthFieldCount] = {
+    {"critical-warning", offsetof(HEALTH_INFO_LOG, CriticalWarning), 1},
+    {"temperature", offsetof(HEALTH_INFO_LOG, CompositeTemperature), 2},
+    {"available-spare", offsetof(HEALTH_INFO_LOG, AvailableSpare), 1},
+    {"spare-threshold", offsetof(HEALTH_INFO_LOG, AvailableSpareThreshold), 1},
+    {"percentage-used", offsetof(HEALTH_INFO_LOG, PercentageUsed), 1},
+    {"data-units-read", offsetof(HEALTH_INFO_LOG, DataUnitsRead), 16},
+    {"data-units-written", offsetof(HEALTH_INFO_LOG, DataUnitsWritten), 16},
+    {"host-read-commands", offsetof(HEALTH_INFO_LOG, HostReadCommands), 16},
+    {"host-write-commands", offsetof(HEALTH_INFO_LOG, HostWriteCommands), 16},
+    {"power-cycles", offsetof(HEALTH_INFO_LOG, PowerCycles), 16},
+    {"power-on-hours", offsetof(HEALTH_INFO_LOG, PowerOnHours), 16},
+    {"unsafe-shutdowns", offsetof(HEALTH_INFO_LOG, UnsafeShutdowns), 16},
+    {"media-errors", offsetof(HEALTH_INFO_LOG, MediaErrors), 16},
+    {"error-log-entries", offsetof(HEALTH_INFO_LOG, ErrorLogEntries), 16},
+};
+static_assert(kHealthFields[kErrorLogEntries].offset == 176, "a row for every field, in field order");
+
+// Every row inside the page, of a width the reading knows.
+constexpr bool HealthLayoutIsSound()
+{
+    for (const HealthFieldLayout& layout : kHealthFields) {
+        const bool known = (layout.width >= 1 && layout.width <= 8) || layout.width == 16;
+        if (layout.name == nullptr || !known || layout.offset + layout.width > kHealthLogSize) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(HealthLayoutIsSound(), "every field lies inside the log page");
+
+// The kept fields of one log page, each whole (the narrow ones in the low part).
 struct HealthValues {
-    std::uint8_t criticalWarning = 0;
-    std::uint16_t compositeTemperature = 0;  // kelvin
-    std::uint8_t availableSpare = 0;
-    std::uint8_t availableSpareThreshold = 0;
-    std::uint8_t percentageUsed = 0;
-    Counter128 dataUnitsRead;
-    Counter128 dataUnitsWritten;
-    Counter128 powerCycles;
-    Counter128 powerOnHours;
-    Counter128 unsafeShutdowns;
-    Counter128 mediaErrors;
-    Counter128 errorLogEntries;
+    Counter128 fields[kHealthFieldCount];
+
+    const Counter128& operator[](HealthField field) const { return fields[field]; }
+    Counter128& operator[](HealthField field) { return fields[field]; }
 };
 
 // data holds kHealthLogSize bytes.
 HealthValues ReadHealthLog(const std::uint8_t* data);
+// One field, little-endian, of the log page data.
+Counter128 ReadHealthField(const std::uint8_t* data, const HealthFieldLayout& layout);
 
 // Whole kelvin to whole degrees Celsius: K - 273.15 rounded to the nearest, which for whole
 // kelvin is K - 273.

@@ -179,12 +179,6 @@ bool ParsePattern(const std::string& line, std::string& pattern, std::string& re
 
 }  // namespace
 
-WearTable& WearTable::Instance()
-{
-    static WearTable table;
-    return table;
-}
-
 const WearRule* WearTable::Find(const std::string& model) const
 {
     for (const WearRule& rule : rules_) {

@@ -44,9 +44,6 @@ struct WearRule {
 
 class WearTable {
 public:
-    // The process's one table, empty until it is loaded.
-    static WearTable& Instance();
-
     const std::vector<WearRule>& Rules() const { return rules_; }
     void Append(WearRule rule) { rules_.push_back(std::move(rule)); }
     void Clear() { rules_.clear(); }
@@ -75,7 +72,7 @@ bool ParseWearRule(const std::string& line, WearRule& rule);
 void LoadWearTable(std::istream& text, WearTable& table);
 
 // Appends the file's rules; false when the file cannot be opened.
-bool LoadWearTable(const std::wstring& path, WearTable& table = WearTable::Instance());
+bool LoadWearTable(const std::wstring& path, WearTable& table);
 
 // "WearData.dat" in the executable's directory.
 std::wstring DefaultWearTablePath();

@@ -1,10 +1,11 @@
 #include "monitor/drive_report.h"
 
-#include "analysis/life_span_estimation.h"
 #include "analysis/tec_date_text.h"
 #include "core/qx_logger.h"
+#include "monitor/drive_presentation.h"
 #include "status/nvme_status.h"
 #include "status/sata_wear_status.h"
+#include "util/life_span_estimation.h"
 #include "util/line_end.h"
 
 #include <sstream>
@@ -80,7 +81,7 @@ std::string BuildDriveReport(const ReportHeader& header, const CQXSmart::StatusL
         if (!statuses[drive]) {
             continue;  // a drive of neither family has nothing to report
         }
-        statuses[drive]->WriteReport(report, hideSerial);
+        WriteDriveReport(*statuses[drive], report, hideSerial);
         WriteLifeSpanLines(logger, drive, useMax, report, LifeSpanBasisOf(*statuses[drive]),
                            CapacityOf(*statuses[drive]));
     }

@@ -1,20 +1,15 @@
 #pragma once
 // The explanatory tooltips of the drive window's detail pages: one tooltip control per page,
 // one tool per listed control, its text from the string table.
-#include "status/page_controls.h"
+#include "monitor/family_presentation.h"
+#include "monitor/page_controls.h"
 
 #include <windows.h>
 
 #include <vector>
 
-// One string and the controls of a page that show it.
-struct PageTooltip {
-    int text;  // string table number
-    std::vector<int> controls;
-};
-
 // The tools of the JMF601/602 page (dialog 123) and of the Barefoot page (dialog 125), in the
-// order they are registered.
+// order they are registered: those of the families' page items.
 const std::vector<PageTooltip>& JmfPageTooltips();
 const std::vector<PageTooltip>& BarefootPageTooltips();
 // The same for the standard-wear SATA page (dialog 127) and the NVMe page (dialog 128).

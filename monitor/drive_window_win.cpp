@@ -4,10 +4,10 @@
 #include "analysis/erase_count_graph_input_cache.h"
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
-#include "drive/all_ssds.h"
 #include "monitor/access_key_text.h"
 #include "monitor/clipboard_session_win.h"
 #include "monitor/drive_list_text.h"
+#include "monitor/drive_presentation.h"
 #include "monitor/drive_report.h"
 #include "monitor/drive_window_settings_win.h"
 #include "monitor/drive_window_tooltips_win.h"
@@ -89,7 +89,7 @@ void DriveWindow::AddNewDrives()
 
 HWND DriveWindow::CreatePage(int page)
 {
-    // A page needs no procedure of its own: the snapshots set its texts from outside.
+    // A page needs no procedure of its own: its family sets its texts from outside.
     const HWND made = CreateLocalizedDialog(instance_, static_cast<UINT>(page), Window(), nullptr, 0);
     if (made == nullptr) {
         DebugLog() << "drive window: page " << page << " failed " << GetLastError() << std::endl;
@@ -115,7 +115,7 @@ void DriveWindow::PlacePages(UINT flags)
 void DriveWindow::CreatePages()
 {
     std::vector<HWND> pages = {CreatePage(IDD_JMF_PAGE), CreatePage(IDD_BAREFOOT_PAGE)};
-    if (AllSSDsEnabled()) {
+    if (smart_.AllSSDs()) {
         pages.push_back(CreatePage(IDD_WEAR_PAGE));
         pages.push_back(CreatePage(IDD_NVME_PAGE));
     }
@@ -281,7 +281,7 @@ void DriveWindow::Update()
         for (const PageWindow page : pages_) {
             ShowWindow(static_cast<HWND>(page), SW_HIDE);
         }
-        statuses[selected_]->ShowPage(pages_, hideSerial);
+        ShowDrivePage(*statuses[selected_], pages_, hideSerial);
     }
     InvalidateRect(window, nullptr, TRUE);
     InvalidateRect(GetDlgItem(window, IDC_DRIVE_GRAPH), nullptr, TRUE);

@@ -5,7 +5,7 @@
 #include "analysis/erase_count_graph_input_cache.h"
 #include "monitor/erase_count_graph_win.h"
 #include "monitor/estimate_tip_win.h"
-#include "status/page_controls.h"
+#include "monitor/page_controls.h"
 #include "util/modeless_dialog_win.h"
 
 #include <windows.h>

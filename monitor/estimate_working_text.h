@@ -4,7 +4,7 @@
 // follows the changes. The report's lines are English, as the report is; the drive window's tip
 // over the graph's heading is in the program's language.
 #include "analysis/erase_count_graph_input.h"
-#include "analysis/life_span_estimation.h"
+#include "util/life_span_estimation.h"
 #include "util/ui_language.h"
 
 #include <cstdint>

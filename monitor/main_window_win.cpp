@@ -9,6 +9,7 @@
 #include "monitor/exception_box.h"
 #include "monitor/health_settings.h"
 #include "monitor/logon_start_toggle.h"
+#include "monitor/optimizer_drift_notice.h"
 #include "monitor/notification_menu_state.h"
 #include "monitor/polling_period.h"
 #include "monitor/resource_text_win.h"
@@ -19,7 +20,12 @@
 #include "monitor/system_logon_start.h"
 #include "optimizer/optimizer_dialog_win.h"
 #include "optimizer/optimizer_texts.h"
+#include "analysis/alert_channel.h"
 #include "resources/resource.h"
+#include "util/clock.h"
+#include "util/exe_directory.h"
+#include "util/registry_access.h"
+#include "util/ui_language.h"
 #include "status/estimation_settings.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
@@ -27,6 +33,7 @@
 #include "util/text_convert.h"
 
 #include <ctime>
+#include <shellapi.h>
 
 #include <exception>
 #include <utility>
@@ -46,15 +53,17 @@ std::wstring ProgramPath()
     return std::wstring(path, length);
 }
 
-SettingsOwners Owners(std::uint32_t& pollingInterval)
+SettingsOwners Owners(std::uint32_t& pollingInterval, bool allSSDs)
 {
-    return SettingsOwners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), CQXLogger::Instance()};
+    return SettingsOwners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), CQXLogger::Instance(),
+                          allSSDs};
 }
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, std::wstring settingsFile)
+MainWindow::MainWindow(HINSTANCE instance, std::wstring settingsFile, CQXSmart& smart)
     : instance_(instance),
+      smart_(smart),
       settingsFile_(std::move(settingsFile)),
       file_(settingsFile_),
       pollingInterval_(kDefaultPollingInterval)
@@ -164,26 +173,26 @@ LRESULT MainWindow::OnCreate()
 
 void MainWindow::SetUp()
 {
-    CQXSmart& smart = CQXSmart::Instance();
-    smart.SetOwnerWindow(window_);
+    smart_.SetOwnerWindow(window_);
     icon_.Add(instance_, window_, IDI_LARGE, kNotificationTip);
     shellRestartMessage_ = NotificationIcon::ShellRestartMessage(window_);
-    SettingsOwners owners = Owners(pollingInterval_);
-    LoadSettings(file_, owners, window_, [&smart](CObserver<CQXSmart>& observer) { smart.Attach(&observer); });
+    SettingsOwners owners = Owners(pollingInterval_, smart_.AllSSDs());
+    LoadSettings(file_, owners, window_, [this](CObserver<CQXSmart>& observer) { smart_.Attach(&observer); });
     outlets_ = MakeOutlets();
-    smart.Attach(outlets_.get());
-    smart.SetFailureListener([this](const std::string& error) { outlets_->ReadFailed(error); });
+    smart_.Attach(outlets_.get());
+    smart_.SetFailureListener([this](const std::string& error) { outlets_->ReadFailed(error); });
     // The first notifying refresh: the alerts record it, the history log reads the histories.
-    smart.Refresh();
-    outlets_->Started(smart.Statuses().size());
+    smart_.Refresh();
+    outlets_->Started(smart_.Statuses().size());
     // From now on the alerts compare against what was logged last, also in an earlier run.
     CQXAlert::Instance().SetBaseline(CQXLogger::Instance().PreviousStatuses());
     menu_.Load(instance_, IDR_NOTIFY_MENU);
     StartTimer();
+    CheckOptimizerDrift();
     diskNotification_.Register(window_);
     menu_.Apply(InitialNotificationMenuState(ReadSettingNumber(file_, kStartUpKey),
                                              GetWindowsVersion()));
-    driveWindow_ = std::make_unique<DriveWindow>(instance_, CQXSmart::Instance(), CQXLogger::Instance());
+    driveWindow_ = std::make_unique<DriveWindow>(instance_, smart_, CQXLogger::Instance());
     driveWindow_->Create(window_);
 }
 
@@ -232,9 +241,46 @@ void MainWindow::OnNotifyIcon(LPARAM mouseMessage)
             driveWindow_->Show();
         }
         break;
+    case NIN_BALLOONUSERCLICK:
+        if (driftBalloonShown_) {
+            driftBalloonShown_ = false;
+            OpenOptimizer();
+        }
+        break;
+    case NIN_BALLOONTIMEOUT:
+    case NIN_BALLOONHIDE:
+        driftBalloonShown_ = false;  // a later balloon is an alert's
+        break;
     default:
         break;
     }
+}
+
+// The optimiser's files sit beside the program, as the monitor's do.
+void MainWindow::CheckOptimizerDrift()
+{
+    driftSchedule_.Checked(LocalNow());
+    if (!IsOptimizerSupported(GetWindowsVersion())) {
+        return;
+    }
+    const std::optional<SettingsDrift> drift = FindSettingsDrift(GetExeDirectory(), Registry());
+    const std::string toldLast = file_.ReadNarrowText(ToNarrow(kGeneralSection), ToNarrow(kOptimizerDriftToldKey), "");
+    const std::optional<std::wstring> text = DriftNoticeText(drift, toldLast, CurrentUiLanguage());
+    if (!text) {
+        return;
+    }
+    // Through the alerts' balloon channel; its text is narrow, in the program's code page.
+    const NotificationWindow notificationWindow = window_;
+    AlertChannelContext context;
+    context.notificationWindow = &notificationWindow;
+    Alert alert;
+    alert.title = kDriftNoticeTitle;
+    alert.text = ToNarrow(*text);
+    MakeBalloonChannel(context)->Raise(alert);
+    driftBalloonShown_ = true;
+    file_.WriteNarrowText(ToNarrow(kGeneralSection), ToNarrow(kOptimizerDriftToldKey), DriftSignature(*drift));
+    DebugLog() << "Optimizer settings changed back: " << drift->changedBack.size() << " in "
+               << ToNarrow(drift->undoFile) << std::endl;
 }
 
 // A restarted shell has forgotten the icon; without it the monitor could not be reached.
@@ -247,12 +293,15 @@ void MainWindow::OnShellRestart()
 
 void MainWindow::OnTimer()
 {
+    if (driftSchedule_.Due(LocalNow())) {
+        CheckOptimizerDrift();
+    }
     const bool rediscover = rediscovery_.OnPoll(GetTickCount(), PollingPeriodMs(pollingInterval_));
-    RunShowingException(window_, kUpdateFailedCaption, [rediscover] {
+    RunShowingException(window_, kUpdateFailedCaption, [this, rediscover] {
         if (rediscover) {
-            CQXSmart::Instance().Rediscover();
+            smart_.Rediscover();
         } else {
-            CQXSmart::Instance().Refresh();
+            smart_.Refresh();
         }
     });
 }
@@ -265,7 +314,7 @@ void MainWindow::OnDeviceChange(WPARAM event)
         !rediscovery_.OnDeviceChange(GetTickCount(), PollingPeriodMs(pollingInterval_))) {
         return;
     }
-    RunShowingException(window_, kUpdateFailedCaption, [] { CQXSmart::Instance().Rediscover(); });
+    RunShowingException(window_, kUpdateFailedCaption, [this] { smart_.Rediscover(); });
 }
 
 bool MainWindow::OnCommand(UINT command)
@@ -316,7 +365,7 @@ void MainWindow::OnDestroy()
 void MainWindow::OpenSettings()
 {
     const bool ran = settingsOpen_.RunOnce([this] {
-        SettingsOwners owners = Owners(pollingInterval_);
+        SettingsOwners owners = Owners(pollingInterval_, smart_.AllSSDs());
         RunSettingsDialog(instance_, window_, file_, owners, settingsOpenedBefore_);
     });
     if (ran) {

@@ -1,6 +1,7 @@
 #pragma once
 // The monitor's hidden main window: it owns the notification icon and its menu, runs the
 // polling timer and opens the other windows. It is never shown.
+#include "core/qx_smart.h"
 #include "monitor/disk_notification_win.h"
 #include "monitor/drive_window_win.h"
 #include "monitor/monitor_outlets.h"
@@ -9,6 +10,7 @@
 #include "monitor/open_dialog_flag.h"
 #include "monitor/private_profile_file.h"
 #include "monitor/rediscovery_gate.h"
+#include "optimizer/settings_drift.h"
 
 #include <windows.h>
 
@@ -18,7 +20,8 @@
 
 class MainWindow {
 public:
-    MainWindow(HINSTANCE instance, std::wstring settingsFile);
+    // Over the program's monitored drives, made before the window.
+    MainWindow(HINSTANCE instance, std::wstring settingsFile, CQXSmart& smart);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -47,12 +50,15 @@ private:
 
     void OpenSettings();
     void OpenOptimizer();
+    // Tells once, in a balloon, when Windows has put back what the optimiser last changed.
+    void CheckOptimizerDrift();
     void OpenAbout();
     void ToggleStartUp();
     void StartTimer();
     void Exit();
 
     HINSTANCE instance_;
+    CQXSmart& smart_;
     std::wstring settingsFile_;
     PrivateProfileFile file_;
     HWND window_ = nullptr;
@@ -65,6 +71,8 @@ private:
     OpenDialogFlag optimizerOpen_;
     OpenDialogFlag aboutOpen_;
     RediscoveryGate rediscovery_;
+    DriftSchedule driftSchedule_;
+    bool driftBalloonShown_ = false;  // a click on the balloon shown now opens the optimiser
     DiskNotification diskNotification_;
     std::unique_ptr<MonitorOutlets> outlets_;   // the verdicts' alerts, the metrics file, the event log
     std::unique_ptr<DriveWindow> driveWindow_;  // made with the window, hidden until the icon is clicked

@@ -63,14 +63,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     }
     // Which drive families to keep is known before the drive set is made.
     PrivateProfileFile settings(SettingsFilePath());
-    LoadDriveFamilies(settings);
+    const bool allSSDs = LoadDriveFamilies(settings);
     // Makes the drive set (flash table, discovery, first reads) and the first refresh, which no
     // observer sees yet: it only tells whether there is anything to monitor.
-    if (CQXSmart::Instance().Statuses().empty()) {
+    CQXSmart& smart = CQXSmart::Instance(allSSDs);
+    if (smart.Statuses().empty()) {
         ShowStartupMessage(kNoSuitableDrive);
         return 0;
     }
-    MainWindow mainWindow(instance, SettingsFilePath());
+    MainWindow mainWindow(instance, SettingsFilePath(), smart);
     const std::wstring title = LoadResourceText(instance, IDS_APP_TITLE);
     const std::wstring className = LoadResourceText(instance, IDS_CLASS_NAME);
     MainWindow::RegisterWindowClass(instance, className);

@@ -117,12 +117,12 @@ int RunReportCommand(HINSTANCE instance, const ReportOptions& options)
         console.Error(ToNarrow(caption) + ": " + ToNarrow(text) + "\r\n");
     });
     PrivateProfileFile settings(SettingsFilePath());
-    LoadDriveFamilies(settings);
+    const bool allSSDs = LoadDriveFamilies(settings);
     CQXLogger reader(GetExeDirectory(), LogAccess::ReadOnly);
     std::uint32_t pollingInterval = 0;
-    SettingsOwners owners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), reader};
+    SettingsOwners owners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), reader, allSSDs};
     LoadSettings(settings, owners, nullptr, [](CObserver<CQXSmart>&) {});
-    CQXSmart& smart = CQXSmart::Instance();
+    CQXSmart& smart = CQXSmart::Instance(allSSDs);
     if (smart.Statuses().empty()) {
         console.Error("QXMonitor: No Suitable Drive!\r\n");
     }

@@ -2,6 +2,7 @@
 
 #include "analysis/tec_date_text.h"
 #include "monitor/drive_health.h"
+#include "monitor/drive_presentation.h"
 #include "monitor/prometheus_text.h"
 #include "monitor/report_json.h"
 #include "status/idx_status.h"
@@ -68,7 +69,7 @@ FactValue ReportValue(const std::string& name, const std::string& text)
 std::vector<FactValue> ReportValues(const CQXStatus& snapshot, bool hideSerial)
 {
     std::ostringstream report;
-    snapshot.WriteReport(report, hideSerial);
+    WriteDriveReport(snapshot, report, hideSerial);
     std::vector<FactValue> values;
     std::istringstream lines(report.str());
     std::string line;

@@ -1,6 +1,5 @@
 #include "monitor/settings_dialog_rules.h"
 
-#include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
 #include "resources/resource.h"
 #include "status/qx_nvme_status.h"
@@ -63,9 +62,9 @@ void Choose(AlertChoices& choices, const AttributeNames& names, AlertChoice choi
 
 // With AllSSDs on, the watched names of the two further families, which have no row in the
 // dialog: OK keeps them as they were instead of dropping them as unknown.
-void KeepFurtherFamilyNames(const AttributeNames& current, AttributeNames& list)
+void KeepFurtherFamilyNames(const AttributeNames& current, AttributeNames& list, bool allSSDs)
 {
-    if (!AllSSDsEnabled()) {
+    if (!allSSDs) {
         return;
     }
     AttributeNames further = CQXSATAWearStatus::WatchedNames();
@@ -113,7 +112,7 @@ std::optional<TakenSetting> Take(const SettingRow& row, const SettingsDialogInpu
     }
     case SettingControlKind::kAlertColumn:
         taken.names = row.control.column == AlertChoice::kBalloon ? lists.balloon : lists.dialog;
-        KeepFurtherFamilyNames(owners.alert.Watched(row.channel), taken.names);
+        KeepFurtherFamilyNames(owners.alert.Watched(row.channel), taken.names, owners.allSSDs);
         return taken;
     case SettingControlKind::kNone:
         break;

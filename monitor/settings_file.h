@@ -12,6 +12,8 @@ constexpr wchar_t kStartUpKey[] = L"StartUp";                    // 1: logon sta
 constexpr wchar_t kHideSerialKey[] = L"HideSerial";
 constexpr wchar_t kDisableTooltipsKey[] = L"DisableTooltips";
 constexpr wchar_t kAllSSDsKey[] = L"AllSSDs";  // 1: also the standard-wear SATA and NVMe families
+// Written by the monitor: the signature of the finding of settings put back it told last.
+constexpr wchar_t kOptimizerDriftToldKey[] = L"OptimizerDriftTold";
 constexpr wchar_t kPrometheusFileKey[] = L"PrometheusFile";  // the metrics file replaced after every poll
 
 // The health verdict's alerts and limits.

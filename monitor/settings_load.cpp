@@ -1,6 +1,5 @@
 #include "monitor/settings_load.h"
 
-#include "drive/all_ssds.h"
 #include "monitor/alert_list_text.h"
 #include "monitor/settings_file.h"
 #include "monitor/settings_table.h"
@@ -50,9 +49,9 @@ void LoadSettingRow(IProfileFile& file, const SettingRow& row, SettingsOwners& o
     }
 }
 
-void LoadDriveFamilies(IProfileFile& file)
+bool LoadDriveFamilies(IProfileFile& file)
 {
-    EnableAllSSDs(ReadSettingNumber(file, kAllSSDsKey) != 0);
+    return ReadSettingNumber(file, kAllSSDsKey) != 0;
 }
 
 void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow notificationWindow,
@@ -60,7 +59,7 @@ void LoadSettings(IProfileFile& file, SettingsOwners& owners, NotificationWindow
 {
     LoadOwner(file, SettingOwner::kStart, owners);
     owners.alert.SetNotificationWindow(notificationWindow);
-    if (AllSSDsEnabled()) {
+    if (owners.allSSDs) {
         owners.alert.SetBalloonList(WithAllSSDsBalloonDefaults(owners.alert.BalloonList()));
         owners.alert.SetDialogList(WithAllSSDsDialogDefaults(owners.alert.DialogList()));
     }

@@ -12,7 +12,7 @@ using AttachObserver = std::function<void(CObserver<CQXSmart>&)>;
 
 // AllSSDs, read before the drive set is made: with 1 the drive set also keeps the drives of the
 // two further families.
-void LoadDriveFamilies(IProfileFile& file);
+bool LoadDriveFamilies(IProfileFile& file);
 
 // The keys of the settings table (settings_table.h) that the settings load reads, owner by
 // owner. Every read passes the current in-memory value as its default (IDXMultiply: 100). A

@@ -12,4 +12,5 @@ struct SettingsOwners {
     EstimationSettings& estimation;
     CQXAlert& alert;
     CQXLogger& logger;  // its estimation holds the limit type, count and days
+    bool allSSDs = false;  // the drive set keeps the two further families too
 };

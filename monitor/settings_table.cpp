@@ -146,6 +146,10 @@ std::vector<SettingRow> MakeSettingsTable()
                        .Meaning("1: also the standard-wear SATA and the NVMe families (read at start; see above)")
                        .Default(0)
                        .ReadBy(O::kDriveSet));
+    rows.push_back(SettingRow(kGeneralSection, kOptimizerDriftToldKey, V::kText)
+                       .Meaning("written by the monitor: the finding of settings put back by Windows it told last "
+                                "(the undo file, the count and a hash), so that each is told once")
+                       .Default(L""));
     rows.push_back(SettingRow(kGeneralSection, kPrometheusFileKey, V::kText)
                        .Meaning("the full path of a Prometheus metrics file (`.prom`) replaced after every poll; "
                                 "empty: none")

@@ -11,6 +11,23 @@
 
 namespace {
 
+const char* OnOff(bool on)
+{
+    return on ? "on" : "off";
+}
+
+// What was changed and how to go back; the dialog sets it back as it set it, and so does the
+// disk's "Policies" page in Device Manager.
+void LogCacheChange(const DiskCacheEntry& before, const DiskCacheEntry& after, OptimizerLog& log)
+{
+    log << kLogLineBreak << "Disk Cache Changed: " << after.displayName << " write cache " << OnOff(before.writeCache)
+        << " -> " << OnOff(after.writeCache) << ", read cache " << OnOff(before.readCache) << " -> "
+        << OnOff(after.readCache) << ". To set it back: write cache " << OnOff(before.writeCache) << ", read cache "
+        << OnOff(before.readCache)
+        << " in this dialog, or the write cache in Device Manager, Disk drives, the disk's Properties, Policies."
+        << kLogLineBreak;
+}
+
 struct CacheQuery {
     bool ok = false;
     std::uint32_t bytesReturned = 0;
@@ -57,12 +74,13 @@ bool ReadDiskCache(std::int32_t driveNumber, const std::wstring& model, DiskCach
     }
     entry.writeCache = query.info.WriteCacheEnabled != 0;
     entry.readCache = query.info.ReadCacheEnabled != 0;
+    entry.writeCacheOnDisk = entry.writeCache;
     return true;
 }
 
 // The structure read is the one written back: a read that failed or came short would send
 // zeros for the disk's other cache parameters, so it fails the disk instead.
-DiskCacheResult ApplyDiskCache(const DiskCacheEntry& entry)
+DiskCacheResult ApplyDiskCache(const DiskCacheEntry& entry, DiskCacheEntry* before)
 {
     ScopedDevice device(OpenPhysicalDrive(entry.driveNumber));
     if (!device.IsOpen()) {
@@ -72,6 +90,11 @@ DiskCacheResult ApplyDiskCache(const DiskCacheEntry& entry)
     if (!IsWhole(query)) {
         DebugLog() << "fail2 " << query.ok << " " << query.bytesReturned << std::endl;
         return DiskCacheResult::kFailed;
+    }
+    if (before != nullptr) {
+        *before = entry;
+        before->writeCache = query.info.WriteCacheEnabled != 0;
+        before->readCache = query.info.ReadCacheEnabled != 0;
     }
     if ((query.info.WriteCacheEnabled != 0) == entry.writeCache &&
         (query.info.ReadCacheEnabled != 0) == entry.readCache) {
@@ -125,21 +148,25 @@ void SetUpDisks(IOptimizerDialog& dialog, std::vector<DiskCacheEntry>& entries, 
     FillDiskComboBox(dialog, entries);
 }
 
-bool ApplyDisks(const std::vector<DiskCacheEntry>& entries, OptimizerLog& log, std::wstring& failures)
+bool ApplyDisks(std::vector<DiskCacheEntry>& entries, OptimizerLog& log, std::wstring& failures)
 {
     bool changed = false;
     log << "Disk Setting ";
-    for (const DiskCacheEntry& entry : entries) {
+    for (DiskCacheEntry& entry : entries) {
         log << entry.displayName << " ";
-        switch (ApplyDiskCache(entry)) {
+        DiskCacheEntry before;
+        switch (ApplyDiskCache(entry, &before)) {
         case DiskCacheResult::kFailed:
             log << kLogLineBreak << "DiskSetting Faild: " << entry.displayName << kLogLineBreak;
             failures += L"DiskSetting Faild: " + entry.displayName + L"\n";
             break;
         case DiskCacheResult::kChanged:
             changed = true;
+            LogCacheChange(before, entry, log);
+            entry.writeCacheOnDisk = entry.writeCache;
             break;
         case DiskCacheResult::kUnchanged:
+            entry.writeCacheOnDisk = entry.writeCache;
             break;
         }
     }

@@ -13,6 +13,7 @@ struct DiskCacheEntry {
     std::wstring displayName;  // model " (Drive #" number ")"
     bool writeCache = false;   // wanted states
     bool readCache = false;
+    bool writeCacheOnDisk = true;  // the write cache as last read from or written to the disk
 };
 
 // The display name of a disk: "ABC SSD (Drive #1)".
@@ -26,14 +27,17 @@ enum class DiskCacheResult { kFailed = 0, kUnchanged = 1, kChanged = 2 };
 
 // Sets the disk's caches to the entry's wanted states, keeping every other cache parameter as
 // the disk reported it. A disk whose information cannot be read whole fails without a write.
-DiskCacheResult ApplyDiskCache(const DiskCacheEntry& entry);
+// before (when given) receives the states the disk had, once they were read.
+DiskCacheResult ApplyDiskCache(const DiskCacheEntry& entry, DiskCacheEntry* before = nullptr);
 
 // The disk step of Init: reads each disk's caches, logs, fills combo box 1012.
 void SetUpDisks(IOptimizerDialog& dialog, std::vector<DiskCacheEntry>& entries, OptimizerLog& log,
                 const std::vector<DiskInfo>& disks);
 
-// The disk step of Apply; true when a disk was changed. Failures are logged and listed.
-bool ApplyDisks(const std::vector<DiskCacheEntry>& entries, OptimizerLog& log, std::wstring& failures);
+// The disk step of Apply; true when a disk was changed. Failures are logged and listed. Disk
+// caches are no registry values, so no undo file takes them back: each change is logged with
+// the states before it and how to set them back ("Disk Cache Changed: ").
+bool ApplyDisks(std::vector<DiskCacheEntry>& entries, OptimizerLog& log, std::wstring& failures);
 
 // Boxes 1013 (write) and 1014 (read) to and from the selected disk's entry; nothing without one.
 void StoreDiskCacheBoxes(const IOptimizerDialog& dialog, std::vector<DiskCacheEntry>& entries, std::size_t selected);

@@ -28,6 +28,9 @@ public:
     // A message box owned by the dialog with an OK button.
     virtual void ShowMessage(const std::wstring& text, const std::wstring& caption) = 0;
 
+    // A warning box owned by the dialog with Yes and No (No the default); true on Yes.
+    virtual bool AskYesNo(const std::wstring& text, const std::wstring& caption) = 0;
+
     // The shell's folder browser owned by the dialog: the chosen folder, or empty.
     virtual std::wstring BrowseForFolder() = 0;
 

@@ -71,6 +71,11 @@ void Win32OptimizerDialog::ShowMessage(const std::wstring& text, const std::wstr
     MessageBoxW(dialog_, text.c_str(), caption.c_str(), MB_OK);
 }
 
+bool Win32OptimizerDialog::AskYesNo(const std::wstring& text, const std::wstring& caption)
+{
+    return MessageBoxW(dialog_, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 std::wstring Win32OptimizerDialog::BrowseForFolder()
 {
     BROWSEINFOW info{};

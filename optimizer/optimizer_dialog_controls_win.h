@@ -20,6 +20,7 @@ public:
     void SelectItem(int comboBox, int index) override;
     int GetSelectedItem(int comboBox) const override;
     void ShowMessage(const std::wstring& text, const std::wstring& caption) override;
+    bool AskYesNo(const std::wstring& text, const std::wstring& caption) override;
     std::wstring BrowseForFolder() override;
     void SetUpTooltips(const std::vector<TooltipTool>& tools) override;
 

@@ -1,8 +1,10 @@
 #include "optimizer/optimizer_log.h"
 
+#include "optimizer/optimizer_files.h"
 #include "util/text_convert.h"
 
 #include <cstdio>
+#include <filesystem>
 
 std::string FormatLogTimeStamp(const boost::posix_time::ptime& time)
 {
@@ -20,10 +22,16 @@ std::string FormatLogTimeStamp(const boost::posix_time::ptime& time)
     return text;
 }
 
-// Binary, so that the CR LF line breaks are the same bytes in every build.
+// Binary, so that the CR LF line breaks are the same bytes in every build. The wide path is
+// opened as such under Windows; natively it is converted as by ToNarrow.
 bool OptimizerLog::Open()
 {
-    file_.open(kOptimizerLogFile, std::ios::out | std::ios::app | std::ios::binary);
+#ifdef _WIN32
+    const std::filesystem::path path(OptimizerFilePath(kOptimizerLogFile));
+#else
+    const std::filesystem::path path(ToNarrow(OptimizerFilePath(kOptimizerLogFile)));
+#endif
+    file_.open(path, std::ios::out | std::ios::app | std::ios::binary);
     return file_.is_open();
 }
 

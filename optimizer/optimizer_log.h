@@ -1,5 +1,5 @@
 #pragma once
-// The optimiser log "QXOptimizer_log.txt" in the current directory: 8-bit text (wide texts go
+// The optimiser log "QXOptimizer_log.txt" beside the program (optimizer_files.h): 8-bit text (wide texts go
 // in as ToNarrow makes them, code page 932), appended by every Init and Apply.
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-constexpr char kOptimizerLogFile[] = "QXOptimizer_log.txt";
+constexpr wchar_t kOptimizerLogFile[] = L"QXOptimizer_log.txt";
 constexpr char kLogLineBreak[] = "\r\n";
 
 // 2009-Jun-14 21:03:07: local time, English month, 24-hour clock, whole seconds.

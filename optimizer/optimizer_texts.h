@@ -22,6 +22,8 @@ constexpr wchar_t kSizeErrorCaption[] = L"Error";
 constexpr wchar_t kWarningCaption[] = L"QXMonitor Alert";
 
 constexpr int kServiceItemTextCount = 3;
+constexpr int kTempLabelCount = 4;
+constexpr int kTempProblemTextCount = 5;
 
 // The texts of one language.
 struct OptimizerMessages {
@@ -33,7 +35,24 @@ struct OptimizerMessages {
     const wchar_t* programWarning;       // the registry warning of the standalone program
     const wchar_t* monitorWarning;       // the same opened from the monitor's menu
     const wchar_t* serviceItems[kServiceItemTextCount];  // start modes: automatic, manual, disabled
+    // A TEMP or TMP folder that cannot be one: the heading, the rows' labels (system TEMP,
+    // system TMP, user TEMP, user TMP) and the reasons (TempFolderProblem from kUnknownVariable on).
+    const wchar_t* tempRefused;
+    const wchar_t* tempLabels[kTempLabelCount];
+    const wchar_t* tempProblems[kTempProblemTextCount];
+    // The question before an apply that costs something, and one line per such change (a disk's
+    // line follows its display name).
+    const wchar_t* harmfulQuestion;
+    const wchar_t* noPageFile;
+    const wchar_t* writeCacheOff;
+    const wchar_t* searchDisabled;
+    const wchar_t* sysMainDisabled;
+    // The Superfetch row's label from Windows 8 on, with the access key of "Super&fetch".
+    const wchar_t* sysMainLabel;
 };
+
+// Caption of the question before harmful changes.
+constexpr wchar_t kHarmfulCaption[] = L"QXOptimizer";
 
 const OptimizerMessages& OptimizerMessagesIn(UiLanguage language);
 // The texts in the process's language (CurrentUiLanguage).

@@ -3,6 +3,7 @@
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr std::uint32_t kReadBufferSize = 1000;
 // The longest list SetValue writes, terminators included, in UTF-16 code units.
 constexpr std::size_t kMaxListUnits = 1000;
+// The undo file deletes a created key only from the third level on (SOFTWARE\Microsoft\Dfrg).
+constexpr long kFewestSeparatorsOfACreatedKey = 2;
 
 const void* AsPointer(RegistryKey key)
 {
@@ -29,10 +32,53 @@ bool CRegistrySetting::Open(RegistryRoot root, const std::wstring& keyPath, cons
     keyPath_ = keyPath;
     valueName_ = valueName;
     unreadable_ = false;
+    keyMissing_ = false;
     key_.Reset();
     if (key_.Create(*registry_, root, keyPath) != kErrorSuccess) {
         throw std::runtime_error("RegOpen Failed! " + ToNarrow(keyPath));
     }
+    return ReadOpenValue();
+}
+
+// Opening the dialog leaves the registry as it was: a key is only made when a value is written
+// into it, so that the undo file can take away exactly the keys an apply made.
+bool CRegistrySetting::OpenWithoutCreating(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName)
+{
+    root_ = root;
+    keyPath_ = keyPath;
+    valueName_ = valueName;
+    unreadable_ = false;
+    keyMissing_ = false;
+    key_.Reset();
+    const long result = key_.OpenExisting(*registry_, root, keyPath);
+    if (result == kErrorFileNotFound) {
+        keyMissing_ = true;
+        DebugLog() << "Not found " << AsPointer(key_.Get()) << " " << ToNarrow(keyPath) << " " << ToNarrow(valueName)
+                   << std::endl;
+        return false;
+    }
+    if (result != kErrorSuccess) {
+        throw std::runtime_error("RegOpen Failed! " + ToNarrow(keyPath));
+    }
+    return ReadOpenValue();
+}
+
+bool CRegistrySetting::EnsureKeyForWrite()
+{
+    if (key_.IsOpen()) {
+        return true;
+    }
+    if (!keyMissing_ || key_.Create(*registry_, root_, keyPath_) != kErrorSuccess) {
+        return false;
+    }
+    keyMissing_ = false;
+    return true;
+}
+
+bool CRegistrySetting::ReadOpenValue()
+{
+    const std::wstring& keyPath = keyPath_;
+    const std::wstring& valueName = valueName_;
     // Read whole: a value longer than the first buffer exists all the same, and reading it as
     // missing would let an untouched apply delete or rewrite it.
     RegistryRawValue raw;
@@ -89,6 +135,16 @@ long CRegistrySetting::DeleteValue()
 
 bool CRegistrySetting::CaptureUndoValue(UndoValue* undo) const
 {
+    if (!key_.IsOpen() && keyMissing_) {
+        *undo = MissingUndoValue(root_, keyPath_, valueName_);
+        undo->createdKey = FirstMissingKey(*registry_, root_, keyPath_);
+        // A key so near the root (SOFTWARE, SOFTWARE\Microsoft) is the system's, whatever a probe
+        // said: the undo then deletes only the value.
+        if (std::count(undo->createdKey.begin(), undo->createdKey.end(), L'\\') < kFewestSeparatorsOfACreatedKey) {
+            undo->createdKey.clear();
+        }
+        return true;
+    }
     if (!key_.IsOpen()) {
         return false;
     }

@@ -23,6 +23,13 @@ public:
     // neither be opened nor created.
     virtual bool Open(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName);
 
+    // As Open, but a missing key is not created: no key is open then, the value is absent (false)
+    // and the first write creates the key (KeyMissing). Throws as Open when the key exists but
+    // cannot be opened.
+    bool OpenWithoutCreating(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName);
+    // True while the key did not exist when opened and nothing has created it since.
+    bool KeyMissing() const { return keyMissing_; }
+
     // Writes the value (type chosen by EncodeRegistryValue) and on success makes it the current
     // value. False without writing when no key is open or when a list's encoding exceeds 1000
     // UTF-16 code units; false when the registry refuses. The value type is not changed.
@@ -33,8 +40,9 @@ public:
     long DeleteValue();
 
     // The value as it now stands in the registry (read whole, any type, or missing), for the
-    // undo file. False when that cannot be known: no key is open, or the query failed otherwise
-    // than by a missing value.
+    // undo file; when its key is missing, the first key of its path that a write would create.
+    // False when that cannot be known: no key is open, or the query failed otherwise than by a
+    // missing value.
     bool CaptureUndoValue(UndoValue* undo) const;
 
     std::uint32_t GetValueType() const { return valueType_; }
@@ -52,9 +60,12 @@ public:
 
 protected:
     void SetValueType(std::uint32_t type) { valueType_ = type; }
+    // Creates the key a write needs when it was missing at opening; false when it cannot be.
+    bool EnsureKeyForWrite();
     IRegistry& RegistryInUse() const { return *registry_; }
 
 private:
+    bool ReadOpenValue();
     bool MarkUnreadable(const RegistryRawValue& raw);
 
     IRegistry* registry_;
@@ -65,4 +76,5 @@ private:
     std::wstring keyPath_;
     std::wstring valueName_;
     bool unreadable_ = false;
+    bool keyMissing_ = false;
 };

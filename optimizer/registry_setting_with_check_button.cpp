@@ -38,13 +38,16 @@ bool CRegistrySettingWithCheckButton::Init(const std::wstring& keyPath, const st
     uncheckedValue_ = uncheckedValue;
     checkedValue_ = checkedValue;
     try {
-        if (Open(RegistryRoot::kLocalMachine, keyPath, valueName)) {
+        priorExisted_ = OpenWithoutCreating(RegistryRoot::kLocalMachine, keyPath, valueName);
+        if (priorExisted_) {
             TakeStateFromRegistry(valueType);
+            priorValue_ = GetValue();
         } else {
             checked_ = defaultChecked_;
             SetValueType(valueType);  // a later SetStatus creates the value with this type
             DebugLog() << "Not found " << AsPointer(GetKey()) << std::endl;
         }
+        restorePrior_ = !checked_;
     } catch (const std::exception& e) {
         DebugLog() << "CRegistrySettingWithCheckButton open parent failed: " << ToNarrow(keyPath) << " "
                    << e.what() << std::endl;
@@ -65,9 +68,29 @@ void CRegistrySettingWithCheckButton::TakeStateFromRegistry(std::uint32_t reques
     if (IsUnreadable()) {
         throw std::runtime_error("RegValue Unreadable!" + std::to_string(GetValueType()));
     }
-    checked_ = GetValue() == checkedValue_;
+    checked_ = MeansChecked(GetValue());
     DebugLog() << (checked_ ? "OK " : "NG ") << ToNarrow(GetKeyPath()) << " " << ToNarrow(GetValueName())
                << std::endl;
+}
+
+bool CRegistrySettingWithCheckButton::MeansChecked(const RegistryValue& value) const
+{
+    const std::uint32_t* number = boost::get<std::uint32_t>(&value);
+    const std::uint32_t* checkedNumber = boost::get<std::uint32_t>(&checkedValue_);
+    if (checkedMask_ != 0 && number != nullptr && checkedNumber != nullptr) {
+        return (*number & checkedMask_) == (*checkedNumber & checkedMask_);
+    }
+    return value == checkedValue_;
+}
+
+void CRegistrySettingWithCheckButton::RestoreOnUncheck(bool existed, const RegistryValue& value)
+{
+    if (existed && (!HoldsKindOf(value, GetValueType()) || MeansChecked(value))) {
+        return;
+    }
+    restorePrior_ = true;
+    priorExisted_ = existed;
+    priorValue_ = value;
 }
 
 bool CRegistrySettingWithCheckButton::SetStatus(bool checked)
@@ -75,8 +98,20 @@ bool CRegistrySettingWithCheckButton::SetStatus(bool checked)
     if (checked == checked_) {
         return true;
     }
-    const RegistryValue& wanted = checked ? checkedValue_ : uncheckedValue_;
-    if (GetValueType() == kRegDword) {
+    const bool restore = !checked && restorePrior_;
+    const RegistryValue& wanted = restore && priorExisted_ ? priorValue_ : checked ? checkedValue_ : uncheckedValue_;
+    if (!EnsureKeyForWrite()) {
+        DebugLog() << (GetValueType() == kRegSz ? "reg setting failed2!" : "reg setting failed!") << std::endl;
+        return false;
+    }
+    if (restore && !priorExisted_) {
+        // There was no value: Windows did without it, and so it shall again.
+        const long result = RegistryInUse().DeleteValue(GetKey(), GetValueName());
+        if (result != kErrorSuccess && result != kErrorFileNotFound) {
+            DebugLog() << "reg setting failed!" << std::endl;
+            return false;
+        }
+    } else if (GetValueType() == kRegDword) {
         DebugLog() << "SetStatus " << AsPointer(GetKey()) << " " << ToNarrow(GetValueName()) << std::endl;
         const EncodedRegistryValue encoded = EncodeRegistryValue(boost::get<std::uint32_t>(wanted));
         if (RegistryInUse().SetValue(GetKey(), GetValueName(), kRegDword, encoded.data.data(),

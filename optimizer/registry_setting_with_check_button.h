@@ -18,16 +18,33 @@ public:
     bool Init(const std::wstring& keyPath, const std::wstring& valueName, std::uint32_t valueType,
               const RegistryValue& checkedValue, const RegistryValue& uncheckedValue, bool defaultChecked);
 
+    // Before Init: a value is checked when its bits under mask equal the checked value's
+    // (0, the default: when it equals the checked value).
+    void MatchCheckedBits(std::uint32_t mask) { checkedMask_ = mask; }
+
     // True when the registry now represents the state (written, or nothing needed writing).
+    // Unchecking a box that showed unchecked when it was set up puts back what was there then
+    // (the value it held, or no value), not the table's unchecked value; the key is created by
+    // the first write when it did not exist.
     bool SetStatus(bool checked);
 
     bool IsChecked() const { return checked_; }
 
+    // For a box that showed checked at Init: what unchecking puts back, as an earlier apply's
+    // undo file recorded it (existed false: no value). The state must mean unchecked.
+    void RestoreOnUncheck(bool existed, const RegistryValue& value);
+
 private:
     void TakeStateFromRegistry(std::uint32_t requestedType);
+    bool MeansChecked(const RegistryValue& value) const;
 
     RegistryValue checkedValue_;
     RegistryValue uncheckedValue_;
     bool checked_ = false;
     bool defaultChecked_ = false;
+    std::uint32_t checkedMask_ = 0;
+    // What the registry held when Init found the box unchecked: unchecking returns to it.
+    bool restorePrior_ = false;
+    bool priorExisted_ = false;
+    RegistryValue priorValue_;
 };

@@ -102,10 +102,38 @@ struct Section {
     std::vector<const UndoValue*> values;
 };
 
+std::wstring KeyName(RegistryRoot root, const std::wstring& keyPath)
+{
+    return keyPath.empty() ? RegistryRootName(root) : RegistryRootName(root) + L"\\" + keyPath;
+}
+
+// The keys the apply creates, each once, in order of first appearance.
+std::vector<std::wstring> CreatedKeys(const std::vector<UndoValue>& values)
+{
+    std::vector<std::wstring> keys;
+    for (const UndoValue& value : values) {
+        if (value.createdKey.empty()) {
+            continue;
+        }
+        const std::wstring key = KeyName(value.root, value.createdKey);
+        bool seen = false;
+        for (const std::wstring& earlier : keys) {
+            seen = seen || EqualIgnoringCase(earlier, key);
+        }
+        if (!seen) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
 std::vector<Section> Sections(const std::vector<UndoValue>& values)
 {
     std::vector<Section> sections;
     for (const UndoValue& value : values) {
+        if (!value.createdKey.empty()) {
+            continue;  // its key goes as a whole
+        }
         Section* section = nullptr;
         for (Section& candidate : sections) {
             if (candidate.root == value.root && EqualIgnoringCase(candidate.keyPath, value.keyPath)) {
@@ -151,13 +179,13 @@ UndoValue ServiceStartUndoValue(const std::wstring& serviceKeyName, std::uint32_
 std::wstring FormatUndoFile(const std::vector<UndoValue>& values)
 {
     std::wstring text = std::wstring(kUndoFileHeader) + kWideLineEnd;
+    for (const std::wstring& key : CreatedKeys(values)) {
+        text += kWideLineEnd;
+        text += L"[-" + key + L"]" + kWideLineEnd;
+    }
     for (const Section& section : Sections(values)) {
         text += kWideLineEnd;
-        text += L"[" + RegistryRootName(section.root);
-        if (!section.keyPath.empty()) {
-            text += L"\\" + section.keyPath;
-        }
-        text += std::wstring(L"]") + kWideLineEnd;
+        text += L"[" + KeyName(section.root, section.keyPath) + L"]" + kWideLineEnd;
         for (const UndoValue* value : section.values) {
             text += ValueLine(*value) + kWideLineEnd;
         }

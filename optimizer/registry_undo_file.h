@@ -15,6 +15,9 @@ struct UndoValue {
     bool existed = false;    // false: the undo deletes the value
     std::uint32_t type = kRegNone;
     std::vector<std::uint8_t> data;  // exactly as stored
+    // Not empty: the key did not exist and the apply creates it (with every key below it) from
+    // this path on; the undo deletes that key in place of the value.
+    std::wstring createdKey;
 };
 
 // A value that did not exist.
@@ -27,7 +30,8 @@ UndoValue ServiceStartUndoValue(const std::wstring& serviceKeyName, std::uint32_
 // [root\key] section per key in order of first appearance, the first record of a value winning.
 // REG_DWORD of 4 bytes as dword:xxxxxxxx, a REG_SZ that is one text and its NUL as "text"
 // (backslash and quote escaped), everything else as hex(type): bytes (hex: for REG_BINARY) with
-// regedit's line continuations, a value that did not exist as -.
+// regedit's line continuations, a value that did not exist as -. A key the apply creates is
+// deleted by a [-root\key] section, written once, before the sections of values.
 std::wstring FormatUndoFile(const std::vector<UndoValue>& values);
 
 // Writes FormatUndoFile's text as UTF-16LE with a byte order mark, replacing the file.

@@ -8,9 +8,9 @@ static_assert(kServiceItemCount == kServiceItemTextCount, "one text per start mo
 namespace {
 
 const ServiceRow kRows[kServiceRowCount] = {
-    {"Indexing Service", IDC_OPTIMIZER_INDEXING, IDC_OPTIMIZER_INDEXING_LABEL},
-    {"Windows Search", IDC_OPTIMIZER_SEARCH, IDC_OPTIMIZER_SEARCH_LABEL},
-    {"Superfetch", IDC_OPTIMIZER_SUPERFETCH, IDC_OPTIMIZER_SUPERFETCH_LABEL},
+    {"Indexing Service", IDC_OPTIMIZER_INDEXING, IDC_OPTIMIZER_INDEXING_LABEL, nullptr},
+    {"Windows Search", IDC_OPTIMIZER_SEARCH, IDC_OPTIMIZER_SEARCH_LABEL, nullptr},
+    {"Superfetch", IDC_OPTIMIZER_SUPERFETCH, IDC_OPTIMIZER_SUPERFETCH_LABEL, "SysMain"},
 };
 
 const std::uint32_t kItemStartTypes[kServiceItemCount] = {kAutoStart, kDemandStart, kDisabled};
@@ -20,6 +20,12 @@ const std::uint32_t kItemStartTypes[kServiceItemCount] = {kAutoStart, kDemandSta
 const ServiceRow& ServiceRowAt(int row)
 {
     return kRows[row];
+}
+
+const char* ServiceRowName(const ServiceRow& row, const WindowsVersion& version)
+{
+    return row.keyNameFromWindows8 != nullptr && IsWindows8OrLater(version) ? row.keyNameFromWindows8
+                                                                            : row.displayName;
 }
 
 const wchar_t* ServiceItemText(int item)

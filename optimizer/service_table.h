@@ -4,14 +4,23 @@
 #include <cstdint>
 #include <optional>
 
+#include "util/windows_version.h"
+
 struct ServiceRow {
     const char* displayName;
     int comboBox;
     int label;
+    // Windows 8 and later: the service's key name, which stays when its display name changes
+    // (Superfetch became "SysMain" in Windows 10 1809); nullptr: found by display name.
+    const char* keyNameFromWindows8;
 };
 
 constexpr int kServiceRowCount = 3;
 const ServiceRow& ServiceRowAt(int row);
+
+// The name the row goes by on this Windows (its label and log lines): "SysMain" for the
+// Superfetch row on Windows 8 and later, else the display name.
+const char* ServiceRowName(const ServiceRow& row, const WindowsVersion& version);
 
 // Combo box items in insertion order: 0 "自動", 1 "手動", 2 "無効".
 constexpr int kServiceItemCount = 3;

@@ -1,5 +1,6 @@
 #include "optimizer/services_step.h"
 
+#include "optimizer/optimizer_texts.h"
 #include "optimizer/service_table.h"
 #include "util/system_error_text.h"
 #include "util/text_convert.h"
@@ -30,26 +31,31 @@ int FillServiceComboBox(IOptimizerDialog& dialog, int comboBox, std::uint32_t st
 
 // One row: its combo box is disabled when the service is not installed or cannot be opened.
 void SetUpServiceRow(IOptimizerDialog& dialog, const ServiceRow& row, ServiceHandle manager,
-                     std::vector<ServiceEntry>& entries, OptimizerLog& log)
+                     std::vector<ServiceEntry>& entries, OptimizerLog& log, const WindowsVersion& version)
 {
+    const char* name = ServiceRowName(row, version);
     ServiceEntry entry;
-    entry.displayName = ToWide(row.displayName);
+    entry.displayName = ToWide(name);
     entry.comboBox = row.comboBox;
-    if (ServiceControl().GetKeyName(manager, entry.displayName, &entry.keyName) != kServiceSuccess) {
-        log << row.displayName << "/" << "" << " ServiceKeyName Failed!" << kLogLineBreak;
+    if (name != row.displayName) {
+        // Found by its key name, which no rename of the display name changes.
+        dialog.SetText(row.label, CurrentOptimizerMessages().sysMainLabel);
+        entry.keyName = ToWide(name);
+    } else if (ServiceControl().GetKeyName(manager, entry.displayName, &entry.keyName) != kServiceSuccess) {
+        log << name << "/" << "" << " ServiceKeyName Failed!" << kLogLineBreak;
         dialog.Enable(row.comboBox, false);
         return;
     }
     if (entry.service.OpenServiceForChange(ServiceControl(), manager, entry.keyName) != kServiceSuccess) {
         dialog.Enable(row.comboBox, false);
-        log << row.displayName << "/" << entry.keyName << " OpenService Failed!" << kLogLineBreak;
+        log << name << "/" << entry.keyName << " OpenService Failed!" << kLogLineBreak;
         return;
     }
     ServiceConfig config;
     if (ServiceControl().QueryConfig(entry.service.Get(), &config) != kServiceSuccess) {
-        throw std::runtime_error(std::string(row.displayName) + "QueryService Failed");
+        throw std::runtime_error(std::string(name) + "QueryService Failed");
     }
-    log << row.displayName << "/" << entry.keyName << " OK" << kLogLineBreak;
+    log << name << "/" << entry.keyName << " OK" << kLogLineBreak;
     entry.shownItem = FillServiceComboBox(dialog, row.comboBox, config.startType);
     entries.push_back(std::move(entry));
 }
@@ -103,12 +109,13 @@ bool ApplyService(const IOptimizerDialog& dialog, ServiceEntry& entry, const Ser
 
 }  // namespace
 
-void SetUpServices(IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries, OptimizerLog& log)
+void SetUpServices(IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries, OptimizerLog& log,
+                   const WindowsVersion& version)
 {
     ScopedServiceHandle manager = ConnectToManager("OpenSCManager Failed!");
     entries.clear();
     for (int row = 0; row < kServiceRowCount; ++row) {
-        SetUpServiceRow(dialog, ServiceRowAt(row), manager.Get(), entries, log);
+        SetUpServiceRow(dialog, ServiceRowAt(row), manager.Get(), entries, log, version);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "optimizer/optimizer_log.h"
 #include "optimizer/registry_undo_file.h"
 #include "optimizer/service_control.h"
+#include "util/windows_version.h"
 
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ struct ServiceReading {
 };
 
 // Init's service step (the caller has logged "Service Setup "). Throws std::runtime_error when
-// the service manager cannot be reached or a configuration cannot be read.
-void SetUpServices(IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries, OptimizerLog& log);
+// the service manager cannot be reached or a configuration cannot be read. On Windows 8 and
+// later SysMain is opened by its key name and its label says so.
+void SetUpServices(IOptimizerDialog& dialog, std::vector<ServiceEntry>& entries, OptimizerLog& log,
+                   const WindowsVersion& version = WindowsVersion{});
 
 std::vector<ServiceReading> ReadServices(const std::vector<ServiceEntry>& entries);
 

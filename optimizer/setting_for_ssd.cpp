@@ -2,6 +2,8 @@
 
 #include "drive/disk_discovery.h"
 #include "optimizer/optimizer_texts.h"
+#include "optimizer/windows_care_reading.h"
+#include "resources/resource.h"
 #include "util/clock.h"
 #include "util/text_convert.h"
 
@@ -47,8 +49,9 @@ void CSettingForSSD::RunInit(OptimizerLog& log)
         disks.clear();
     }
     SetUpDisks(*dialog_, disks_, log, disks);
+    ShowWindowsCare(disks);
     log << "Service Setup " << kLogLineBreak;
-    SetUpServices(*dialog_, services_, log);
+    SetUpServices(*dialog_, services_, log, version_);
     selectedDrive_ = 0;
     selectedDisk_ = 0;
     ShowPageFileControls();
@@ -62,10 +65,13 @@ bool CSettingForSSD::Apply()
     if (!dialog_) {
         return false;
     }
-    if (!StorePageFileControls()) {
+    if (!StorePageFileControls() || !CheckTempFolders()) {
         return false;
     }
     StoreDiskCacheBoxes(*dialog_, disks_, selectedDisk_);
+    if (!ConfirmHarmfulChanges()) {
+        return false;
+    }
     return RunLogged(&CSettingForSSD::RunApply);
 }
 
@@ -84,6 +90,15 @@ void CSettingForSSD::RunApply(OptimizerLog& log)
     outcome.modified |= ApplyServices(*dialog_, services_, serviceReadings, log, outcome.failures);
     log << "Setting Finished" << kLogLineBreak;
     ShowOutcome(outcome);
+}
+
+// Read-only, and read without creating anything: what Windows already does for the SSD.
+void CSettingForSSD::ShowWindowsCare(const std::vector<DiskInfo>& disks)
+{
+    const auto* pagingFiles = boost::get<std::vector<std::wstring>>(&pageFileSetting_.GetValue());
+    const WindowsCare care =
+        ReadWindowsCare(version_, disks, disks_, pagingFiles != nullptr ? *pagingFiles : std::vector<std::wstring>());
+    dialog_->SetText(IDC_OPTIMIZER_WINDOWS_CARE, FormatWindowsCare(care, CurrentUiLanguage()));
 }
 
 void CSettingForSSD::ShowOutcome(const ApplyOutcome& outcome)

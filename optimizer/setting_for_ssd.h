@@ -2,6 +2,7 @@
 // The optimiser engine behind dialog 126: Init reads every managed setting from Windows into the
 // dialog's controls, Apply writes back what the user changed, and both report in the optimiser
 // log. One engine is current at a time (current_optimizer_engine.h).
+#include "drive/disk_info.h"
 #include "optimizer/disk_cache.h"
 #include "optimizer/optimizer_dialog_controls.h"
 #include "optimizer/optimizer_log.h"
@@ -82,6 +83,7 @@ private:
     void TakePagingFileEntry(const std::wstring& entry, OptimizerLog& log);
     void FillDriveComboBox();
 
+    void ShowWindowsCare(const std::vector<DiskInfo>& disks);
     void RunApply(OptimizerLog& log);
     std::vector<UndoValue> PlanUndo(const std::vector<ServiceReading>& services, ApplyOutcome& outcome) const;
     void WriteUndo(const boost::posix_time::ptime& now, const std::vector<ServiceReading>& services,
@@ -94,6 +96,13 @@ private:
     void ShowOutcome(const ApplyOutcome& outcome);
 
     TempAction TempActionFor(const TempSetting& temp, const std::wstring& text) const;
+    // False after a message naming every TEMP or TMP folder about to be written that cannot be one.
+    bool CheckTempFolders() const;
+    // The changes about to be made that cost something, one line each: no page file at all, a
+    // write cache switched off, Windows Search or SysMain disabled on Windows 8 and later.
+    std::vector<std::wstring> HarmfulChanges() const;
+    // True when there are none or the user said Yes to the one question listing them.
+    bool ConfirmHarmfulChanges() const;
     PageFileState CurrentPageFileState() const;
     std::optional<std::vector<std::wstring>> PageFileListToWrite() const;
     void Fail(OptimizerLog* log, const std::string& text);

@@ -2,7 +2,10 @@
 // any of them.
 #include "optimizer/setting_for_ssd.h"
 
+#include "optimizer/optimizer_files.h"
 #include "optimizer/optimizer_texts.h"
+#include "optimizer/temp_folder_check.h"
+#include "optimizer/temp_table.h"
 #include "optimizer/undo_file_name.h"
 #include "resources/resource.h"
 #include "util/debug_log.h"
@@ -40,7 +43,11 @@ void CaptureInto(const CRegistrySetting& setting, std::vector<UndoValue>& undo,
 bool FileExists(const std::wstring& name)
 {
     std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::path(name), ignored);
+#ifdef _WIN32
+    return std::filesystem::exists(std::filesystem::path(OptimizerFilePath(name)), ignored);
+#else
+    return std::filesystem::exists(std::filesystem::path(ToNarrow(OptimizerFilePath(name))), ignored);
+#endif
 }
 
 }  // namespace
@@ -78,7 +85,7 @@ void CSettingForSSD::WriteUndo(const boost::posix_time::ptime& now, const std::v
         return;
     }
     const std::wstring name = UndoFileName(now, FileExists);
-    if (!WriteUndoFile(name, undo)) {
+    if (!WriteUndoFile(OptimizerFilePath(name), undo)) {
         throw std::runtime_error("Undo File Write Failed! " + ToNarrow(name));
     }
     log << "Undo File: " << name << kLogLineBreak;
@@ -129,6 +136,32 @@ CSettingForSSD::TempAction CSettingForSSD::TempActionFor(const TempSetting& temp
     return TempAction::kWrite;
 }
 
+// Before anything is written: a folder that cannot be one would leave programs without a
+// place for their temporary files after the restart.
+static_assert(kTempLabelCount == kTempRowCount, "one label per TEMP row");
+
+bool CSettingForSSD::CheckTempFolders() const
+{
+    const OptimizerMessages& texts = CurrentOptimizerMessages();
+    std::wstring refused;
+    for (std::size_t i = 0; i < tempSettings_.size() && i < static_cast<std::size_t>(kTempLabelCount); ++i) {
+        const std::wstring text = dialog_->GetText(tempSettings_[i].editField);
+        if (TempActionFor(tempSettings_[i], text) != TempAction::kWrite) {
+            continue;
+        }
+        const TempFolderProblem problem = CheckTempFolder(text, FolderAccess());
+        if (problem != TempFolderProblem::kNone) {
+            refused += L"\n" + std::wstring(texts.tempLabels[i]) + L": " + text + L" (" +
+                       texts.tempProblems[static_cast<int>(problem) - 1] + L")";
+        }
+    }
+    if (refused.empty()) {
+        return true;
+    }
+    dialog_->ShowMessage(texts.tempRefused + refused, kSizeErrorCaption);
+    return false;
+}
+
 void CSettingForSSD::ApplyTempFolders(OptimizerLog& log, ApplyOutcome& outcome)
 {
     log << "Temp Folders Setting ";
@@ -159,7 +192,8 @@ void CSettingForSSD::ApplyTempFolder(std::size_t index, const std::wstring& text
         temp.shown = text;
         break;
     case TempAction::kWrite:
-        if (temp.setting->SetValue(text)) {
+        // The folder checked before the apply began is made now, when it is about to be used.
+        if (FolderAccess().Create(FolderAccess().Expand(text)) && temp.setting->SetValue(text)) {
             outcome.modified = true;
             temp.shown = text;
         } else {

@@ -2,6 +2,8 @@
 #include "optimizer/setting_for_ssd.h"
 
 #include "optimizer/fixed_drives.h"
+#include "optimizer/optimizer_files.h"
+#include "optimizer/settings_drift.h"
 #include "optimizer/optimizer_texts.h"
 #include "optimizer/page_file_controls.h"
 #include "optimizer/temp_table.h"
@@ -13,6 +15,27 @@
 namespace {
 
 constexpr wchar_t kPagingFilesValue[] = L"PagingFiles";
+
+// A box that shows checked because an earlier apply checked it unchecks to what was there before
+// that apply, as its undo file recorded it.
+void TakeRecordedPriorState(CRegistrySettingWithCheckButton& setting)
+{
+    if (!setting.IsChecked()) {
+        return;
+    }
+    const std::optional<UndoValue> recorded = FirstRecordedState(OptimizerFolder(), setting.GetRoot(),
+                                                                 setting.GetKeyPath(), setting.GetValueName());
+    if (!recorded) {
+        return;
+    }
+    RegistryValue value;
+    if (!recorded->existed) {
+        setting.RestoreOnUncheck(false, value);
+    } else if (recorded->type == setting.GetValueType() &&
+               DecodeRegistryValue(recorded->type, recorded->data, &value) == DecodeResult::kDecoded) {
+        setting.RestoreOnUncheck(true, value);
+    }
+}
 
 }  // namespace
 
@@ -27,7 +50,9 @@ void CSettingForSSD::SetUpRegistryTweaks(OptimizerLog& log)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DwordTweak& row = rows[i];
         auto setting = std::make_shared<CRegistrySettingWithCheckButton>();
+        setting->MatchCheckedBits(row.checkedMask);
         if (setting->Init(row.key, row.value, kRegDword, row.checked, row.unchecked, row.defaultChecked)) {
+            TakeRecordedPriorState(*setting);
             dialog_->SetChecked(row.box, setting->IsChecked());
             checkSettings_.emplace_back(row.box, setting);
         } else {
@@ -40,6 +65,7 @@ void CSettingForSSD::SetUpRegistryTweaks(OptimizerLog& log)
     auto setting = std::make_shared<CRegistrySettingWithCheckButton>();
     if (setting->Init(boot.key, boot.value, kRegSz, std::wstring(boot.checked), std::wstring(boot.unchecked),
                       boot.defaultChecked)) {
+        TakeRecordedPriorState(*setting);
         dialog_->SetChecked(boot.box, setting->IsChecked());
         checkSettings_.emplace_back(boot.box, setting);
     } else {

@@ -11,8 +11,12 @@ struct DwordTweak {
     const wchar_t* key;
     const wchar_t* value;
     std::uint32_t checked;
-    std::uint32_t unchecked;
-    bool defaultChecked;
+    std::uint32_t unchecked;  // on this Windows: the value Windows itself ships
+    bool defaultChecked;      // what Windows does when the value is absent
+    // 0: checked exactly when the value equals checked; else when the value's bits under the
+    // mask equal checked's (the low bit of the last-access value says "disabled", its high bit
+    // only who manages it).
+    std::uint32_t checkedMask;
 };
 
 struct TextTweak {
@@ -37,7 +41,10 @@ bool IsWindowsXp(const WindowsVersion& version);
 bool IsVistaOrLater(const WindowsVersion& version);
 
 // The REG_DWORD rows for this Windows, in table order: the five of every version, then
-// LargeSystemCache on XP or EnableSuperfetch on Vista and later.
+// LargeSystemCache on XP or EnableSuperfetch on Vista and later. An absent value shows what
+// Windows does without it (prefetch and Superfetch on: unchecked); unchecking writes the value
+// this Windows ships (8.3 names per volume, 2, from Windows 8; last access system-managed,
+// 0x80000002, from Windows 10 1803).
 std::vector<DwordTweak> DwordTweaksFor(const WindowsVersion& version);
 
 // The box of the row this Windows does not have (40243 on XP, 40122 on Vista and later), or 0.

@@ -352,6 +352,10 @@
 #define IDC_OPTIMIZER_PAGED_POOL        40126
 #define IDC_OPTIMIZER_APPLY             1016  /* "適用" */
 
+/* Dialog 126: what Windows already does (read-only) */
+#define IDC_OPTIMIZER_CARE_GROUP        1040
+#define IDC_OPTIMIZER_WINDOWS_CARE      1041
+
 /* Dialog 127: standard-wear SATA page. The serial number, firmware, power cycles and power-on
  * hours have the Barefoot page's numbers; the snapshot sets the others. */
 #define IDC_WEAR_INFO_GROUP             1006

@@ -1,7 +1,7 @@
 #pragma once
-// The program-wide values of the life span estimation that the snapshots, the graph and the drive
-// window read. The settings file fills them at start and the settings dialog changes them; until
-// then they hold the built-in defaults.
+// The values of the life span estimation that the snapshots' rated erase counts, the graph and
+// the drive window take. The program's (Instance) are filled from the settings file at start and
+// changed by the settings dialog; until then, and in a new object, they are the built-in defaults.
 #include <cstdint>
 
 class EstimationSettings {
@@ -12,6 +12,8 @@ public:
     static constexpr std::uint32_t kDefaultIDXMultiply = 100;  // percent
 
     static EstimationSettings& Instance();
+
+    EstimationSettings() = default;
 
     // Estimate from the maximum erase count instead of the average one.
     bool UseMaximum() const { return useMaximum_; }
@@ -32,8 +34,6 @@ public:
     void ResetToDefaults();
 
 private:
-    EstimationSettings() = default;
-
     bool useMaximum_ = kDefaultUseMaximum;
     std::int32_t mlcLimit_ = kDefaultMLCLimit;
     std::int32_t slcLimit_ = kDefaultSLCLimit;

@@ -1,14 +1,15 @@
 #pragma once
-// Raw status of an Indilinx Barefoot drive: every attribute is an 8-byte counter.
+// Raw status of an Indilinx Barefoot drive: every attribute is an 8-byte counter, decoded in
+// drive/.
+#include "drive/barefoot_decoding.h"
 #include "status/ssd_status.h"
 
 #include <cstdint>
-#include <map>
 
 class CIDXStatus : public CSSDStatus {
 public:
     // Attributes without a field of their own, by id, with their latest value.
-    using AttributeMap = std::map<std::uint8_t, std::uint64_t>;
+    using AttributeMap = BarefootValues::AttributeMap;
 
     CIDXStatus();
     CIDXStatus(const CIDXStatus&) = default;
@@ -16,71 +17,55 @@ public:
     ~CIDXStatus() override;
 
     // Decodes nothing: the first values come with the first update.
-    bool InitFromSmart(const SmartData& data) override;
+    bool InitFromSmart(const SmartData& data, const DecodingTables& tables) override;
     // Fields whose attribute is absent from the record keep their values; a repeated id: the
     // later entry wins.
     bool UpdateFromSmart(const SmartData& data) override;
 
-    std::uint64_t RawReadErrorRate() const { return rawReadErrorRate_; }                // 1
-    std::uint64_t PowerOnHours() const { return powerOnHours_; }                        // 9
-    std::uint64_t PowerCycleCount() const { return powerCycleCount_; }                  // 12
-    std::uint64_t InitialBadBlockCount() const { return initialBadBlockCount_; }        // 184
-    std::uint64_t ProgramFailureBlockCount() const { return programFailureBlockCount_; }  // 195
-    std::uint64_t EraseFailureBlockCount() const { return eraseFailureBlockCount_; }    // 196
-    std::uint64_t ReadFailureBlockCount() const { return readFailureBlockCount_; }      // 197
-    std::uint64_t TotalSectorsRead() const { return totalSectorsRead_; }                // 198
-    std::uint64_t TotalSectorsWritten() const { return totalSectorsWritten_; }          // 199
-    std::uint64_t TotalReadCommands() const { return totalReadCommands_; }              // 200
-    std::uint64_t TotalWriteCommands() const { return totalWriteCommands_; }            // 201
-    std::uint64_t TotalErrorBitsCount() const { return totalErrorBitsCount_; }          // 202
-    // Sectors read with correctable bit errors.
-    std::uint64_t CorrectableBitErrorSectors() const { return correctableBitErrorSectors_; }  // 203
-    std::uint64_t BadBlockFullFlag() const { return badBlockFullFlag_; }                // 204
-    std::uint64_t MaximumPECountSpecification() const { return maximumPECountSpecification_; }  // 205
-    std::uint32_t RemainingLife() const { return remainingLife_; }  // 209, percent, the drive's own figure
-    std::uint32_t MinimumEraseCount() const { return minimumEraseCount_; }  // 206
-    // Maximum (207) and average (208) erase counts are the inherited ones.
-    const AttributeMap& OtherAttributes() const { return otherAttributes_; }
+    // Every decoded value, the inherited erase counts included.
+    BarefootValues Values() const;
+    void SetValues(const BarefootValues& values);
 
-    void SetRawReadErrorRate(std::uint64_t value) { rawReadErrorRate_ = value; }
-    void SetPowerOnHours(std::uint64_t value) { powerOnHours_ = value; }
-    void SetPowerCycleCount(std::uint64_t value) { powerCycleCount_ = value; }
-    void SetInitialBadBlockCount(std::uint64_t value) { initialBadBlockCount_ = value; }
-    void SetProgramFailureBlockCount(std::uint64_t value) { programFailureBlockCount_ = value; }
-    void SetEraseFailureBlockCount(std::uint64_t value) { eraseFailureBlockCount_ = value; }
-    void SetReadFailureBlockCount(std::uint64_t value) { readFailureBlockCount_ = value; }
-    void SetTotalSectorsRead(std::uint64_t value) { totalSectorsRead_ = value; }
-    void SetTotalSectorsWritten(std::uint64_t value) { totalSectorsWritten_ = value; }
-    void SetTotalReadCommands(std::uint64_t value) { totalReadCommands_ = value; }
-    void SetTotalWriteCommands(std::uint64_t value) { totalWriteCommands_ = value; }
-    void SetTotalErrorBitsCount(std::uint64_t value) { totalErrorBitsCount_ = value; }
-    void SetCorrectableBitErrorSectors(std::uint64_t value) { correctableBitErrorSectors_ = value; }
-    void SetBadBlockFullFlag(std::uint64_t value) { badBlockFullFlag_ = value; }
-    void SetMaximumPECountSpecification(std::uint64_t value) { maximumPECountSpecification_ = value; }
-    void SetRemainingLife(std::uint32_t value) { remainingLife_ = value; }
-    void SetMinimumEraseCount(std::uint32_t value) { minimumEraseCount_ = value; }
+    std::uint64_t RawReadErrorRate() const { return values_.rawReadErrorRate; }                // 1
+    std::uint64_t PowerOnHours() const { return values_.powerOnHours; }                        // 9
+    std::uint64_t PowerCycleCount() const { return values_.powerCycleCount; }                  // 12
+    std::uint64_t InitialBadBlockCount() const { return values_.initialBadBlockCount; }        // 184
+    std::uint64_t ProgramFailureBlockCount() const { return values_.programFailureBlockCount; }  // 195
+    std::uint64_t EraseFailureBlockCount() const { return values_.eraseFailureBlockCount; }    // 196
+    std::uint64_t ReadFailureBlockCount() const { return values_.readFailureBlockCount; }      // 197
+    std::uint64_t TotalSectorsRead() const { return values_.totalSectorsRead; }                // 198
+    std::uint64_t TotalSectorsWritten() const { return values_.totalSectorsWritten; }          // 199
+    std::uint64_t TotalReadCommands() const { return values_.totalReadCommands; }              // 200
+    std::uint64_t TotalWriteCommands() const { return values_.totalWriteCommands; }            // 201
+    std::uint64_t TotalErrorBitsCount() const { return values_.totalErrorBitsCount; }          // 202
+    // Sectors read with correctable bit errors.
+    std::uint64_t CorrectableBitErrorSectors() const { return values_.correctableBitErrorSectors; }  // 203
+    std::uint64_t BadBlockFullFlag() const { return values_.badBlockFullFlag; }                // 204
+    std::uint64_t MaximumPECountSpecification() const { return values_.maximumPECountSpecification; }  // 205
+    std::uint32_t RemainingLife() const { return values_.remainingLife; }  // 209, percent, the drive's own figure
+    std::uint32_t MinimumEraseCount() const { return values_.minimumEraseCount; }  // 206
+    // Maximum (207) and average (208) erase counts are the inherited ones.
+    const AttributeMap& OtherAttributes() const { return values_.others; }
+
+    void SetRawReadErrorRate(std::uint64_t value) { values_.rawReadErrorRate = value; }
+    void SetPowerOnHours(std::uint64_t value) { values_.powerOnHours = value; }
+    void SetPowerCycleCount(std::uint64_t value) { values_.powerCycleCount = value; }
+    void SetInitialBadBlockCount(std::uint64_t value) { values_.initialBadBlockCount = value; }
+    void SetProgramFailureBlockCount(std::uint64_t value) { values_.programFailureBlockCount = value; }
+    void SetEraseFailureBlockCount(std::uint64_t value) { values_.eraseFailureBlockCount = value; }
+    void SetReadFailureBlockCount(std::uint64_t value) { values_.readFailureBlockCount = value; }
+    void SetTotalSectorsRead(std::uint64_t value) { values_.totalSectorsRead = value; }
+    void SetTotalSectorsWritten(std::uint64_t value) { values_.totalSectorsWritten = value; }
+    void SetTotalReadCommands(std::uint64_t value) { values_.totalReadCommands = value; }
+    void SetTotalWriteCommands(std::uint64_t value) { values_.totalWriteCommands = value; }
+    void SetTotalErrorBitsCount(std::uint64_t value) { values_.totalErrorBitsCount = value; }
+    void SetCorrectableBitErrorSectors(std::uint64_t value) { values_.correctableBitErrorSectors = value; }
+    void SetBadBlockFullFlag(std::uint64_t value) { values_.badBlockFullFlag = value; }
+    void SetMaximumPECountSpecification(std::uint64_t value) { values_.maximumPECountSpecification = value; }
+    void SetRemainingLife(std::uint32_t value) { values_.remainingLife = value; }
+    void SetMinimumEraseCount(std::uint32_t value) { values_.minimumEraseCount = value; }
 
 private:
-    // The field of an attribute stored whole as 64 bits, or nullptr.
-    static std::uint64_t CIDXStatus::*CounterField(std::uint8_t id);
-    void Decode(const SmartAttributeEntry& entry);
-
-    std::uint64_t rawReadErrorRate_ = 0;
-    std::uint64_t powerOnHours_ = 0;
-    std::uint64_t powerCycleCount_ = 0;
-    std::uint64_t initialBadBlockCount_ = 0;
-    std::uint64_t programFailureBlockCount_ = 0;
-    std::uint64_t eraseFailureBlockCount_ = 0;
-    std::uint64_t readFailureBlockCount_ = 0;
-    std::uint64_t totalSectorsRead_ = 0;
-    std::uint64_t totalSectorsWritten_ = 0;
-    std::uint64_t totalReadCommands_ = 0;
-    std::uint64_t totalWriteCommands_ = 0;
-    std::uint64_t totalErrorBitsCount_ = 0;
-    std::uint64_t correctableBitErrorSectors_ = 0;
-    std::uint64_t badBlockFullFlag_ = 0;
-    std::uint64_t maximumPECountSpecification_ = 0;
-    std::uint32_t remainingLife_ = 0;
-    std::uint32_t minimumEraseCount_ = 0;
-    AttributeMap otherAttributes_;
+    // The inherited erase counts are the ones kept; this copy of them is not read.
+    BarefootValues values_;
 };

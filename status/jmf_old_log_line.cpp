@@ -101,13 +101,11 @@ bool CountsChanged(const CJMFStatus& before, const CJMFStatus& after)
 
 }  // namespace
 
-bool CQXJMFStatus::ReadOldLogLine(const std::string& line)
+bool ReadOldLogLine(CJMFStatus& status, const std::string& line)
 {
-    const CJMFStatus before = status_;
-    CJMFStatus after = before;
-    ReadValues(after, SplitAtBlanks(line));
-    *this = CQXJMFStatus(after);
-    if (before.TimeOfReading() != after.TimeOfReading() && CountsChanged(before, after)) {
+    const CJMFStatus before = status;
+    ReadValues(status, SplitAtBlanks(line));
+    if (before.TimeOfReading() != status.TimeOfReading() && CountsChanged(before, status)) {
         return true;
     }
     DebugLog() << "Read Failed!" << std::endl;

@@ -1,16 +1,12 @@
 #include "status/nvme_status.h"
 
-#include "drive/nvme_commands.h"
 #include "drive/standard_wear_decoding.h"
-#include "util/clock.h"
-
-#include <vector>
 
 CNVMeStatus::CNVMeStatus() : CSSDStatus(kNVMeKind) {}
 
 CNVMeStatus::~CNVMeStatus() = default;
 
-bool CNVMeStatus::InitFromSmart(const SmartData&)
+bool CNVMeStatus::InitFromSmart(const SmartData&, const DecodingTables&)
 {
     return false;
 }
@@ -18,49 +14,6 @@ bool CNVMeStatus::InitFromSmart(const SmartData&)
 bool CNVMeStatus::UpdateFromSmart(const SmartData&)
 {
     return false;
-}
-
-bool CNVMeStatus::Init(const DiskInfo& disk)
-{
-    SetDriveNumber(disk.driveNumber);
-    std::vector<std::uint8_t> identify;
-    std::vector<std::uint8_t> log;
-    if (!ReadNVMeIdentify(disk.driveNumber, identify) || !ReadNVMeHealthLog(disk.driveNumber, log)) {
-        return false;
-    }
-    InitFromIdentify(identify.data());
-    SetCapacity(static_cast<std::uint64_t>(disk.size));
-    SetFlashType(kFlashTypeUnknown);
-    return true;
-}
-
-bool CNVMeStatus::Update()
-{
-    std::vector<std::uint8_t> log;
-    if (!ReadNVMeHealthLog(DriveNumber(), log)) {
-        return false;
-    }
-    SetTimeOfReading(LocalNow());
-    UpdateFromHealthLog(log.data());
-    return true;
-}
-
-bool CNVMeStatus::ReadIdentity(IdentifyTexts& texts) const
-{
-    return ReadIdentityAt(DriveNumber(), texts);
-}
-
-bool CNVMeStatus::ReadIdentityAt(std::int32_t driveNumber, IdentifyTexts& texts)
-{
-    std::vector<std::uint8_t> identify;
-    if (!ReadNVMeIdentify(driveNumber, identify)) {
-        return false;
-    }
-    const nvme::IdentifyTexts read = nvme::ReadIdentifyTexts(identify.data());
-    texts.model = read.model;
-    texts.serialNumber = read.serialNumber;
-    texts.firmwareVersion = read.firmwareRevision;
-    return true;
 }
 
 void CNVMeStatus::InitFromIdentify(const std::uint8_t* identify)
@@ -75,7 +28,14 @@ void CNVMeStatus::InitFromIdentify(const std::uint8_t* identify)
 void CNVMeStatus::UpdateFromHealthLog(const std::uint8_t* log)
 {
     health_ = nvme::ReadHealthLog(log);
-    SetLifeUsedHundredths(health_.percentageUsed * 100u);
+    SetLifeUsedHundredths(PercentageUsed() * 100u);
+}
+
+void CNVMeStatus::SetValue(nvme::HealthField field, std::uint64_t value)
+{
+    const std::size_t width = nvme::kHealthFields[field].width;
+    const std::uint64_t kept = width >= sizeof value ? value : value & ((std::uint64_t{1} << (8 * width)) - 1);
+    health_[field] = {kept, 0};
 }
 
 void CNVMeStatus::SetLifeUsedHundredths(std::uint32_t value)
@@ -86,10 +46,10 @@ void CNVMeStatus::SetLifeUsedHundredths(std::uint32_t value)
 
 std::uint64_t CNVMeStatus::DataReadGB() const
 {
-    return BytesInGigabytes(health_.dataUnitsRead.Saturated(), nvme::kDataUnitBytes);
+    return BytesInGigabytes(DataUnitsRead(), nvme::kDataUnitBytes);
 }
 
 std::uint64_t CNVMeStatus::DataWrittenGB() const
 {
-    return BytesInGigabytes(health_.dataUnitsWritten.Saturated(), nvme::kDataUnitBytes);
+    return BytesInGigabytes(DataUnitsWritten(), nvme::kDataUnitBytes);
 }

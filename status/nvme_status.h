@@ -12,21 +12,14 @@ public:
     CNVMeStatus& operator=(const CNVMeStatus&) = default;
     ~CNVMeStatus() override;
 
-    bool InitFromSmart(const SmartData& data) override;    // false: not an ATA drive
+    // false: not an ATA drive
+    bool InitFromSmart(const SmartData& data, const DecodingTables& tables) override;
     bool UpdateFromSmart(const SmartData& data) override;  // false: not an ATA drive
-
-    // Identify Controller, then the health log page, through the protocol-specific query.
-    bool Init(const DiskInfo& disk) override;
-    // The health log page again; a failed read leaves everything as it was.
-    bool Update() override;
-    // Identify Controller's model and serial number.
-    bool ReadIdentity(IdentifyTexts& texts) const override;
-    // The same of the drive at driveNumber; false when no NVMe drive answers there.
-    static bool ReadIdentityAt(std::int32_t driveNumber, IdentifyTexts& texts);
 
     // The texts of an Identify Controller data structure (kIdentifySize bytes).
     void InitFromIdentify(const std::uint8_t* identify);
-    // One health log page (kHealthLogSize bytes).
+    // One health log page (kHealthLogSize bytes), read when the drive was opened and at every
+    // refresh.
     void UpdateFromHealthLog(const std::uint8_t* log);
 
     const nvme::HealthValues& Health() const { return health_; }
@@ -40,44 +33,44 @@ public:
     std::uint32_t LifeUsedHundredths() const { return AverageEraseCount(); }
     void SetLifeUsedHundredths(std::uint32_t value);
 
-    std::uint32_t CriticalWarning() const { return health_.criticalWarning; }
-    std::uint32_t CompositeTemperature() const { return health_.compositeTemperature; }
-    std::uint32_t AvailableSpare() const { return health_.availableSpare; }
-    std::uint32_t AvailableSpareThreshold() const { return health_.availableSpareThreshold; }
-    std::uint32_t PercentageUsed() const { return health_.percentageUsed; }
-    // The 128-bit counters as 64-bit numbers, saturating.
-    std::uint64_t DataUnitsRead() const { return health_.dataUnitsRead.Saturated(); }
-    std::uint64_t DataUnitsWritten() const { return health_.dataUnitsWritten.Saturated(); }
-    std::uint64_t PowerCycles() const { return health_.powerCycles.Saturated(); }
-    std::uint64_t PowerOnHours() const { return health_.powerOnHours.Saturated(); }
-    std::uint64_t UnsafeShutdowns() const { return health_.unsafeShutdowns.Saturated(); }
-    std::uint64_t MediaErrors() const { return health_.mediaErrors.Saturated(); }
-    std::uint64_t ErrorLogEntries() const { return health_.errorLogEntries.Saturated(); }
+    // A kept field of the health log as a 64-bit number, a 128-bit counter saturating.
+    std::uint64_t Value(nvme::HealthField field) const { return health_[field].Saturated(); }
+    // The same from a number (the history log's): a field narrower than 64 bits keeps its low
+    // bytes, a counter gets value whole.
+    void SetValue(nvme::HealthField field, std::uint64_t value);
 
-    // The history log's setters.
-    void SetCriticalWarning(std::uint32_t value) { health_.criticalWarning = static_cast<std::uint8_t>(value); }
-    void SetCompositeTemperature(std::uint32_t value)
-    {
-        health_.compositeTemperature = static_cast<std::uint16_t>(value);
-    }
-    void SetAvailableSpare(std::uint32_t value) { health_.availableSpare = static_cast<std::uint8_t>(value); }
-    void SetAvailableSpareThreshold(std::uint32_t value)
-    {
-        health_.availableSpareThreshold = static_cast<std::uint8_t>(value);
-    }
-    void SetPercentageUsed(std::uint32_t value) { health_.percentageUsed = static_cast<std::uint8_t>(value); }
-    void SetDataUnitsRead(std::uint64_t value) { health_.dataUnitsRead = {value, 0}; }
-    void SetDataUnitsWritten(std::uint64_t value) { health_.dataUnitsWritten = {value, 0}; }
-    void SetPowerCycles(std::uint64_t value) { health_.powerCycles = {value, 0}; }
-    void SetPowerOnHours(std::uint64_t value) { health_.powerOnHours = {value, 0}; }
-    void SetUnsafeShutdowns(std::uint64_t value) { health_.unsafeShutdowns = {value, 0}; }
-    void SetMediaErrors(std::uint64_t value) { health_.mediaErrors = {value, 0}; }
-    void SetErrorLogEntries(std::uint64_t value) { health_.errorLogEntries = {value, 0}; }
+    std::uint32_t CriticalWarning() const { return Narrow(nvme::kCriticalWarning); }
+    std::uint32_t CompositeTemperature() const { return Narrow(nvme::kCompositeTemperature); }
+    std::uint32_t AvailableSpare() const { return Narrow(nvme::kAvailableSpare); }
+    std::uint32_t AvailableSpareThreshold() const { return Narrow(nvme::kAvailableSpareThreshold); }
+    std::uint32_t PercentageUsed() const { return Narrow(nvme::kPercentageUsed); }
+    std::uint64_t DataUnitsRead() const { return Value(nvme::kDataUnitsRead); }
+    std::uint64_t DataUnitsWritten() const { return Value(nvme::kDataUnitsWritten); }
+    std::uint64_t PowerCycles() const { return Value(nvme::kPowerCycles); }
+    std::uint64_t PowerOnHours() const { return Value(nvme::kPowerOnHours); }
+    std::uint64_t UnsafeShutdowns() const { return Value(nvme::kUnsafeShutdowns); }
+    std::uint64_t MediaErrors() const { return Value(nvme::kMediaErrors); }
+    std::uint64_t ErrorLogEntries() const { return Value(nvme::kErrorLogEntries); }
+
+    void SetCriticalWarning(std::uint32_t value) { SetValue(nvme::kCriticalWarning, value); }
+    void SetCompositeTemperature(std::uint32_t value) { SetValue(nvme::kCompositeTemperature, value); }
+    void SetAvailableSpare(std::uint32_t value) { SetValue(nvme::kAvailableSpare, value); }
+    void SetAvailableSpareThreshold(std::uint32_t value) { SetValue(nvme::kAvailableSpareThreshold, value); }
+    void SetPercentageUsed(std::uint32_t value) { SetValue(nvme::kPercentageUsed, value); }
+    void SetDataUnitsRead(std::uint64_t value) { SetValue(nvme::kDataUnitsRead, value); }
+    void SetDataUnitsWritten(std::uint64_t value) { SetValue(nvme::kDataUnitsWritten, value); }
+    void SetPowerCycles(std::uint64_t value) { SetValue(nvme::kPowerCycles, value); }
+    void SetPowerOnHours(std::uint64_t value) { SetValue(nvme::kPowerOnHours, value); }
+    void SetUnsafeShutdowns(std::uint64_t value) { SetValue(nvme::kUnsafeShutdowns, value); }
+    void SetMediaErrors(std::uint64_t value) { SetValue(nvme::kMediaErrors, value); }
+    void SetErrorLogEntries(std::uint64_t value) { SetValue(nvme::kErrorLogEntries, value); }
 
     std::uint64_t DataReadGB() const;
     std::uint64_t DataWrittenGB() const;
 
 private:
+    std::uint32_t Narrow(nvme::HealthField field) const { return static_cast<std::uint32_t>(health_[field].low); }
+
     nvme::HealthValues health_;
     nvme::TemperatureLimits temperatureLimits_;
 };

@@ -1,28 +1,22 @@
 #pragma once
 // The snapshot of one drive: an immutable copy of its raw status, made at every refresh, with
-// everything that depends on the controller family. Windows, logs and alerts read only these.
-#include "status/page_controls.h"
-
+// the rules that depend on the controller family (history rows, changes, the rated erase count).
+// Windows, logs and alerts read only these; how a family is shown is the monitor's.
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
 class CSSDStatus;
 class CQXStatus;
+class EstimationSettings;
 
 using QXStatusPtr = boost::shared_ptr<CQXStatus>;
 using AttributeNames = std::vector<std::string>;
 
 class CQXStatus {
 public:
-    // The drive's text report, every line ended by "\r\n"; the serial number line is left out
-    // when hideSerial is set. Leaves the stream in fixed notation.
-    virtual void WriteReport(std::ostream& out, bool hideSerial) const = 0;
-    // Shows this family's page of the drive window (index 0 JMF601/602, 1 Barefoot) and fills it.
-    virtual void ShowPage(const PageList& pages, bool hideSerial) const = 0;
     // Whether a watched value differs from previous; always true for the other family.
     virtual bool IsChanged(const CQXStatus& previous) const = 0;
     // One history log row, no line end.
@@ -37,9 +31,9 @@ public:
     // The changed values among names, one line each, after a line naming the drive; empty when
     // none of them changed or previous is of the other family.
     virtual std::string ChangeText(const CQXStatus& previous, const AttributeNames& names) const = 0;
-    // The erase count the drive is rated for, from the estimation settings.
-    virtual std::int32_t RatedEraseCount() const = 0;
-    // The raw status held inside (CIDXStatus or CJMFStatus).
+    // The erase count the drive is rated for under settings.
+    virtual std::int32_t RatedEraseCount(const EstimationSettings& settings) const = 0;
+    // The raw status held inside (CIDXStatus, CJMFStatus, CSATAWearStatus or CNVMeStatus).
     virtual const CSSDStatus* GetSSDStatus() const = 0;
     virtual QXStatusPtr Clone() const = 0;
     virtual ~CQXStatus();

@@ -6,13 +6,9 @@ CSATAWearStatus::CSATAWearStatus() : CSSDStatus(kSATAWearKind) {}
 
 CSATAWearStatus::~CSATAWearStatus() = default;
 
-bool CSATAWearStatus::InitFromSmart(const SmartData& data)
+bool CSATAWearStatus::InitFromSmart(const SmartData& data, const DecodingTables& tables)
 {
-    return InitFromSmart(data, WearTable::Instance());
-}
-
-bool CSATAWearStatus::InitFromSmart(const SmartData& data, const WearTable& table)
-{
+    const WearTable& table = tables.wear;
     const WearRule* rule = FindFittingRule(table, Model(), data);
     if (rule == nullptr) {
         // The drive set's trace line for the drive is open: it names the drive number.

@@ -21,14 +21,12 @@ public:
     CSATAWearStatus& operator=(const CSATAWearStatus&) = default;
     ~CSATAWearStatus() override;
 
-    // Takes the first rule of the process's wear table that matches the model Init identified
-    // and fits the drive's attributes; false, with a trace line saying why, when none does.
-    bool InitFromSmart(const SmartData& data) override;
+    // Takes the first rule of the wear table that matches the model read when the drive was
+    // first opened and fits the drive's attributes; false, with a trace line saying why, when
+    // none does.
+    bool InitFromSmart(const SmartData& data, const DecodingTables& tables) override;
     // Each read decoded from nothing: a value whose attribute the read lacks is absent.
     bool UpdateFromSmart(const SmartData& data) override;
-
-    // The same with a table of one's own.
-    bool InitFromSmart(const SmartData& data, const WearTable& table);
 
     const WearRule& Rule() const { return rule_; }
     const StandardWearValues& Values() const { return values_; }

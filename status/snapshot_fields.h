@@ -1,7 +1,7 @@
 #pragma once
-// The numeric fields of a raw status as the snapshot tables name them: one getter that widens to
+// The numeric fields of a raw status as the family tables name them: one getter that widens to
 // unsigned 64-bit and one parser that stores a history log field, both made from the raw
-// status's own accessor and setter.
+// status's own accessor and setter; and the rules the family snapshot applies over the tables.
 #include "status/csv_row.h"
 #include "status/snapshot_text.h"
 #include "util/debug_log.h"
@@ -35,6 +35,10 @@ std::uint64_t FieldOf(const Status& status)
     return AsUnsigned64((status.*Getter)());
 }
 
+// The getter of a table row, from the raw status's accessor.
+template <class Status, auto Getter>
+constexpr FieldGetter<Status> ValueOf = &FieldOf<Status, Getter>;
+
 // The field is read as an unsigned decimal of the setter's width; a signed field takes the
 // unsigned number's bits.
 template <class Status, auto Setter>
@@ -66,18 +70,13 @@ bool StoreInto(Status& status, std::uint64_t value)
     return true;
 }
 
-// A field of the report or of a change text: its label or name and its value.
+// A watched value: the name the alert lists give it, its value, and what a change text tells
+// after its change line (nullptr: nothing), from the current status.
 template <class Status>
-struct NamedField {
+struct WatchedField {
     const char* name;
     FieldGetter<Status> value;
-};
-
-// A field of a page: its control and its value.
-template <class Status>
-struct PageField {
-    int control;
-    FieldGetter<Status> value;
+    std::string (*detail)(const Status& current) = nullptr;
 };
 
 // A numeric column of the history log: its header name, its value, how a row's field sets it and
@@ -158,29 +157,28 @@ bool ReadCSVRow(const std::string& row, Status& status, std::string& writtenRow)
     return true;
 }
 
-// The two header lines: the log's title, then the column names.
 // A history row read into status, where anything that throws (a field beyond its type) refuses
-// the row with a trace line naming the reader.
+// the row with a trace line naming the snapshot ("CQXIDXStatus::ReadFromCSV" and the error).
 template <const auto& Columns, class Status>
-bool ReadCSVRowOrRefuse(const char* reader, const std::string& row, Status& status, std::string& writtenRow)
+bool ReadCSVRowOrRefuse(const char* snapshotName, const std::string& row, Status& status, std::string& writtenRow)
 {
     try {
         return ReadCSVRow<Columns>(row, status, writtenRow);
     } catch (const std::exception& error) {
         writtenRow.clear();
-        DebugLog() << reader << error.what() << std::endl;
+        DebugLog() << snapshotName << "::ReadFromCSV" << error.what() << std::endl;
         return false;
     }
 }
 
 // True when a watched field differs from old's, or when there is no old status of the family.
 template <class Status, std::size_t N>
-bool WatchedFieldsChanged(const Status& current, const Status* old, const NamedField<Status> (&fields)[N])
+bool WatchedFieldsChanged(const Status& current, const Status* old, const WatchedField<Status> (&fields)[N])
 {
     if (old == nullptr) {
         return true;
     }
-    for (const NamedField<Status>& field : fields) {
+    for (const WatchedField<Status>& field : fields) {
         if (field.value(current) != field.value(*old)) {
             return true;
         }
@@ -188,6 +186,7 @@ bool WatchedFieldsChanged(const Status& current, const Status* old, const NamedF
     return false;
 }
 
+// The two header lines: the log's title, then the column names.
 template <class Status, std::size_t N>
 std::string CSVHeaderLines(const char* title, const char* timeColumn, const CSVColumn<Status> (&columns)[N])
 {
@@ -199,17 +198,21 @@ std::string CSVHeaderLines(const char* title, const char* timeColumn, const CSVC
     return header;
 }
 
-// One change line per watched field whose name is listed and whose value moved.
+// One change line per watched field whose name is listed and whose value moved, each followed by
+// the field's detail.
 template <class Status, std::size_t N>
-std::string WatchedChangeLines(const Status& current, const Status& old, const NamedField<Status> (&fields)[N],
+std::string WatchedChangeLines(const Status& current, const Status& old, const WatchedField<Status> (&fields)[N],
                                const AttributeNames& names)
 {
     std::string lines;
-    for (const NamedField<Status>& field : fields) {
+    for (const WatchedField<Status>& field : fields) {
         const std::uint64_t oldValue = field.value(old);
         const std::uint64_t currentValue = field.value(current);
         if (HasAttributeName(names, field.name) && oldValue != currentValue) {
             lines += ChangeLine(field.name, oldValue, currentValue);
+            if (field.detail != nullptr) {
+                lines += field.detail(current);
+            }
         }
     }
     return lines;

@@ -1,24 +1,14 @@
 #include "status/snapshot_text.h"
 
 #include "status/ssd_status.h"
-#include "util/text_convert.h"
 
 #include <algorithm>
-#include <iomanip>
 
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-constexpr wchar_t kMaskedSerial[] = L"**********";
 
 }  // namespace
-
-void WriteDriveSizeLine(std::ostream& out, std::uint64_t capacity)
-{
-    const double gigabytes = static_cast<double>(capacity) / 1000 / 1000 / 1000;
-    out << "Drive Size:                  " << std::fixed << std::setprecision(1) << gigabytes
-        << "GB\r\n";
-}
 
 std::string HexByteText(const std::uint8_t* bytes, std::size_t count, bool trailingBlank)
 {
@@ -51,9 +41,4 @@ std::string ChangeLine(const char* name, std::uint64_t oldValue, std::uint64_t c
 {
     return std::string(name) + " Changed. Old:" + std::to_string(oldValue) +
            " Current:" + std::to_string(currentValue) + "\n";
-}
-
-std::wstring PageSerialText(const std::string& serialNumber, bool hideSerial)
-{
-    return hideSerial ? std::wstring(kMaskedSerial) : ToWide(serialNumber);
 }

@@ -1,10 +1,9 @@
 #pragma once
-// Text pieces that both snapshot families write the same way.
+// Text pieces that every family's change texts write the same way.
 #include "status/qx_status.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <type_traits>
 
@@ -16,10 +15,6 @@ std::uint64_t AsUnsigned64(T value)
     static_assert(std::is_integral<T>::value, "integral fields only");
     return static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<T>>(value));
 }
-
-// "Drive Size:                  " and the capacity in decimal gigabytes with one decimal, then
-// "GB\r\n". Sets fixed notation and precision 1 on out and leaves them so.
-void WriteDriveSizeLine(std::ostream& out, std::uint64_t capacity);
 
 // Bytes as "0x" and two uppercase hexadecimal digits, separated by one blank; with
 // trailingBlank every byte is followed by one (the report's form), else none follows the last.
@@ -33,6 +28,3 @@ bool HasAttributeName(const AttributeNames& names, const char* name);
 
 // " Changed. Old:" old " Current:" current "\n" after name.
 std::string ChangeLine(const char* name, std::uint64_t oldValue, std::uint64_t currentValue);
-
-// What the pages show for a serial number.
-std::wstring PageSerialText(const std::string& serialNumber, bool hideSerial);

@@ -1,7 +1,10 @@
 #pragma once
 // The raw status of one drive: its identification, taken when the drive is first opened, and
-// the values decoded from its latest S.M.A.R.T. data. One form per controller family.
+// the values decoded from its latest S.M.A.R.T. data. One form per controller family. A status
+// never reads its drive: the drive set reads and hands it what was read.
+#include "drive/decoding_tables.h"
 #include "drive/disk_info.h"
+#include "drive/flash_table.h"
 #include "drive/identify_data.h"
 #include "drive/smart_data.h"
 
@@ -10,29 +13,19 @@
 #include <cstdint>
 #include <string>
 
-// Flash type of a raw status.
-constexpr std::int32_t kFlashTypeUnknown = 0;
-constexpr std::int32_t kFlashTypeMLC = 1;
-constexpr std::int32_t kFlashTypeSLC = 2;
-
 class CSSDStatus {
 public:
     virtual ~CSSDStatus();
 
-    // First decode, once, from the record Init read. False makes Init fail.
-    virtual bool InitFromSmart(const SmartData& data) = 0;
-    // Decode of every successful read.
+    // First decode, once, of the record read when the drive was first opened, with the tables
+    // the drive set loaded. False: the drive is not one the family takes.
+    virtual bool InitFromSmart(const SmartData& data, const DecodingTables& tables) = 0;
+    // Decode of every later successful read.
     virtual bool UpdateFromSmart(const SmartData& data) = 0;
 
-    // Identifies the disk, reads its S.M.A.R.T. data and makes the first decode. An NVMe drive
-    // reads its own data instead.
-    virtual bool Init(const DiskInfo& disk);
-    // Reads the drive again; on success stamps the local time and decodes. A failed read leaves
-    // every value, the time of reading included, as it was. True when the drive answered.
-    virtual bool Update();
-    // The model and serial number the drive at this drive number reports now (another drive
-    // put in its place reports its own); false when nothing answers there.
-    virtual bool ReadIdentity(IdentifyTexts& texts) const;
+    // What the drive said of itself when it was first opened: the drive number and size from
+    // the disk list, the texts from the drive. The flash type is not known before the first decode.
+    void SetIdentity(const DiskInfo& disk, const IdentifyTexts& texts);
 
     std::int32_t DriveNumber() const { return driveNumber_; }
     // 1 JMicron JMF601/602, 2 Indilinx Barefoot (the numbers of ControllerCode), 3 standard-wear

@@ -116,6 +116,23 @@ long MemoryRegistry::CreateKey(RegistryRoot root, const std::wstring& path, Regi
     return kErrorSuccess;
 }
 
+long MemoryRegistry::OpenKey(RegistryRoot root, const std::wstring& path, RegistryKey* key)
+{
+    const auto refused = refusedKeys_.find(Folded(path));
+    if (refused != refusedKeys_.end()) {
+        return refused->second;
+    }
+    const Key* found = FindPath(root, path);
+    if (found == nullptr) {
+        return kErrorFileNotFound;
+    }
+    const RegistryKey handle = nextKey_;
+    nextKey_ += 4;
+    openKeys_[handle] = const_cast<Key*>(found);
+    *key = handle;
+    return kErrorSuccess;
+}
+
 long MemoryRegistry::QueryValue(RegistryKey key, const std::wstring& name, std::uint32_t* type, std::uint8_t* data,
                                 std::uint32_t* size)
 {

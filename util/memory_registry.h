@@ -18,6 +18,7 @@ public:
     ~MemoryRegistry() override;
 
     long CreateKey(RegistryRoot root, const std::wstring& path, RegistryKey* key) override;
+    long OpenKey(RegistryRoot root, const std::wstring& path, RegistryKey* key) override;
     long QueryValue(RegistryKey key, const std::wstring& name, std::uint32_t* type, std::uint8_t* data,
                     std::uint32_t* size) override;
     long SetValue(RegistryKey key, const std::wstring& name, std::uint32_t type, const std::uint8_t* data,
@@ -33,7 +34,7 @@ public:
     void PutRaw(RegistryRoot root, const std::wstring& path, const std::wstring& name, std::uint32_t type,
                 const std::vector<std::uint8_t>& data);
 
-    // Failure injection: from now on CreateKey of this key path (any root) fails with the error;
+    // Failure injection: from now on CreateKey and OpenKey of this key path (any root) fail with the error;
     // SetValue (and DeleteValue), or QueryValue, of this value name fails with the error, under
     // the key path given (any root), or under every key when the path is empty.
     void RefuseCreateKey(const std::wstring& path, long error = kErrorAccessDenied);

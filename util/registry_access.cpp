@@ -50,3 +50,21 @@ long QueryWholeValue(IRegistry& registry, RegistryKey key, const std::wstring& n
     }
     return result;
 }
+
+std::wstring FirstMissingKey(IRegistry& registry, RegistryRoot root, const std::wstring& path)
+{
+    std::size_t end = 0;
+    while (end != std::wstring::npos) {
+        end = path.find(L'\\', end + 1);
+        const std::wstring prefix = path.substr(0, end);
+        ScopedRegistryKey key;
+        const long result = key.OpenExisting(registry, root, prefix);
+        if (result == kErrorFileNotFound) {
+            return prefix;
+        }
+        if (result != kErrorSuccess) {
+            return std::wstring();
+        }
+    }
+    return std::wstring();
+}

@@ -49,6 +49,10 @@ public:
     // missing key of the path. *key is set only on success.
     virtual long CreateKey(RegistryRoot root, const std::wstring& path, RegistryKey* key) = 0;
 
+    // RegOpenKeyExW(root, path, 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY): an existing key only; a
+    // missing one gives kErrorFileNotFound and creates nothing. *key is set only on success.
+    virtual long OpenKey(RegistryRoot root, const std::wstring& path, RegistryKey* key) = 0;
+
     // RegQueryValueExW. *type (when given) receives the value's type, also when the buffer is
     // too small. With data null, *size receives the byte count. With a buffer of *size bytes
     // that is too small: kErrorMoreData, *size is the byte count needed, the buffer's contents
@@ -86,7 +90,17 @@ public:
     {
         return Take(registry, kErrorSuccess, [&](RegistryKey* key) { return registry.CreateKey(root, path, key); });
     }
+    // Opens an existing key (IRegistry::OpenKey); on failure nothing is held.
+    long OpenExisting(IRegistry& registry, RegistryRoot root, const std::wstring& path)
+    {
+        return Take(registry, kErrorSuccess, [&](RegistryKey* key) { return registry.OpenKey(root, path, key); });
+    }
 };
+
+// The first key of the path, counted from the root, that does not exist yet (creating the path
+// would create it and every key below it); empty when the whole path exists or cannot be
+// probed.
+std::wstring FirstMissingKey(IRegistry& registry, RegistryRoot root, const std::wstring& path);
 
 // A value's type and bytes exactly as stored.
 struct RegistryRawValue {

@@ -37,6 +37,16 @@ public:
         return result;
     }
 
+    long OpenKey(RegistryRoot root, const std::wstring& path, RegistryKey* key) override
+    {
+        HKEY opened = nullptr;
+        const LONG result = RegOpenKeyExW(RootKey(root), path.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &opened);
+        if (result == ERROR_SUCCESS) {
+            *key = reinterpret_cast<RegistryKey>(opened);
+        }
+        return result;
+    }
+
     long QueryValue(RegistryKey key, const std::wstring& name, std::uint32_t* type, std::uint8_t* data,
                     std::uint32_t* size) override
     {

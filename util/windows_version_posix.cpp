@@ -2,5 +2,5 @@
 
 WindowsVersion GetWindowsVersion()
 {
-    return WindowsVersion{6, 1, true};
+    return WindowsVersion{6, 1, true, 7601};
 }

@@ -9,5 +9,6 @@ WindowsVersion GetWindowsVersion()
     if (!GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info))) {
         return WindowsVersion{};
     }
-    return WindowsVersion{info.dwMajorVersion, info.dwMinorVersion, info.wProductType == VER_NT_WORKSTATION};
+    return WindowsVersion{info.dwMajorVersion, info.dwMinorVersion, info.wProductType == VER_NT_WORKSTATION,
+                          info.dwBuildNumber};
 }

@@ -52,7 +52,7 @@ const CacheField kCacheFields[] = {
     {"prefetch-maximum-blocks", offsetof(DISK_CACHE_INFORMATION, PrefetchMaximumBlocks), 2, false},
 };
 
-enum class Section { None, Disk, Identify, Smart, Thresholds, Script, Faults, Cache, NVMe, Usb };
+enum class Section { None, Disk, Identify, Smart, Thresholds, Script, Faults, Cache, NVMe, Storage, Usb };
 
 struct SectionName {
     const char* name;
@@ -61,7 +61,8 @@ struct SectionName {
 const SectionName kSections[] = {
     {"disk", Section::Disk},     {"identify", Section::Identify}, {"smart", Section::Smart},
     {"script", Section::Script}, {"faults", Section::Faults},     {"cache", Section::Cache},
-    {"nvme", Section::NVMe},     {"thresholds", Section::Thresholds}, {"usb", Section::Usb},
+    {"nvme", Section::NVMe},     {"thresholds", Section::Thresholds}, {"storage", Section::Storage},
+    {"usb", Section::Usb},
 };
 
 // The Identify Controller texts: ASCII padded with blanks, in reading order (NVMe does not swap
@@ -118,6 +119,7 @@ private:
     bool ParseScript(const std::vector<std::string>& tokens);
     bool ParseFault(const std::vector<std::string>& tokens);
     bool ParseCache(const std::string& key, const std::string& value);
+    bool ParseStorage(const std::string& key, const std::string& value);
     bool ParseNVMe(const std::string& key, const std::string& value);
     bool ParseUsb(const std::string& key, const std::string& value);
     bool ParseNVMeScript(const std::vector<std::string>& tokens, const ReadSpan& reads, ChangeOperation operation);
@@ -232,6 +234,9 @@ bool DescriptionParser::ParseLine(const std::string& line)
     if (section_ == Section::NVMe) {
         return ParseNVMe(key, value);
     }
+    if (section_ == Section::Storage) {
+        return ParseStorage(key, value);
+    }
     if (section_ == Section::Usb) {
         return ParseUsb(key, value);
     }
@@ -250,7 +255,7 @@ bool DescriptionParser::ParseSection(const std::string& line)
         }
     }
     return Fail("unknown section " + line + "; sections are [disk], [identify], [smart], [thresholds], "
-                "[script], [faults], [cache], [nvme] and [usb]");
+                "[script], [faults], [cache], [nvme], [storage] and [usb]");
 }
 
 // Every key is given once per file; "sector" lines add up.
@@ -716,6 +721,18 @@ bool DescriptionParser::ParseCache(const std::string& key, const std::string& va
         return FirstTime(key);
     }
     return Fail("unknown key " + key + " in [cache]");
+}
+
+bool DescriptionParser::ParseStorage(const std::string& key, const std::string& value)
+{
+    bool* flag = key == "seek-penalty" ? &drive_.storage.seekPenalty : key == "trim" ? &drive_.storage.trim : nullptr;
+    if (flag == nullptr) {
+        return Fail("unknown key " + key + " in [storage]; keys are seek-penalty and trim");
+    }
+    if (!ParseSwitch(value, *flag)) {
+        return Fail(key + ": on or off expected");
+    }
+    return FirstTime(key);
 }
 
 bool DescriptionParser::Finish()

@@ -5,6 +5,7 @@
 // sim/README.md.
 #include "drive/attribute_fields.h"
 #include "drive/disk_info.h"
+#include "drive/nvme_health.h"
 #include "drive/simulation/simulated_sectors.h"
 #include "drive/usb_bridge_commands.h"
 #include "drive/usb_ids.h"
@@ -53,12 +54,9 @@ struct DriveFaults {
     std::uint32_t thresholdBytes = 528;    // the byte count a READ THRESHOLDS answers with
 };
 
-// One field of the NVMe health log page as the description names it.
-struct NVMeHealthField {
-    const char* name;
-    std::size_t offset;  // in the 512-byte page
-    std::size_t width;   // bytes; the 16-byte counters take 64-bit values here
-};
+// One field of the NVMe health log page as the description names it; the 16-byte counters take
+// 64-bit values here.
+using NVMeHealthField = nvme::HealthFieldLayout;
 
 // nullptr for an unknown name.
 const NVMeHealthField* FindNVMeHealthField(const std::string& name);
@@ -93,6 +91,13 @@ struct UsbDescription {
     bool takesSat12 = true;
 };
 
+// What the storage driver's standard property queries answer: by default an SSD (no seek
+// penalty) that takes TRIM.
+struct StorageDescription {
+    bool seekPenalty = false;
+    bool trim = true;
+};
+
 struct DriveDescription {
     std::string source;  // the file name, for messages
     DiskInfo disk;
@@ -107,6 +112,7 @@ struct DriveDescription {
     CacheInformation cache{};
     NVMeDescription nvme;
     UsbDescription usb;
+    StorageDescription storage;
 };
 
 // Parses one description. On failure error says "source:line: what is wrong" and drive is

@@ -1,29 +1,8 @@
-// The fields of the NVMe health log page a drive description names, at their offsets in the
-// SMART / Health Information log page.
+// The fields of the NVMe health log page a drive description names: those the monitor keeps,
+// under their names and at their offsets in the SMART / Health Information log page.
 #include "drive/simulation/drive_description.h"
 
-#include "drive/nvme_health.h"
-
 namespace {
-
-using nvme::HEALTH_INFO_LOG;
-
-const NVMeHealthField kFields[] = {
-    {"critical-warning", offsetof(HEALTH_INFO_LOG, CriticalWarning), 1},
-    {"temperature", offsetof(HEALTH_INFO_LOG, CompositeTemperature), 2},
-    {"available-spare", offsetof(HEALTH_INFO_LOG, AvailableSpare), 1},
-    {"spare-threshold", offsetof(HEALTH_INFO_LOG, AvailableSpareThreshold), 1},
-    {"percentage-used", offsetof(HEALTH_INFO_LOG, PercentageUsed), 1},
-    {"data-units-read", offsetof(HEALTH_INFO_LOG, DataUnitsRead), 16},
-    {"data-units-written", offsetof(HEALTH_INFO_LOG, DataUnitsWritten), 16},
-    {"host-read-commands", offsetof(HEALTH_INFO_LOG, HostReadCommands), 16},
-    {"host-write-commands", offsetof(HEALTH_INFO_LOG, HostWriteCommands), 16},
-    {"power-cycles", offsetof(HEALTH_INFO_LOG, PowerCycles), 16},
-    {"power-on-hours", offsetof(HEALTH_INFO_LOG, PowerOnHours), 16},
-    {"unsafe-shutdowns", offsetof(HEALTH_INFO_LOG, UnsafeShutdowns), 16},
-    {"media-errors", offsetof(HEALTH_INFO_LOG, MediaErrors), 16},
-    {"error-log-entries", offsetof(HEALTH_INFO_LOG, ErrorLogEntries), 16},
-};
 
 std::size_t NumberWidth(const NVMeHealthField& field)
 {
@@ -34,7 +13,7 @@ std::size_t NumberWidth(const NVMeHealthField& field)
 
 const NVMeHealthField* FindNVMeHealthField(const std::string& name)
 {
-    for (const NVMeHealthField& field : kFields) {
+    for (const NVMeHealthField& field : nvme::kHealthFields) {
         if (name == field.name) {
             return &field;
         }

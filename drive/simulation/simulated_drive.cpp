@@ -1,5 +1,8 @@
 #include "drive/simulation/simulated_drive.h"
 
+#include "drive/byte_order.h"
+#include "drive/storage_properties.h"
+
 #include "drive/ata_commands.h"
 #include "drive/disk_cache_information.h"
 #include "drive/nvme_query.h"
@@ -127,6 +130,9 @@ bool SimulatedDrive::Control(std::uint32_t code, const void* in, std::uint32_t i
     case SimulatedCommand::NVMeIdentify:
     case SimulatedCommand::NVMeHealthLog:
         return AnswerNVMe(command, in, inLength, out, bytesReturned);
+    case SimulatedCommand::SeekPenalty:
+    case SimulatedCommand::Trim:
+        return AnswerStorage(command, out, bytesReturned);
     case SimulatedCommand::Refused:
     case SimulatedCommand::JMicronCommand:
     case SimulatedCommand::JMicronResponse:
@@ -156,7 +162,8 @@ SimulatedCommand SimulatedDrive::Recognise(std::uint32_t code, const void* in, s
         return inLength >= disk_cache::kSize ? SimulatedCommand::SetCacheInformation : SimulatedCommand::Refused;
     }
     if (code == nvme::kStorageQueryProperty) {
-        return RecogniseNVMe(in, inLength, outLength);
+        const SimulatedCommand standard = RecogniseStorage(in, inLength, outLength);
+        return standard != SimulatedCommand::Refused ? standard : RecogniseNVMe(in, inLength, outLength);
     }
     ata::SENDCMDINPARAMS received{};
     if (description_.nvme.present || inLength > sizeof received) {
@@ -172,6 +179,43 @@ SimulatedCommand SimulatedDrive::Recognise(std::uint32_t code, const void* in, s
         }
     }
     return SimulatedCommand::Refused;
+}
+
+// A standard query of the seek penalty or TRIM property, with room for the whole descriptor.
+SimulatedCommand SimulatedDrive::RecogniseStorage(const void* in, std::uint32_t inLength, std::uint32_t outLength) const
+{
+    storage::STORAGE_PROPERTY_QUERY query{};
+    if (inLength < 8 || inLength > sizeof query || outLength < sizeof(storage::FLAG_DESCRIPTOR)) {
+        return SimulatedCommand::Refused;
+    }
+    std::memcpy(&query, in, inLength);
+    if (ReadLE32(query.QueryType) != storage::kStandardQuery) {
+        return SimulatedCommand::Refused;
+    }
+    switch (ReadLE32(query.PropertyId)) {
+    case storage::kSeekPenaltyProperty:
+        return SimulatedCommand::SeekPenalty;
+    case storage::kTrimProperty:
+        return SimulatedCommand::Trim;
+    default:
+        return SimulatedCommand::Refused;
+    }
+}
+
+bool SimulatedDrive::AnswerStorage(SimulatedCommand command, void* out, std::uint32_t* bytesReturned)
+{
+    if (Silent()) {
+        return false;
+    }
+    storage::FLAG_DESCRIPTOR answer{};
+    WriteLE32(answer.Version, sizeof answer);
+    WriteLE32(answer.Size, sizeof answer);
+    answer.Flag = (command == SimulatedCommand::SeekPenalty ? description_.storage.seekPenalty : description_.storage.trim)
+                      ? 1
+                      : 0;
+    std::memcpy(out, &answer, sizeof answer);
+    SetReturned(bytesReturned, sizeof answer);
+    return true;
 }
 
 // The query as the storage driver checks it: a well-formed protocol-specific query of an NVMe

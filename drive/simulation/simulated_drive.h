@@ -22,6 +22,8 @@ enum class SimulatedCommand {
     SetCacheInformation,
     NVMeIdentify,
     NVMeHealthLog,
+    SeekPenalty,  // the standard storage property queries
+    Trim,
     Refused,  // not recognised
     // Behind a USB bridge, beside the reads above as the bridge passes them on:
     JMicronCommand,    // JMicron's command phase
@@ -29,7 +31,7 @@ enum class SimulatedCommand {
     AtaHardwareReset,  // a SAT bridge given ATA PASS-THROUGH with protocol 0
     BridgeRefused,     // a well-formed pass-through whose CDB the bridge refuses (CHECK CONDITION)
 };
-constexpr std::size_t kSimulatedCommandKinds = 13;
+constexpr std::size_t kSimulatedCommandKinds = 15;
 
 class SimulatedDrive {
 public:
@@ -65,6 +67,8 @@ private:
     bool AnswerIdentify(void* out, std::uint32_t* bytesReturned);
     bool AnswerGetCache(void* out, std::uint32_t* bytesReturned);
     bool AnswerSetCache(const void* in, std::uint32_t* bytesReturned);
+    SimulatedCommand RecogniseStorage(const void* in, std::uint32_t inLength, std::uint32_t outLength) const;
+    bool AnswerStorage(SimulatedCommand command, void* out, std::uint32_t* bytesReturned);
     SimulatedCommand RecogniseNVMe(const void* in, std::uint32_t inLength, std::uint32_t outLength) const;
     bool AnswerNVMe(SimulatedCommand command, const void* in, std::uint32_t inLength, void* out,
                     std::uint32_t* bytesReturned);

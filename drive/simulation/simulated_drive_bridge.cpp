@@ -5,6 +5,7 @@
 
 #include "drive/byte_order.h"
 #include "drive/disk_cache_information.h"
+#include "drive/nvme_query.h"
 
 #include <algorithm>
 #include <array>
@@ -56,6 +57,12 @@ bool SimulatedDrive::ControlBehindBridge(std::uint32_t code, const void* in, std
             return AnswerGetCache(out, bytesReturned);
         }
         return command == SimulatedCommand::SetCacheInformation && AnswerSetCache(in, bytesReturned);
+    }
+    // So do the standard property queries (seek penalty, TRIM); the NVMe query does not pass.
+    if (code == nvme::kStorageQueryProperty) {
+        const SimulatedCommand command = RecogniseStorage(in, inLength, outLength);
+        ++counts_[static_cast<std::size_t>(command)];
+        return command != SimulatedCommand::Refused && AnswerStorage(command, out, bytesReturned);
     }
     BridgeCall call;
     if (code != scsi::kPassThrough || in == nullptr || out == nullptr ||

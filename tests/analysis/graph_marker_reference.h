@@ -4,7 +4,7 @@
 // for the maximum). And the same list without the markers that an identical marker drawn later
 // paints over, which leaves the picture as it is.
 #include "analysis/erase_count_graph_markers.h"
-#include "analysis/life_span_estimation.h"
+#include "util/life_span_estimation.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,9 +4,9 @@
 //   graph_bench [POINTS]   (default 1000000)
 #include "analysis/erase_count_graph.h"
 #include "analysis/erase_count_graph_markers.h"
-#include "analysis/life_span_estimation.h"
 #include "tests/analysis/graph_marker_reference.h"
 #include "tests/analysis/graph_test_support.h"
+#include "util/life_span_estimation.h"
 
 #ifdef _WIN32
 #include "monitor/erase_count_graph_win.h"

@@ -5,13 +5,13 @@
 // to the debugger output's stand-in as they are under Windows, one write per call (to /dev/null),
 // and the number of those calls per 1,000 rows is printed.
 //   history_bench [ROWS]   (default 1000000)
-#include "analysis/life_span_estimation.h"
 #include "core/qx_logger.h"
 #include "status/csv_row.h"
 #include "status/csv_row_reference.h"
 #include "status/idx_status.h"
 #include "status/qx_idx_status.h"
 #include "util/debug_output_record.h"
+#include "util/life_span_estimation.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/make_shared.hpp>

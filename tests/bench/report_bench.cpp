@@ -6,7 +6,6 @@
 //   report_bench --qxmonitor=EXE --noop=EXE --sim=FOLDER --runs=FOLDER
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
-#include "drive/all_ssds.h"
 #include "drive/simulation/simulation_folder.h"
 #include "monitor/monitor_outlets.h"
 #include "tools/automation/monitor_program.h"
@@ -91,11 +90,10 @@ int wmain(int, wchar_t**)
 
     _wputenv((L"QX_SIMULATION_DIR=" + sim.wstring()).c_str());
     UseEnvironmentSimulation();
-    EnableAllSSDs(true);
     // The poll as the tray monitor makes it: the alert (its lists empty: no box opens here) and the
     // history log, which writes a row whenever a drive's values changed (the simulated drives'
     // change at every read), then the outlets.
-    CQXSmart& smart = CQXSmart::Instance();
+    CQXSmart& smart = CQXSmart::Instance(true);
     CQXAlert alert;
     alert.SetBalloonList({});
     alert.SetDialogList({});

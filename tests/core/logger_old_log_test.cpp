@@ -13,14 +13,16 @@ using testing::ElementsAre;
 
 class OldLogLineTest : public testing::Test {
 protected:
-    CQXJMFStatus status_{JmfRaw("2010-Jan-01 00:00:00", 300)};
+    CJMFStatus status_ = JmfRaw("2010-Jan-01 00:00:00", 300);
+
+    std::string Row() const { return CQXJMFStatus(status_).ToCSV(); }
     ScopedDebugCapture capture_;
 };
 
 TEST_F(OldLogLineTest, ReadsEveryValueInTheOldOrder)
 {
-    EXPECT_TRUE(status_.ReadOldLogLine("2009-Feb-03 04:05:06 7 101 202 15000 250 -1 9 266 0 -1 2 3 -7"));
-    const CJMFStatus& s = status_.Status();
+    EXPECT_TRUE(ReadOldLogLine(status_, "2009-Feb-03 04:05:06 7 101 202 15000 250 -1 9 266 0 -1 2 3 -7"));
+    const CJMFStatus& s = status_;
     EXPECT_EQ(s.TimeOfReading(), Time("2009-Feb-03 04:05:06"));
     EXPECT_EQ(s.PowerCycleCount(), 7u);
     EXPECT_EQ(s.AverageEraseCount(), 101u);
@@ -32,15 +34,15 @@ TEST_F(OldLogLineTest, ReadsEveryValueInTheOldOrder)
     EXPECT_EQ(s.LastEccFailChannel(), 2);
     EXPECT_EQ(s.LastEccFailBank(), 3);
     EXPECT_TRUE(capture_.Texts().empty());
-    EXPECT_EQ(status_.ToCSV(), "2009-Feb-03 04:05:06,7,101,202,15000,250,9,2,3,10,0,255");
+    EXPECT_EQ(Row(), "2009-Feb-03 04:05:06,7,101,202,15000,250,9,2,3,10,0,255");
 
-    EXPECT_TRUE(status_.ReadOldLogLine("\t2009-Feb-04 04:05:06  8 101 202 15000 250 12 10 1 2 3 -1 x\r"));
+    EXPECT_TRUE(ReadOldLogLine(status_, "\t2009-Feb-04 04:05:06  8 101 202 15000 250 12 10 1 2 3 -1 x\r"));
     EXPECT_EQ(s.EccFailCount(), 10u);
     EXPECT_EQ(s.LastEccFailChannel(), -1);
     EXPECT_EQ(s.LastEccFailBank(), 3) << "stopped at the bad value";
-    EXPECT_EQ(status_.ToCSV(), "2009-Feb-04 04:05:06,8,101,202,15000,250,10,4294967295,3,1,2,3");
+    EXPECT_EQ(Row(), "2009-Feb-04 04:05:06,8,101,202,15000,250,10,4294967295,3,1,2,3");
 
-    EXPECT_FALSE(status_.ReadOldLogLine("2009-Feb-05 04:05:06 9 -102 202 15000 250 12 11 1 2 3 -1 0"))
+    EXPECT_FALSE(ReadOldLogLine(status_, "2009-Feb-05 04:05:06 9 -102 202 15000 250 12 11 1 2 3 -1 0"))
         << "a count has no sign: reading stopped before any count changed";
     EXPECT_EQ(s.TimeOfReading(), Time("2009-Feb-05 04:05:06"));
     EXPECT_EQ(s.PowerCycleCount(), 9u);
@@ -69,11 +71,11 @@ TEST_F(OldLogLineTest, NeedsANewTimeAndAChangedCount)
     };
     for (const LineCase& c : cases) {
         capture_.Clear();
-        EXPECT_EQ(status_.ReadOldLogLine(c.line), c.changed) << c.line;
+        EXPECT_EQ(ReadOldLogLine(status_, c.line), c.changed) << c.line;
         EXPECT_EQ(capture_.Texts(), c.changed ? std::vector<std::string>{} : std::vector<std::string>{"Read Failed!\n"})
             << c.line;
     }
-    EXPECT_EQ(status_.ToCSV(), "2009-Feb-07 04:05:06,8,302,600,16000,255,259,1,1,1,1,1");
+    EXPECT_EQ(Row(), "2009-Feb-07 04:05:06,8,302,600,16000,255,259,1,1,1,1,1");
 }
 
 }  // namespace

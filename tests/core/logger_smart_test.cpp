@@ -1,7 +1,7 @@
 // The history log as the monitored drives' observer, over simulated drives.
 #include "analysis/erase_count_graph_input.h"
 #include "core/qx_logger.h"
-#include "drive/all_ssds.h"
+#include "monitor/drive_presentation.h"
 #include "status/qx_sata_wear_status.h"
 #include "tests/core/qx_smart_fixture.h"
 #include "tests/support/sample_statuses.h"
@@ -91,10 +91,9 @@ std::vector<std::string> Split(const std::string& text, char separator)
 // it draws no marker; the history read back says the same.
 TEST_F(MonitoredDrives, AWearAttributeThatVanishesBetweenTwoReads)
 {
-    EnableAllSSDs(true);
     Add(kWearDrive);
     SetClockForTesting(Time("2026-Dec-01 10:00:00"));
-    CQXSmart& smart = Make();
+    CQXSmart& smart = Make(true);
     ASSERT_EQ(smart.Statuses().size(), 1u);
     TempFolder folder;
     CQXLogger logger(folder.Wide());
@@ -107,11 +106,10 @@ TEST_F(MonitoredDrives, AWearAttributeThatVanishesBetweenTwoReads)
     Add(kWearDriveWithoutWear);
     SetClockForTesting(Time("2026-Dec-01 10:06:00"));
     smart.Refresh();
-    EnableAllSSDs(false);
 
     const auto& snapshot = dynamic_cast<const CQXSATAWearStatus&>(*smart.Statuses()[0]);
     std::ostringstream report;
-    snapshot.WriteReport(report, false);
+    WriteDriveReport(snapshot, report, false);
     EXPECT_THAT(report.str(), testing::HasSubstr("Wear Attribute:              None\r\n"));
     EXPECT_THAT(report.str(), testing::HasSubstr("Life Used:                   Invalid\r\n"));
     EXPECT_THAT(report.str(), testing::HasSubstr("Temperature:                 Unknown\r\n"));

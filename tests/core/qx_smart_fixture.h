@@ -4,7 +4,7 @@
 #include "core/qx_smart.h"
 #include "drive/disk_discovery.h"
 #include "drive/simulation/simulated_device_io.h"
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 #include "tests/drive/simulated_test_support.h"
 #include "util/clock.h"
 
@@ -54,10 +54,11 @@ protected:
 
     void Add(const std::string& description) { ASSERT_TRUE(io_.AddDrive(Describe(description))); }
 
-    // The drive set over the drives added so far, and the monitored drives over it.
-    CQXSmart& Make()
+    // The drive set over the drives added so far (with allSSDs also the two further families'),
+    // and the monitored drives over it.
+    CQXSmart& Make(bool allSSDs = false)
     {
-        drives_ = CSSDSmart::CreateForTesting();
+        drives_ = CSSDSmart::CreateForTesting(allSSDs);
         smart_ = std::make_unique<CQXSmart>(*drives_);
         return *smart_;
     }

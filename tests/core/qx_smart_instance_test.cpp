@@ -2,7 +2,7 @@
 // so it finds what the machine offers (natively nothing; under Wine its disks answer no
 // S.M.A.R.T. command).
 #include "core/qx_smart.h"
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace {
 
 TEST(CQXSmartInstance, IsOneObjectOverTheProgramsDriveSet)
 {
-    CQXSmart& smart = CQXSmart::Instance();
-    EXPECT_EQ(&smart, &CQXSmart::Instance());
-    EXPECT_EQ(smart.Statuses().size(), CSSDSmart::Instance().Statuses().size());
+    CQXSmart& smart = CQXSmart::Instance(false);
+    EXPECT_EQ(&smart, &CQXSmart::Instance(false));
+    EXPECT_EQ(smart.Statuses().size(), CSSDSmart::Instance(false).Statuses().size());
 }
 
 }  // namespace

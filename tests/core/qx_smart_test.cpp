@@ -147,7 +147,7 @@ TEST_F(MonitoredDrives, ADriveWhoseReadFailsKeepsItsValuesAndReadTime)
 class ThirdFamilyStatus : public CSSDStatus {
 public:
     ThirdFamilyStatus() : CSSDStatus(3) {}
-    bool InitFromSmart(const SmartData&) override { return true; }
+    bool InitFromSmart(const SmartData&, const DecodingTables&) override { return true; }
     bool UpdateFromSmart(const SmartData&) override { return true; }
 };
 

@@ -1,12 +1,11 @@
 // The two further families in the drive set and on the simulated drives: the standard-wear SATA
 // drive found by its model's wear rule, the NVMe drive through the protocol-specific query, both
 // only with AllSSDs on.
-#include "drive/all_ssds.h"
 #include "drive/disk_discovery.h"
 #include "drive/nvme_commands.h"
 #include "drive/nvme_health.h"
 #include "drive/simulation/simulated_device_io.h"
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 #include "simulated_test_support.h"
 #include "status/nvme_status.h"
 #include "status/sata_wear_status.h"
@@ -72,7 +71,6 @@ protected:
     }
     ~FurtherFamilies() override
     {
-        EnableAllSSDs(false);
         UseDiskSource(DiskSource());
         UseDeviceIo(nullptr);
     }
@@ -101,9 +99,8 @@ TEST_F(FurtherFamilies, WithAllSSDsBothAreTakenAndDecoded)
     Add(kUsbDisk);
     Add(kWearDrive);
     Add(kNVMeDrive);
-    EnableAllSSDs(true);
     ScopedDebugCapture capture;
-    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting(true);
     ASSERT_EQ(set->Statuses().size(), 2u);
 
     const auto* wear = dynamic_cast<const CSATAWearStatus*>(set->Statuses()[0].get());
@@ -154,9 +151,8 @@ serial = SIMBR0001
 attribute 9   flags=0x0032 current=100 worst=100 raw=10
 attribute 12  flags=0x0032 current=100 worst=100 raw=3
 )");
-    EnableAllSSDs(true);
     ScopedDebugCapture capture;
-    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting(true);
     EXPECT_TRUE(set->Statuses().empty());
     const std::vector<std::string> texts = capture.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(),
@@ -196,8 +192,8 @@ TEST(NVMeDescription, TextsAndFieldsAtTheirOffsets)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&drive.nvme.identify[24]), 12), "SIM NV 512GB");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&drive.nvme.identify[64]), 8), "3B7Q    ");
     const nvme::HealthValues health = nvme::ReadHealthLog(drive.nvme.health.data());
-    EXPECT_EQ(health.dataUnitsWritten.Saturated(), 31250000u);
-    EXPECT_EQ(health.availableSpareThreshold, 10);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].Saturated(), 31250000u);
+    EXPECT_EQ(health[nvme::kAvailableSpareThreshold].low, 10u);
     EXPECT_FALSE(Describe("[disk]\nnumber = 1\n").nvme.present);
 }
 
@@ -228,8 +224,7 @@ TEST_F(FurtherFamilies, AnNVMeDriveIsIdentifiedByItsOwnQuery)
 {
     using S = DriveState;
     Add(kNVMeDrive);
-    EnableAllSSDs(true);
-    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting();
+    const std::unique_ptr<CSSDSmart> set = CSSDSmart::CreateForTesting(true);
     ASSERT_EQ(set->Statuses().size(), 1u);
     set->Rediscover();
     EXPECT_EQ(set->States(), (DriveStates{S::Answering})) << "not taken for gone by the ATA IDENTIFY";

@@ -30,3 +30,16 @@ TEST(NVMeSdk, TheQueryLaysItsDataWhereTheSdkSampleDoes)
     EXPECT_EQ(nvme::kDataOffset,
               offsetof(STORAGE_PROPERTY_QUERY, AdditionalParameters) + sizeof(STORAGE_PROTOCOL_SPECIFIC_DATA));
 }
+
+// The standard storage queries the optimiser asks of each disk: the SDK's numbers and layouts.
+#include "drive/storage_properties.h"
+
+static_assert(storage::kSeekPenaltyProperty == StorageDeviceSeekPenaltyProperty, "StorageDeviceSeekPenaltyProperty");
+static_assert(storage::kTrimProperty == StorageDeviceTrimProperty, "StorageDeviceTrimProperty");
+static_assert(sizeof(storage::STORAGE_PROPERTY_QUERY) == sizeof(STORAGE_PROPERTY_QUERY), "STORAGE_PROPERTY_QUERY");
+static_assert(sizeof(storage::FLAG_DESCRIPTOR) == sizeof(DEVICE_SEEK_PENALTY_DESCRIPTOR),
+              "DEVICE_SEEK_PENALTY_DESCRIPTOR");
+static_assert(sizeof(storage::FLAG_DESCRIPTOR) == sizeof(DEVICE_TRIM_DESCRIPTOR), "DEVICE_TRIM_DESCRIPTOR");
+static_assert(storage::kFlagOffset == offsetof(DEVICE_SEEK_PENALTY_DESCRIPTOR, IncursSeekPenalty) &&
+                  storage::kFlagOffset == offsetof(DEVICE_TRIM_DESCRIPTOR, TrimEnabled),
+              "the flag's place");

@@ -162,6 +162,36 @@ TEST(NVMeIdentify, TemperatureLimitsAtTheirOffsets)
     EXPECT_EQ(described.critical, 353);
 }
 
+// A field of any width the layout table may name, little-endian; a history number set into a
+// narrow field keeps the field's low bytes.
+TEST(NVMeHealth, FieldsOfEveryWidth)
+{
+    Bytes log(512, 0);
+    Put(log, 192, 0x11223344, 4);  // warning composite temperature time, minutes
+    Put(log, 200, 0x0155, 2);      // temperature sensor 1
+    Put(log, 176, 0x8877665544332211u, 8);
+    log[184] = 0x02;  // the counter's upper half
+    const nvme::HealthFieldLayout four{"four", 192, 4};
+    const nvme::HealthFieldLayout two{"two", 200, 2};
+    const nvme::HealthFieldLayout eight{"eight", 176, 8};
+    EXPECT_EQ(nvme::ReadHealthField(log.data(), four).low, 0x11223344u);
+    EXPECT_EQ(nvme::ReadHealthField(log.data(), two).low, 0x0155u);
+    EXPECT_EQ(nvme::ReadHealthField(log.data(), eight).low, 0x8877665544332211u);
+    const nvme::Counter128 whole = nvme::ReadHealthField(log.data(), nvme::kHealthFields[nvme::kErrorLogEntries]);
+    EXPECT_EQ(whole.low, 0x8877665544332211u);
+    EXPECT_EQ(whole.high, 2u);
+    EXPECT_EQ(whole.Saturated(), 0xFFFFFFFFFFFFFFFFu);
+
+    CNVMeStatus status;
+    status.SetValue(nvme::kCompositeTemperature, 0x12345);
+    status.SetValue(nvme::kCriticalWarning, 0x1FF);
+    status.SetValue(nvme::kMediaErrors, 0xFFFFFFFFFFFFFFFFu);
+    EXPECT_EQ(status.CompositeTemperature(), 0x2345u);
+    EXPECT_EQ(status.CriticalWarning(), 0xFFu);
+    EXPECT_EQ(status.MediaErrors(), 0xFFFFFFFFFFFFFFFFu);
+    EXPECT_EQ(status.Health()[nvme::kMediaErrors].high, 0u);
+}
+
 // The SMART / Health Information log written by offset, as the NVMe base standard lays it out.
 TEST(NVMeHealth, EveryFieldAtItsOffset)
 {
@@ -173,26 +203,27 @@ TEST(NVMeHealth, EveryFieldAtItsOffset)
     log[5] = 3;                       // percentage used
     Put(log, 32, 1000000, 8);         // data units read: 512 GB
     Put(log, 48, 2000000, 8);         // data units written
-    Put(log, 64, 111, 8);             // host read commands: not shown
+    Put(log, 64, 111, 8);             // host read commands: kept, not shown
     Put(log, 112, 1234, 8);           // power cycles
     Put(log, 128, 5678, 8);           // power-on hours
     Put(log, 144, 12, 8);             // unsafe shutdowns
     Put(log, 160, 1, 8);              // media and data integrity errors
     Put(log, 176, 7, 8);              // error information log entries
     const nvme::HealthValues health = nvme::ReadHealthLog(log.data());
-    EXPECT_EQ(health.criticalWarning, nvme::kWarningSpare | nvme::kWarningReliability);
-    EXPECT_EQ(health.compositeTemperature, 316);
-    EXPECT_EQ(nvme::KelvinToCelsius(health.compositeTemperature), 43);
-    EXPECT_EQ(health.availableSpare, 100);
-    EXPECT_EQ(health.availableSpareThreshold, 10);
-    EXPECT_EQ(health.percentageUsed, 3);
-    EXPECT_EQ(health.dataUnitsRead.Saturated(), 1000000u);
-    EXPECT_EQ(health.dataUnitsWritten.Saturated(), 2000000u);
-    EXPECT_EQ(health.powerCycles.Saturated(), 1234u);
-    EXPECT_EQ(health.powerOnHours.Saturated(), 5678u);
-    EXPECT_EQ(health.unsafeShutdowns.Saturated(), 12u);
-    EXPECT_EQ(health.mediaErrors.Saturated(), 1u);
-    EXPECT_EQ(health.errorLogEntries.Saturated(), 7u);
+    EXPECT_EQ(health[nvme::kCriticalWarning].low, std::uint64_t{nvme::kWarningSpare | nvme::kWarningReliability});
+    EXPECT_EQ(health[nvme::kCompositeTemperature].low, 316u);
+    EXPECT_EQ(nvme::KelvinToCelsius(static_cast<std::uint16_t>(health[nvme::kCompositeTemperature].low)), 43);
+    EXPECT_EQ(health[nvme::kAvailableSpare].low, 100u);
+    EXPECT_EQ(health[nvme::kAvailableSpareThreshold].low, 10u);
+    EXPECT_EQ(health[nvme::kPercentageUsed].low, 3u);
+    EXPECT_EQ(health[nvme::kDataUnitsRead].Saturated(), 1000000u);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].Saturated(), 2000000u);
+    EXPECT_EQ(health[nvme::kPowerCycles].Saturated(), 1234u);
+    EXPECT_EQ(health[nvme::kPowerOnHours].Saturated(), 5678u);
+    EXPECT_EQ(health[nvme::kUnsafeShutdowns].Saturated(), 12u);
+    EXPECT_EQ(health[nvme::kMediaErrors].Saturated(), 1u);
+    EXPECT_EQ(health[nvme::kErrorLogEntries].Saturated(), 7u);
+    EXPECT_EQ(health[nvme::kHostReadCommands].Saturated(), 111u);
 
     CNVMeStatus status;
     status.UpdateFromHealthLog(log.data());
@@ -208,11 +239,11 @@ TEST(NVMeHealth, WideCountersAndAPercentagePastTheRating)
     log[48 + 8] = 1;                      // bit 64 of data units written
     Put(log, 128, 0x0123456789ABCDEFu, 8);  // power-on hours within 64 bits
     const nvme::HealthValues health = nvme::ReadHealthLog(log.data());
-    EXPECT_EQ(health.percentageUsed, 255);
-    EXPECT_EQ(health.dataUnitsWritten.low, 0xFFFFFFFFFFFFFFFFu);
-    EXPECT_EQ(health.dataUnitsWritten.high, 1u);
-    EXPECT_EQ(health.dataUnitsWritten.Saturated(), 0xFFFFFFFFFFFFFFFFu);
-    EXPECT_EQ(health.powerOnHours.Saturated(), 0x0123456789ABCDEFu);
+    EXPECT_EQ(health[nvme::kPercentageUsed].low, 255u);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].low, 0xFFFFFFFFFFFFFFFFu);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].high, 1u);
+    EXPECT_EQ(health[nvme::kDataUnitsWritten].Saturated(), 0xFFFFFFFFFFFFFFFFu);
+    EXPECT_EQ(health[nvme::kPowerOnHours].Saturated(), 0x0123456789ABCDEFu);
     CNVMeStatus status;
     status.UpdateFromHealthLog(log.data());
     EXPECT_EQ(status.DataWrittenGB(), 0xFFFFFFFFFFFFFFFFu / 1000000000 * 512000 +

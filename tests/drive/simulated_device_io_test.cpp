@@ -2,6 +2,8 @@
 
 #include "drive/ata_commands.h"
 #include "drive/simulation/simulation_folder.h"
+#include "drive/storage_properties.h"
+#include "drive/device_io.h"
 
 #include "simulated_test_support.h"
 #include "tests/support/temp_folder.h"
@@ -163,6 +165,43 @@ TEST(Simulation, FilesChangedWhileRunningAreDisksSwappedAttachedOrUnplugged)
     std::filesystem::remove_all(folder);
     EXPECT_TRUE(enable(4)) << "a folder gone for a moment unplugs nothing";
     EXPECT_EQ(simulation.drives.Disks().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The seek penalty and TRIM queries as a storage driver answers them: an SSD by default, a
+// description's [storage] section for anything else; a malformed query is refused.
+TEST(SimulatedDeviceIo, StoragePropertiesAnswerTheStandardQueries)
+{
+    SimulatedDeviceIo io;
+    ASSERT_TRUE(io.AddDrive(Describe("[disk]\nnumber = 0\n")));
+    ASSERT_TRUE(io.AddDrive(Describe("[disk]\nnumber = 1\n[storage]\nseek-penalty = on\ntrim = off\n")));
+    UseDeviceIo(&io);
+    EXPECT_EQ(QueryIncursSeekPenalty(0), false);
+    EXPECT_EQ(QueryTrimEnabled(0), true);
+    EXPECT_EQ(QueryIncursSeekPenalty(1), true);
+    EXPECT_EQ(QueryTrimEnabled(1), false);
+    EXPECT_EQ(QueryTrimEnabled(5), std::nullopt) << "no such disk";
+    EXPECT_EQ(io.Drive(0)->Count(SimulatedCommand::SeekPenalty), 1u);
+    EXPECT_EQ(io.Drive(0)->Count(SimulatedCommand::Trim), 1u);
+
+    const DeviceHandle device = io.Open(0);
+    storage::STORAGE_PROPERTY_QUERY query = storage::MakeQuery(storage::kTrimProperty);
+    storage::FLAG_DESCRIPTOR answer{};
+    std::uint32_t returned = 0;
+    EXPECT_FALSE(io.Control(device, storage::kQueryProperty, &query, sizeof query, &answer, 8, &returned))
+        << "no room for the descriptor";
+    query.QueryType[0] = 1;  // PropertyExistsQuery
+    EXPECT_FALSE(io.Control(device, storage::kQueryProperty, &query, sizeof query, &answer, sizeof answer, &returned));
+    io.Close(device);
+    UseDeviceIo(nullptr);
+
+    std::string error;
+    DriveDescription drive;
+    EXPECT_FALSE(ParseDriveDescription("[disk]\nnumber = 0\n[storage]\ntrim = maybe\n", "x.drive", drive, error));
+    EXPECT_NE(error.find("trim: on or off expected"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "drive/device_io.h"
 #include "drive/disk_discovery.h"
 #include "drive/simulation/simulation_folder.h"
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 #include "drive/usb_ids.h"
 #include "simulated_environment.h"
 #include "util/exe_directory.h"
@@ -30,8 +30,8 @@ TEST(SimulationSelection, TheVariableNamesTheDrivesOfTheWholeProgram)
     ASSERT_NE(simulation, nullptr);
     EXPECT_NE(dynamic_cast<SimulationFolderDeviceIo*>(&DeviceIo()), nullptr) << "the folder's drives";
 
-    CSSDSmart& set = CSSDSmart::Instance();
-    EXPECT_EQ(&CSSDSmart::Instance(), &set);
+    CSSDSmart& set = CSSDSmart::Instance(false);
+    EXPECT_EQ(&CSSDSmart::Instance(false), &set);
     ASSERT_EQ(set.Statuses().size(), 2u);
     EXPECT_EQ(set.Statuses()[0]->DriveNumber(), 1);
     EXPECT_EQ(set.Statuses()[1]->DriveNumber(), 2);

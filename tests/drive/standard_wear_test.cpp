@@ -171,7 +171,7 @@ TEST(SATAWearStatus, EachReadIsDecodedFromNothing)
 
     CSATAWearStatus status;
     status.SetModel("Any SSD");
-    ASSERT_TRUE(status.InitFromSmart(first.Data(), table));
+    ASSERT_TRUE(status.InitFromSmart(first.Data(), {FlashTable(), table}));
     status.UpdateFromSmart(first.Data());
     EXPECT_EQ(status.LifeUsedColumn(), 2000u);
     status.UpdateFromSmart(second.Data());
@@ -223,13 +223,14 @@ TEST(SATAWearStatus, InitTakesTheModelsRuleAndNeedsItsWearAttribute)
     SmartSectorBuilder without;
     Standard(without, 9, 100, {1, 0, 0, 0, 0, 0});
 
+    const FlashTable flash;
     CSATAWearStatus status;
     EXPECT_EQ(status.ControllerKind(), kSATAWearKind);
     status.SetModel("Other SSD");
-    EXPECT_FALSE(status.InitFromSmart(with.Data(), table));
+    EXPECT_FALSE(status.InitFromSmart(with.Data(), {flash, table}));
     status.SetModel("Samsung SSD 840");
-    EXPECT_FALSE(status.InitFromSmart(without.Data(), table));
-    ASSERT_TRUE(status.InitFromSmart(with.Data(), table));
+    EXPECT_FALSE(status.InitFromSmart(without.Data(), {flash, table}));
+    ASSERT_TRUE(status.InitFromSmart(with.Data(), {flash, table}));
     EXPECT_TRUE(status.UpdateFromSmart(with.Data()));
     EXPECT_EQ(status.Values().lifeUsed.hundredths, 300u);
     std::uint64_t gigabytes = 0;

@@ -117,11 +117,11 @@ TEST_F(UsbBridgeSimulated, EachBridgeIsReadThroughItsProtocol)
             ASSERT_TRUE(ReadBridgeNVMeIdentify(io_, kNumber, transport, identify));
             ASSERT_EQ(identify.size(), 4096u);
             EXPECT_EQ(nvme::ReadIdentifyTexts(identify.data()).model, "SIM USB NVME");
-            for (const std::uint8_t used : {7, 8}) {
+            for (const std::uint64_t used : {7u, 8u}) {
                 Bytes log;
                 ASSERT_TRUE(ReadBridgeNVMeHealthLog(io_, kNumber, transport, log));
                 ASSERT_EQ(log.size(), 512u);
-                EXPECT_EQ(nvme::ReadHealthLog(log.data()).percentageUsed, used) << "the script plays per read";
+                EXPECT_EQ(nvme::ReadHealthLog(log.data())[nvme::kPercentageUsed].low, used) << "the script plays per read";
             }
             EXPECT_EQ(drive.Count(SimulatedCommand::NVMeIdentify), 2u);
             EXPECT_EQ(drive.Count(SimulatedCommand::NVMeHealthLog), 2u);
@@ -521,7 +521,7 @@ TEST_F(UsbBridgeSimulated, TheChannelReadsEitherWay)
             Bytes log;
             EXPECT_TRUE(ChannelReadNVMeIdentify(channel, kNumber, identify));
             EXPECT_TRUE(ChannelReadNVMeHealthLog(channel, kNumber, log));
-            EXPECT_EQ(nvme::ReadHealthLog(log.data()).percentageUsed, 7);
+            EXPECT_EQ(nvme::ReadHealthLog(log.data())[nvme::kPercentageUsed].low, 7u);
             EXPECT_FALSE(ChannelIdentifyDevice(channel, kNumber, &sector, &texts)) << "an NVMe drive has no IDENTIFY";
         }
         UseUsbIdSource(nullptr);

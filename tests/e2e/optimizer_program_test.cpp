@@ -93,11 +93,11 @@ public:
         return static_cast<int>(GetPrivateProfileIntW(L"GeneralSetting", L"ShowWarningDialog", -1, Ini().c_str()));
     }
 
-    Process Start()
+    Process Start(const fs::path& workingDirectory = fs::path())
     {
         LaunchOptions options;
         options.environment = {{L"QX_SIMULATION_DIR", (folder / "sim").wstring()}};
-        options.working_directory = folder;
+        options.working_directory = workingDirectory.empty() ? folder : workingDirectory;
         return Launch(exe, options);
     }
     HWND WaitForDialog(const Process& process) { return WaitForVisibleDialog(process, kDialogCaption); }
@@ -220,6 +220,12 @@ TEST_F(OptimizerProgram, ChangesOfEveryKindAreWrittenOnOk)
     SendDlgItemMessageW(dialog, IDC_OPTIMIZER_SEARCH, CB_SETCURSEL, 1, 0);
     PressButton(dialog, IDC_OPTIMIZER_WRITE_CACHE);
     ASSERT_TRUE(PostButtonPress(dialog, IDOK));
+    const HWND question = WaitForMessageBox(optimizer, L"QXOptimizer");
+    ASSERT_NE(question, nullptr) << "a write cache switched off is asked about";
+    const MessageBoxContents asked = ReadMessageBox(question);
+    EXPECT_NE(asked.text.find(L"SIM SSD (Drive #0): 書き込みキャッシュ無効"), std::wstring::npos);
+    ASSERT_EQ(asked.buttons.size(), 2u);
+    ASSERT_TRUE(PressButton(question, IDYES));
     const HWND box = WaitForMessageBox(optimizer, L"QXOptimizer Succeeded!");
     if (box == nullptr) {
         for (const wchar_t* other : {L"QXOptimizer Failed!", L"SSDSetting Error", L"Error"}) {
@@ -244,9 +250,36 @@ TEST_F(OptimizerProgram, ChangesOfEveryKindAreWrittenOnOk)
     EXPECT_NE(log.find("Disk Setup DiskNum: 3  SIM SSD (id=0) opened  SIM REFUSING (id=1) opened  SIM SHORT (id=2) "
                        "failed  OK\r\n"),
               std::string::npos);
-    EXPECT_NE(log.find("Disk Setting SIM SSD (Drive #0) SIM REFUSING (Drive #1)  OK\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Disk Setting SIM SSD (Drive #0) \r\nDisk Cache Changed: SIM SSD (Drive #0) write cache on -> off, "
+                       "read cache on -> on. To set it back: write cache on, read cache on in this dialog"),
+              std::string::npos);
     EXPECT_NE(log.find("\r\nUndo File: QXOptimizer_undo_"), std::string::npos);
     EXPECT_NE(log.find("Setting Finished\r\n"), std::string::npos);
+}
+
+// Started from the logon task or a shortcut the working directory is System32: the log and the
+// undo file still go beside the program.
+TEST_F(OptimizerProgram, LogAndUndoFileGoBesideTheProgramWhateverTheWorkingDirectory)
+{
+    SkipWarning();
+    const fs::path elsewhere = folder / "System32";
+    fs::create_directories(elsewhere);
+    Process optimizer = Start(elsewhere);
+    const HWND dialog = WaitForDialog(optimizer);
+    ASSERT_NE(dialog, nullptr);
+    PressButton(dialog, IDC_OPTIMIZER_8DOT3_NAMES);
+    ASSERT_TRUE(PostButtonPress(dialog, IDOK));
+    const HWND box = WaitForMessageBox(optimizer, L"QXOptimizer Succeeded!");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(PressButton(box, IDOK));
+    EXPECT_EQ(optimizer.WaitForExit(), 0u);
+    EXPECT_NE(Log().find("SettingForSSD Apply: "), std::string::npos);
+    bool undoBeside = false;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        undoBeside = undoBeside || entry.path().extension() == ".reg";
+    }
+    EXPECT_TRUE(undoBeside);
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing in the working directory";
 }
 
 TEST_F(OptimizerProgram, RefusedDiskIsListedAndTheDialogCloses)

@@ -3,6 +3,7 @@
 // reported and compared, and writes the row a fresh copy of it writes. The row reader's fields
 // and numbers are those of the Tokenizer and Lexical_Cast, and the written numbers read at once
 // are those of the plain rule.
+#include "monitor/drive_presentation.h"
 #include "status/csv_row.h"
 #include "status/csv_row_reference.h"
 #include "status/qx_idx_status.h"
@@ -93,7 +94,7 @@ void Exercise(const std::string& row)
         std::abort();
     }
     std::ostringstream report;
-    read.WriteReport(report, false);
+    WriteDriveReport(read, report, false);
     const Snapshot fresh{Raw()};
     (void)read.IsChanged(fresh);
     (void)read.ChangeText(fresh, {"Average Erase Count", "ECC Fail Count", "Read Error Rate"});

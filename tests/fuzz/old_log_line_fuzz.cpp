@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 64 * 1024) {
         return 0;
     }
-    CQXJMFStatus status(JmfRaw("2010-Jan-01 00:00:00", 300));
+    CJMFStatus status = JmfRaw("2010-Jan-01 00:00:00", 300);
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end == std::string::npos) {
             end = text.size();
         }
-        if (status.ReadOldLogLine(text.substr(start, end - start))) {
-            const std::string row = status.ToCSV();
+        if (ReadOldLogLine(status, text.substr(start, end - start))) {
+            const std::string row = CQXJMFStatus(status).ToCSV();
             CQXJMFStatus again(JmfRaw("2000-Jan-01 00:00:00", 0));
             if (!again.ReadFromCSV(row) || again.ToCSV() != row) {
                 std::abort();

@@ -1,6 +1,5 @@
 // The switch AllSSDs: read before the drive set is made, it adds the further families' watched
 // names to the alert defaults, and the settings dialog, which has no rows for them, keeps them.
-#include "drive/all_ssds.h"
 #include "monitor/settings_dialog_rules.h"
 #include "monitor/settings_load.h"
 #include "tests/monitor/settings_fixture.h"
@@ -11,11 +10,9 @@ namespace {
 
 class AllSSDsSettings : public SettingsTest {
 protected:
-    ~AllSSDsSettings() override { EnableAllSSDs(false); }
-
     void Load()
     {
-        LoadDriveFamilies(file);
+        owners.allSSDs = LoadDriveFamilies(file);
         LoadSettings(file, owners, nullptr, [](CObserver<CQXSmart>&) {});
     }
 };
@@ -23,7 +20,7 @@ protected:
 TEST_F(AllSSDsSettings, OffByDefaultAndTheListsAsBefore)
 {
     Load();
-    EXPECT_FALSE(AllSSDsEnabled());
+    EXPECT_FALSE(owners.allSSDs);
     EXPECT_EQ(alert.BalloonList(), DefaultBalloonList());
     EXPECT_EQ(alert.DialogList(), DefaultDialogList());
 }
@@ -32,7 +29,7 @@ TEST_F(AllSSDsSettings, OnAddsTheFurtherFamiliesDefaults)
 {
     file.Set(kGeneralSection, kAllSSDsKey, L"1");
     Load();
-    EXPECT_TRUE(AllSSDsEnabled());
+    EXPECT_TRUE(owners.allSSDs);
     EXPECT_EQ(alert.BalloonList(), WithAllSSDsBalloonDefaults(DefaultBalloonList()));
     EXPECT_EQ(alert.DialogList(), WithAllSSDsDialogDefaults(DefaultDialogList()));
 }

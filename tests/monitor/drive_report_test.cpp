@@ -2,6 +2,7 @@
 // drives that Copy puts on the clipboard.
 #include "core/qx_logger.h"
 #include "monitor/drive_list_text.h"
+#include "monitor/drive_presentation.h"
 #include "monitor/drive_report.h"
 #include "tests/support/sample_statuses.h"
 #include "tests/support/temp_folder.h"
@@ -87,7 +88,7 @@ protected:
     static std::string ReportOf(const QXStatusPtr& status, bool hideSerial)
     {
         std::ostringstream out;
-        status->WriteReport(out, hideSerial);
+        WriteDriveReport(*status, out, hideSerial);
         return out.str();
     }
 

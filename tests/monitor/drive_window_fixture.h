@@ -5,7 +5,7 @@
 #include "core/qx_smart.h"
 #include "drive/disk_discovery.h"
 #include "drive/simulation/simulated_device_io.h"
-#include "drive/ssd_smart.h"
+#include "core/ssd_smart.h"
 #include "monitor/drive_window_win.h"
 #include "tests/drive/simulated_test_support.h"
 

@@ -1,9 +1,9 @@
 // The working of an estimate as the report writes it and as the graph's heading tips it, in
 // both languages: the range, the points and their span, the rate and how well the line fits.
-#include "analysis/life_span_estimation.h"
 #include "monitor/estimate_working_text.h"
 #include "util/clock.h"
 #include "util/day_number.h"
+#include "util/life_span_estimation.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gmock/gmock.h>

@@ -64,6 +64,11 @@ public:
     {
         messages_.push_back({text, caption});
     }
+    bool AskYesNo(const std::wstring& text, const std::wstring& caption) override
+    {
+        questions_.push_back({text, caption});
+        return answerYes_;
+    }
     std::wstring BrowseForFolder() override
     {
         ++browseCount_;
@@ -81,6 +86,9 @@ public:
     const std::vector<std::wstring>& Items(int comboBox) { return items_[comboBox]; }
     const std::vector<Message>& Messages() const { return messages_; }
     void ClearMessages() { messages_.clear(); }
+    // Yes and No questions asked, and the answer every one gets (Yes unless told otherwise).
+    const std::vector<Message>& Questions() const { return questions_; }
+    void AnswerYes(bool yes) { answerYes_ = yes; }
     void QueueFolder(const std::wstring& folder) { folders_.push_back(folder); }
     int BrowseCount() const { return browseCount_; }
     const std::vector<std::vector<TooltipTool>>& Tooltips() const { return tooltips_; }
@@ -92,6 +100,8 @@ private:
     std::map<int, std::vector<std::wstring>> items_;
     std::map<int, int> selection_;
     std::vector<Message> messages_;
+    std::vector<Message> questions_;
+    bool answerYes_ = true;
     std::deque<std::wstring> folders_;
     int browseCount_ = 0;
     std::vector<std::vector<TooltipTool>> tooltips_;

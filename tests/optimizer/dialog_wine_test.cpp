@@ -63,14 +63,14 @@ std::vector<std::wstring> ComboItems(HWND combo)
 }
 
 // The message box with this caption: its text, after which it is closed with OK.
-std::wstring AnswerBox(const wchar_t* caption)
+std::wstring AnswerBox(const wchar_t* caption, int button = IDOK)
 {
     const HWND box = WaitForWindow(L"#32770", caption);
     if (box == nullptr) {
         return L"(no box)";
     }
     const std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
-    SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(box, button), BM_CLICK, 0, 0);
     return text;
 }
 
@@ -263,7 +263,7 @@ TEST_F(RealDialog, OpensTopmostWithTheEngineState)
     EXPECT_EQ(TextOf(Item(IDC_OPTIMIZER_MAXIMUM_SIZE)), L"2048");
     EXPECT_TRUE(Checked(IDC_OPTIMIZER_WRITE_CACHE));
     EXPECT_FALSE(Checked(IDC_OPTIMIZER_READ_CACHE));
-    EXPECT_TRUE(Checked(IDC_OPTIMIZER_PREFETCH));
+    EXPECT_FALSE(Checked(IDC_OPTIMIZER_PREFETCH)) << "absent: Windows prefetches";
     // Beside the test program, for a person to look at: every Japanese text must be legible.
     SaveScreenshot(dialog, (ExeDirectory() + "\\optimizer_dialog.bmp").c_str());
 }
@@ -325,14 +325,16 @@ TEST_F(RealDialog, ApplyWritesAndOkCloses)
 {
     ASSERT_NE(Open(), nullptr);
     Click(IDC_OPTIMIZER_8DOT3_NAMES);
-    SetText(IDC_OPTIMIZER_USER_TMP, L"E:\\Tmp");
+    SetText(IDC_OPTIMIZER_USER_TMP, L"C:\\Tmp");
     Click(IDC_OPTIMIZER_WRITE_CACHE);
     PostClick(IDC_OPTIMIZER_APPLY);
+    EXPECT_NE(AnswerBox(L"QXOptimizer", IDYES).find(L"ABC SSD (Drive #0): 書き込みキャッシュ無効"), std::wstring::npos)
+        << "a write cache switched off is asked about first";
     EXPECT_EQ(AnswerBox(L"QXOptimizer Succeeded!"), L"設定に成功しました。変更を反映するためには、再起動が必要です。");
     EXPECT_EQ(Stored(RegistryRoot::kLocalMachine, L"SYSTEM\\CurrentControlSet\\Control\\FileSystem",
                      L"NtfsDisable8dot3nameCreation"),
               RegistryValue(std::uint32_t{1}));
-    EXPECT_EQ(Stored(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"E:\\Tmp")));
+    EXPECT_EQ(Stored(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"C:\\Tmp")));
     EXPECT_EQ(device.At(0).info.WriteCacheEnabled, 0);
     Sleep(100);
     EXPECT_TRUE(IsWindow(dialog)) << "Apply keeps the dialog open";

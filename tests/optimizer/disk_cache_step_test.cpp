@@ -140,7 +140,7 @@ TEST_F(DiskCacheStep, ApplyListsRefusedDisksAndGoesOn)
     device.Add(0, true, true).refuseSet = true;
     device.Add(1, true, true);
     device.Add(2, true, true);
-    const std::vector<DiskCacheEntry> entries = {{0, L"A (Drive #0)", false, true},
+    std::vector<DiskCacheEntry> entries = {{0, L"A (Drive #0)", false, true},
                                                  {1, L"B (Drive #1)", true, false},
                                                  {2, L"C (Drive #2)", true, true}};
     std::wstring failures;
@@ -152,7 +152,11 @@ TEST_F(DiskCacheStep, ApplyListsRefusedDisksAndGoesOn)
     }
     EXPECT_TRUE(changed);
     EXPECT_EQ(failures, L"DiskSetting Faild: A (Drive #0)\n");
-    EXPECT_EQ(Log(), "Disk Setting A (Drive #0) \r\nDiskSetting Faild: A (Drive #0)\r\nB (Drive #1) C (Drive #2)  OK\r\n");
+    // The change that was made is logged with what it was and how to set it back.
+    EXPECT_EQ(Log(), "Disk Setting A (Drive #0) \r\nDiskSetting Faild: A (Drive #0)\r\nB (Drive #1) \r\n"
+                     "Disk Cache Changed: B (Drive #1) write cache on -> on, read cache on -> off. To set it back: "
+                     "write cache on, read cache on in this dialog, or the write cache in Device Manager, Disk "
+                     "drives, the disk's Properties, Policies.\r\nC (Drive #2)  OK\r\n");
     EXPECT_EQ(device.At(1).info.ReadCacheEnabled, 0);
     EXPECT_EQ(device.At(2).sets, 0);
 }

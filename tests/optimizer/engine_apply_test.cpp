@@ -47,7 +47,7 @@ TEST_F(EngineApply, UntouchedWritesNothingAndShowsNothing)
 
 TEST_F(EngineApply, ChangesAreWrittenOnceAndReportedAsSucceeded)
 {
-    dialog->SetChecked(40119, false);                      // absent, shown checked: creates 3
+    dialog->SetChecked(40119, true);                       // absent, shown unchecked: creates 0
     dialog->SetChecked(40166, true);                       // "Enable" = "N"
     dialog->SetText(40245, L"D:\\Temp");                   // user TEMP
     dialog->SetText(40249, L"%USERPROFILE%\\Temp");        // system TEMP, expandable
@@ -56,7 +56,7 @@ TEST_F(EngineApply, ChangesAreWrittenOnceAndReportedAsSucceeded)
     dialog->SelectItem(40241, 2);                          // Superfetch disabled
     EXPECT_TRUE(engine->Apply());
 
-    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), RegistryValue(std::uint32_t{3}));
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), RegistryValue(std::uint32_t{0}));
     EXPECT_EQ(TypeOf(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), kRegDword);
     EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kBootKey, L"Enable"), RegistryValue(std::wstring(L"N")));
     EXPECT_EQ(TypeOf(RegistryRoot::kLocalMachine, kBootKey, L"Enable"), kRegSz);
@@ -86,7 +86,7 @@ TEST_F(EngineApply, OneRefusedWriteIsListedAndTheRestIsWritten)
     registry.RefuseSetValue(L"NtfsDisableLastAccessUpdate");
     dialog->SetChecked(40124, true);
     dialog->SetChecked(40120, true);
-    dialog->SetText(40247, L"E:\\Tmp");
+    dialog->SetText(40247, L"D:\\Tmp");
     EXPECT_TRUE(engine->Apply());
     ASSERT_EQ(dialog->Messages().size(), 1u);
     EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Failed!");
@@ -94,7 +94,7 @@ TEST_F(EngineApply, OneRefusedWriteIsListedAndTheRestIsWritten)
               L"Registry Setting Failed : SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsDisableLastAccessUpdate\n"
               L"以上の設定に失敗しました。バグ報告をお願いします。\n");
     EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{1}));
-    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"E:\\Tmp")));
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TMP"), RegistryValue(std::wstring(L"D:\\Tmp")));
     EXPECT_NE(NewLog().find("Registry Setting  0 1 2 \r\nRegistry Setting Failed : "
                             "SYSTEM\\CurrentControlSet\\Control\\FileSystem\\NtfsDisableLastAccessUpdate\r\n3 4"),
               std::string::npos);
@@ -103,7 +103,7 @@ TEST_F(EngineApply, OneRefusedWriteIsListedAndTheRestIsWritten)
 TEST_F(EngineApply, RefusedTempWriteIsListed)
 {
     registry.RefuseSetValue(L"TMP");
-    dialog->SetText(40251, L"F:\\tmp");
+    dialog->SetText(40251, L"D:\\tmp");
     EXPECT_TRUE(engine->Apply());
     ASSERT_EQ(dialog->Messages().size(), 1u);
     EXPECT_EQ(dialog->Messages()[0].text,
@@ -347,7 +347,7 @@ TEST_F(EngineMends, TempTextOfAnOddByteCountIsShownDisabledAndLeftAlone)
 TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)
 {
     ASSERT_TRUE(Init());
-    dialog->SetChecked(40119, false);
+    dialog->SetChecked(40119, true);
     dialog->SetText(40245, L"D:\\Temp");
     dialog->SelectItem(1005, 2);
     EXPECT_TRUE(engine->Apply());
@@ -364,7 +364,11 @@ TEST_F(EngineMends, UndoFileIsWrittenBeforeTheChangesAndNamedInTheLog)
                                             (static_cast<unsigned char>(bytes[i + 1]) << 8)));
     }
     EXPECT_EQ(text.find(L"Windows Registry Editor Version 5.00"), 0u);
-    EXPECT_NE(text.find(L"\"Enableprefetcher\"=-"), std::wstring::npos) << "absent before: deleted by the undo";
+    EXPECT_NE(text.find(L"\r\n[-HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\"
+                        L"PrefetchParameters]\r\n"),
+              std::wstring::npos)
+        << "the key the apply creates is deleted by the undo";
+    EXPECT_EQ(text.find(L"Enableprefetcher"), std::wstring::npos);
     EXPECT_NE(text.find(L"[HKEY_CURRENT_USER\\Environment]\r\n\"TEMP\"=\"C:\\\\users\\\\me\\\\Temp\""), std::wstring::npos);
     EXPECT_NE(text.find(L"[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\CiSvc]\r\n\"Start\"=dword:00000002"),
               std::wstring::npos);
@@ -391,12 +395,13 @@ std::wstring UndoFileText(const ScopedCurrentDirectory& folder)
 // it is not written either, and the user is told; the rest is written and can be undone.
 TEST_F(EngineMends, ChangeTheUndoFileCannotTakeBackIsNotMade)
 {
+    Put(RegistryRoot::kLocalMachine, kPrefetchKey, L"EnableSuperfetch", std::uint32_t{3});
     ASSERT_TRUE(Init());
     registry.RefuseQueryValue(L"Enableprefetcher", kErrorAccessDenied);
     registry.RefuseQueryValue(L"TEMP", kErrorAccessDenied, L"Environment");
     registry.RefuseQueryValue(L"PagingFiles", kErrorAccessDenied);
     services.FailQueryConfig(L"CiSvc", kServiceAccessDenied, 1);  // once: a second read would succeed
-    dialog->SetChecked(40119, false);
+    dialog->SetChecked(40119, true);
     dialog->SetChecked(40120, true);
     dialog->SetText(40245, L"D:\\Temp");
     dialog->SetChecked(40131, false);
@@ -423,11 +428,114 @@ TEST_F(EngineMends, ChangeTheUndoFileCannotTakeBackIsNotMade)
     EXPECT_NE(Log().find("\r\nUndo Value Read Failed : Environment\\TEMP\r\n"), std::string::npos);
 
     const std::wstring undo = UndoFileText(folder);
-    EXPECT_NE(undo.find(L"\"NtfsDisable8dot3nameCreation\"=-"), std::wstring::npos);
+    EXPECT_NE(undo.find(L"[-HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\FileSystem]"), std::wstring::npos);
     EXPECT_NE(undo.find(L"Services\\SysMain]\r\n\"Start\"=dword:00000003"), std::wstring::npos);
     for (const wchar_t* held : {L"Enableprefetcher", L"\"TEMP\"", L"PagingFiles", L"CiSvc"}) {
         EXPECT_EQ(undo.find(held), std::wstring::npos) << ToNarrow(held);
     }
+}
+
+// Unchecking a box returns the registry to what the box showed at opening: Windows' own value,
+// or no value at all; not the table's unchecked value.
+TEST_F(EngineMends, UncheckingPutsBackWhatWasThereBefore)
+{
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation", std::uint32_t{2});
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate", std::uint32_t{0x80000002});
+    ASSERT_TRUE(Init(WindowsVersion{10, 0, true, 18362}));
+    EXPECT_FALSE(dialog->IsChecked(40120));
+    EXPECT_FALSE(dialog->IsChecked(40124));
+    EXPECT_FALSE(dialog->IsChecked(40119)) << "absent: Windows prefetches";
+    for (const int box : {40120, 40124, 40119}) {
+        dialog->SetChecked(box, true);
+    }
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{1}));
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"), RegistryValue(std::uint32_t{0}));
+    for (const int box : {40120, 40124, 40119}) {
+        dialog->SetChecked(box, false);
+    }
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{2}));
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate"),
+              RegistryValue(std::uint32_t{0x80000002}));
+    EXPECT_FALSE(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher")) << "there was none";
+}
+
+// A value that shows checked (set by an earlier apply, or Windows 7's last-access default)
+// unchecks to what this Windows ships.
+TEST_F(EngineMends, UncheckingACheckedValueWritesWhatThisWindowsShips)
+{
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation", std::uint32_t{1});
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate", std::uint32_t{0x80000003});
+    ASSERT_TRUE(Init(WindowsVersion{10, 0, true, 22631}));
+    EXPECT_TRUE(dialog->IsChecked(40120));
+    EXPECT_TRUE(dialog->IsChecked(40124)) << "system-managed, updates off";
+    dialog->SetChecked(40120, false);
+    dialog->SetChecked(40124, false);
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{2}));
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate"),
+              RegistryValue(std::uint32_t{0x80000002}));
+}
+
+// Keys that did not exist are made by the apply's first write, and the undo file deletes them
+// (the first missing key of each path, once); cancelling after opening leaves none behind.
+TEST_F(EngineMends, UndoFileDeletesTheKeysTheApplyCreated)
+{
+    Put(RegistryRoot::kLocalMachine, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", L"ProgramFilesDir",
+        std::wstring(L"C:\\Program Files"));
+    ASSERT_TRUE(Init());
+    EXPECT_FALSE(registry.KeyExists(RegistryRoot::kLocalMachine, L"SOFTWARE\\Microsoft\\Dfrg"));
+    dialog->SetChecked(40166, true);
+    dialog->SetChecked(40125, true);
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kBootKey, L"Enable"), RegistryValue(std::wstring(L"N")));
+    const std::wstring undo = UndoFileText(folder);
+    EXPECT_NE(undo.find(L"\r\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Dfrg]\r\n"), std::wstring::npos) << ToNarrow(undo);
+    EXPECT_NE(undo.find(L"\r\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\OptimalLayout]\r\n"),
+              std::wstring::npos);
+    EXPECT_EQ(undo.find(L"\"Enable\""), std::wstring::npos);
+}
+
+// A probe that finds even SOFTWARE missing never makes the undo file delete such a key.
+TEST_F(EngineMends, UndoFileNeverDeletesAKeyNearTheRoot)
+{
+    ASSERT_TRUE(Init());
+    dialog->SetChecked(40166, true);
+    ASSERT_TRUE(engine->Apply());
+    const std::wstring undo = UndoFileText(folder);
+    EXPECT_EQ(undo.find(L"[-"), std::wstring::npos) << ToNarrow(undo);
+    EXPECT_NE(undo.find(L"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Dfrg\\BootOptimizeFunction]\r\n\"Enable\"=-"),
+              std::wstring::npos);
+}
+
+// A TEMP folder that cannot be one stops the whole apply before anything is logged or written;
+// a good one is made when the apply writes it.
+TEST_F(EngineMends, TempFolderThatCannotBeOneStopsTheApply)
+{
+    ASSERT_TRUE(Init());
+    NewLog();
+    dialog->SetChecked(40120, true);
+    dialog->SetText(40245, L"R:\\TEMP");
+    dialog->SetText(40251, L"%NOPE%\\x");
+    EXPECT_FALSE(engine->Apply());
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"Error");
+    EXPECT_EQ(dialog->Messages()[0].text, L"次のフォルダはTEMPフォルダとして使えません。何も変更していません。\n"
+                                          L"TMP(システム): %NOPE%\\x (不明な環境変数があります)\n"
+                                          L"TEMP(ユーザー): R:\\TEMP (ドライブがありません)");
+    EXPECT_EQ(registry.SetCount(), 0);
+    EXPECT_EQ(NewLog(), "");
+    EXPECT_FALSE(HasUndoFile(folder));
+
+    dialog->ClearMessages();
+    dialog->SetText(40245, L"D:\\Temp");
+    dialog->SetText(40251, L"%SystemRoot%\\TEMP");
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kCurrentUser, L"Environment", L"TEMP"), RegistryValue(std::wstring(L"D:\\Temp")));
+    EXPECT_EQ(folders.Created(), (std::vector<std::wstring>{L"D:\\Temp"})) << "the unchanged system TMP makes nothing";
+    ASSERT_EQ(dialog->Messages().size(), 1u);
+    EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Succeeded!");
 }
 
 TEST_F(EngineMends, NoUndoFileWhenOnlyDisksChange)
@@ -461,6 +569,107 @@ TEST_F(EngineMends, TakenUndoFileNameMovesOnToTheNext)
     EXPECT_TRUE(engine->Apply());
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "QXOptimizer_undo_2009-Jun-14_21-03-07_2.reg"));
     EXPECT_NE(Log().find("Undo File: QXOptimizer_undo_2009-Jun-14_21-03-07_2.reg\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class EngineHarm : public EngineFixture {};
+
+// No page file at all, a write cache switched off, Windows Search or SysMain disabled on Windows
+// 8 and later: one question names each with its cost; No writes and logs nothing, Yes applies.
+TEST_F(EngineHarm, OneQuestionListsEveryCostlyChangeAndNoWritesNothing)
+{
+    disks = {DiskInfo{0, 0, L"ABC SSD", 0, 0}};
+    device.Add(0, true, true);
+    ASSERT_TRUE(Init(WindowsVersion{10, 0, true, 22631}));
+    NewLog();
+    engine->ClearAllPageFiles();
+    dialog->SetChecked(40131, false);
+    dialog->SetChecked(40130, true);
+    dialog->SetChecked(1013, false);
+    dialog->SelectItem(40252, 2);
+    dialog->SelectItem(40241, 2);
+    dialog->AnswerYes(false);
+    EXPECT_FALSE(engine->Apply());
+    ASSERT_EQ(dialog->Questions().size(), 1u);
+    EXPECT_EQ(dialog->Questions()[0].caption, L"QXOptimizer");
+    EXPECT_EQ(dialog->Questions()[0].text,
+              L"次の変更には代償があります。適用しますか?\n\n"
+              L"すべてのドライブでページングファイルなし: 使えるメモリが物理メモリの量までになり、足りなくなるとアプリケーションが"
+              L"終了させられることがあります。クラッシュダンプも保存されなくなります。\n\n"
+              L"ABC SSD (Drive #0): 書き込みキャッシュ無効: 書き込みが大幅に遅くなり、SSDへの小さな書き込みが増えます。\n\n"
+              L"Windows Search 無効: スタートメニューやエクスプローラーの検索がインデックスを使えず、遅くなります。\n\n"
+              L"SysMain 無効: アプリケーションの起動が遅くなることがあります。SSDにはWindowsが自ら合わせるため、得るものは"
+              L"ほとんどありません。");
+    EXPECT_EQ(registry.SetCount(), 0);
+    EXPECT_EQ(device.At(0).sets, 0);
+    EXPECT_TRUE(services.Changes().empty());
+    EXPECT_EQ(NewLog(), "");
+
+    dialog->AnswerYes(true);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{}));
+    EXPECT_EQ(device.At(0).info.WriteCacheEnabled, 0);
+    EXPECT_EQ(services.StartTypeOf(L"WSearch"), 4u);
+    EXPECT_EQ(services.StartTypeOf(L"SysMain"), 4u);
+    EXPECT_EQ(dialog->Questions().size(), 2u);
+
+    EXPECT_TRUE(engine->Apply()) << "nothing left to change";
+    EXPECT_EQ(dialog->Questions().size(), 2u) << "and nothing to ask";
+}
+
+TEST_F(EngineHarm, OrdinaryChangesAndWindows7ServicesAskNothing)
+{
+    ASSERT_TRUE(Init(kWindows7));
+    dialog->SetChecked(40120, true);
+    dialog->SetChecked(40131, false);
+    dialog->SetChecked(40130, true);  // C: none, D: keeps its page file
+    dialog->SelectItem(40252, 2);
+    dialog->SelectItem(40241, 2);
+    EXPECT_TRUE(engine->Apply());
+    EXPECT_TRUE(dialog->Questions().empty());
+    EXPECT_EQ(PagingFiles(), RegistryValue(std::vector<std::wstring>{L"D:\\pagefile.sys 0 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+class EngineUndoHistory : public EngineFixture {};
+
+// A box that shows checked because an earlier apply checked it unchecks to what its undo file
+// says was there before, not to the table's value; without such a record, to what this Windows
+// ships.
+TEST_F(EngineUndoHistory, UncheckingPutsBackWhatTheFirstUndoFileRecorded)
+{
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation", std::uint32_t{1});
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate", std::uint32_t{1});
+    Put(RegistryRoot::kLocalMachine, kBootKey, L"Enable", std::wstring(L"N"));
+    UndoValue eightDotThree = MissingUndoValue(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3NameCreation");
+    eightDotThree.existed = true;
+    eightDotThree.type = kRegDword;
+    eightDotThree.data = {2, 0, 0, 0};
+    UndoValue later = eightDotThree;
+    later.data = {0, 0, 0, 0};
+    const UndoValue boot = MissingUndoValue(RegistryRoot::kLocalMachine, kBootKey, L"Enable");
+    const auto first = folder.Path() / "QXOptimizer_undo_2009-Jun-14_21-03-07.reg";
+    ASSERT_TRUE(WriteUndoFile(first.wstring(), {eightDotThree, boot}));
+    std::filesystem::last_write_time(first, std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+    ASSERT_TRUE(WriteUndoFile((folder.Path() / "QXOptimizer_undo_2009-Jun-15_08-00-00.reg").wstring(), {later}));
+
+    ASSERT_TRUE(Init(kWindows7));
+    for (const int box : {40120, 40124, 40166}) {
+        EXPECT_TRUE(dialog->IsChecked(box)) << box;
+        dialog->SetChecked(box, false);
+    }
+    ASSERT_TRUE(engine->Apply());
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisable8dot3nameCreation"), RegistryValue(std::uint32_t{2}))
+        << "the oldest record holds the value before the optimiser's first change";
+    EXPECT_FALSE(Get(RegistryRoot::kLocalMachine, kBootKey, L"Enable")) << "there was none";
+    EXPECT_EQ(Get(RegistryRoot::kLocalMachine, kFsKey, L"NtfsDisableLastAccessUpdate"), RegistryValue(std::uint32_t{0}))
+        << "no record: the table's value for Windows 7";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "drive/disk_discovery.h"
 #include "engine_scoped_directory.h"
 #include "engine_value_printer.h"
+#include "folder_access_fake.h"
 #include "optimizer/fake_service_control.h"
 #include "optimizer/fixed_drives.h"
 #include "util/memory_registry.h"
@@ -42,6 +43,7 @@ public:
         SetProgramLocale();
         SetRegistryForTesting(&registry);
         SetServiceControlForTesting(&services);
+        SetFolderAccessForTesting(&folders);
         const FixedDriveReport drives{(1u << 2) | (1u << 3), (1u << 2) | (1u << 3)};  // C: D:
         SetFixedDrivesForTesting(&drives);
         UseDiskSource([this](std::vector<DiskInfo>& list) {
@@ -68,6 +70,7 @@ public:
         UseDiskSource(DiskSource());
         SetFixedDrivesForTesting(nullptr);
         SetServiceControlForTesting(nullptr);
+        SetFolderAccessForTesting(nullptr);
         SetRegistryForTesting(nullptr);
     }
 
@@ -118,6 +121,7 @@ public:
     ScopedCurrentDirectory folder;
     MemoryRegistry registry;
     FakeServiceControl services;
+    FakeFolderAccess folders;
     FakeCacheDisks device;
     std::vector<DiskInfo> disks;
     std::shared_ptr<FakeOptimizerDialog> dialog = std::make_shared<FakeOptimizerDialog>();

@@ -1,5 +1,9 @@
 #include "engine_fixture.h"
+#include "optimizer/system_state.h"
 #include "resources/resource.h"
+#include "util/ui_language.h"
+
+#include <map>
 
 #include <filesystem>
 #include <functional>
@@ -28,21 +32,20 @@ TEST_F(EngineInit, LogLineByLineOnWindows7)
     EXPECT_TRUE(dialog->Messages().empty());
 }
 
-TEST_F(EngineInit, AbsentTweaksShowTheirDefaultsAndNothingIsWritten)
+TEST_F(EngineInit, AbsentTweaksShowWhatWindowsDoesAndNothingIsWritten)
 {
     ASSERT_TRUE(Init());
-    EXPECT_TRUE(dialog->IsChecked(40119)) << "Enableprefetcher defaults to checked";
-    EXPECT_TRUE(dialog->IsChecked(40243)) << "EnableSuperfetch defaults to checked";
-    for (const int box : {40120, 40124, 40126, 40125, 40166, 40122}) {
+    // Without their values Windows prefetches and runs Superfetch: neither shows "disabled".
+    for (const int box : {40119, 40243, 40120, 40124, 40126, 40125, 40166, 40122}) {
         EXPECT_FALSE(dialog->IsChecked(box)) << box;
     }
     EXPECT_FALSE(dialog->IsEnabled(40122)) << "no LargeSystemCache on Windows 7";
     EXPECT_TRUE(dialog->IsEnabled(40243));
     EXPECT_TRUE(dialog->IsEnabled(1003));
-    // Every key of the table now exists, empty; no value was created.
+    // Opening leaves the registry as it was: no key of the table is created.
     for (const wchar_t* key : {kPrefetchKey, kFsKey, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\OptimalLayout",
                                kBootKey}) {
-        EXPECT_TRUE(registry.KeyExists(RegistryRoot::kLocalMachine, key)) << key;
+        EXPECT_FALSE(registry.KeyExists(RegistryRoot::kLocalMachine, key)) << key;
     }
     EXPECT_FALSE(Get(RegistryRoot::kLocalMachine, kPrefetchKey, L"Enableprefetcher"));
     EXPECT_EQ(registry.SetCount(), 0);
@@ -270,6 +273,52 @@ TEST_F(EngineInit, EngineClosesItsHandlesAndKeys)
     engine.reset();
     EXPECT_EQ(registry.OpenKeyCount(), 0);
     EXPECT_EQ(services.OpenHandleCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FakeSystemState : public ISystemState {
+public:
+    std::optional<std::uint64_t> FileSize(const std::wstring& path) override
+    {
+        const auto found = sizes.find(path);
+        return found == sizes.end() ? std::nullopt : std::optional<std::uint64_t>(found->second);
+    }
+    std::wstring SystemDrive() override { return L"C:"; }
+    std::optional<bool> ScheduledOptimisation() override { return scheduled; }
+
+    std::map<std::wstring, std::uint64_t> sizes;
+    std::optional<bool> scheduled;
+};
+
+// The read-only part: registry values read without creating a key, the disks' write caches as
+// read, the page files and hibernation with their files' sizes.
+TEST_F(EngineInit, WhatWindowsAlreadyDoesIsShownAndNothingIsCreated)
+{
+    FakeSystemState state;
+    state.sizes = {{L"C:\\pagefile.sys", std::uint64_t{1024} << 20}, {L"C:\\hiberfil.sys", std::uint64_t{800} << 20}};
+    state.scheduled = false;
+    SetSystemStateForTesting(&state);
+    Put(RegistryRoot::kLocalMachine, L"SYSTEM\\CurrentControlSet\\Control\\Power", L"HibernateEnabled", std::uint32_t{1});
+    disks = {DiskInfo{0, 0, L"ABC SSD", 0, 0}};
+    device.Add(0, false, true);
+    SetCurrentUiLanguage(UiLanguage::kEnglish);
+    ASSERT_TRUE(Init(WindowsVersion{10, 0, true, 19045}));
+    SetCurrentUiLanguage(UiLanguage::kJapanese);
+    SetSystemStateForTesting(nullptr);
+    EXPECT_EQ(dialog->GetText(1041), L"TRIM: on (NTFS), on (ReFS)\r\n"
+                                     L"Scheduled drive optimisation: off\r\n"
+                                     L"ABC SSD (Drive #0): unknown, unknown, write cache off\r\n"
+                                     L"Page file: C:\\pagefile.sys 1024 2048 MB (now 1024 MB), D:\\pagefile.sys system "
+                                     L"managed\r\n"
+                                     L"Hibernation: on (hiberfil.sys 800 MB)");
+    EXPECT_FALSE(registry.KeyExists(RegistryRoot::kLocalMachine, kFsKey)) << "reading TRIM creates nothing";
+
+    Put(RegistryRoot::kLocalMachine, kFsKey, L"DisableDeleteNotification", std::uint32_t{1});
+    ASSERT_TRUE(Init(kWindows7));
+    EXPECT_EQ(dialog->GetText(1041).find(L"TRIM: 無効 (NTFS), 有効 (ReFS)\r\n"), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine_scoped_directory.h"
+#include "optimizer/optimizer_files.h"
 #include "optimizer/optimizer_log.h"
+#include "util/exe_directory.h"
 #include "util/program_locale.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -18,9 +20,12 @@ TEST(OptimizerLogTimeStamp, YearMonthDayAndTime)
     EXPECT_EQ(FormatLogTimeStamp(time_from_string("2011-12-31 23:59:59.75")), "2011-Dec-31 23:59:59");
 }
 
-TEST(OptimizerLog, AppendsToTheFileInTheCurrentDirectory)
+TEST(OptimizerLog, AppendsToTheFileBesideTheProgramWhateverTheWorkingDirectory)
 {
     ScopedCurrentDirectory folder;
+    const std::filesystem::path elsewhere = folder.Path() / "System32";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::current_path(elsewhere);
     {
         OptimizerLog log;
         ASSERT_TRUE(log.Open());
@@ -32,6 +37,18 @@ TEST(OptimizerLog, AppendsToTheFileInTheCurrentDirectory)
         log << std::string("second") << " " << std::size_t{12} << kLogLineBreak;
     }
     EXPECT_EQ(folder.Read("QXOptimizer_log.txt"), "first 3 1\r\nsecond 12\r\n");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "QXOptimizer_log.txt"));
+    std::filesystem::current_path(folder.Path());
+}
+
+TEST(OptimizerFiles, BesideTheProgramUnlessATestSaysOtherwise)
+{
+    const std::wstring path = OptimizerFilePath(L"QXOptimizer_log.txt");
+#ifdef _WIN32
+    EXPECT_EQ(path, GetExeDirectory() + L"\\QXOptimizer_log.txt");
+#else
+    EXPECT_EQ(path, GetExeDirectory() + L"/QXOptimizer_log.txt");
+#endif
 }
 
 TEST(OptimizerLog, WideTextIsNarrowed)

@@ -1,6 +1,8 @@
 #pragma once
-// A fresh empty folder made the current directory for the life of a test (the optimiser log
-// goes to the current directory), removed afterwards.
+// A fresh empty folder made the current directory and the optimiser's folder (where its log and
+// undo files go, beside the program) for the life of a test, removed afterwards.
+#include "optimizer/optimizer_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,9 +28,12 @@ public:
         std::filesystem::create_directories(path_);
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);
+        folder_ = path_.wstring();
+        SetOptimizerFolderForTesting(&folder_);
     }
     ~ScopedCurrentDirectory()
     {
+        SetOptimizerFolderForTesting(nullptr);
         std::error_code ignored;
         std::filesystem::current_path(previous_, ignored);
         std::filesystem::remove_all(path_, ignored);
@@ -48,4 +53,5 @@ public:
 private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
+    std::wstring folder_;
 };

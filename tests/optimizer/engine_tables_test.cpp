@@ -53,9 +53,43 @@ TEST(TweakTable, VistaAndLaterHaveSuperfetch)
                   L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\PrefetchParameters");
         EXPECT_EQ(rows[5].checked, 0u);
         EXPECT_EQ(rows[5].unchecked, 3u);
-        EXPECT_TRUE(rows[5].defaultChecked);
+        EXPECT_FALSE(rows[5].defaultChecked) << "Superfetch runs without the value";
         EXPECT_EQ(TweakBoxDisabledFor(v), 40122);
     }
+}
+
+// Unchecking writes back what each Windows ships; the last-access box reads the value's low bit
+// (0x80000002 system-managed and on, 0x80000003 system-managed and off).
+TEST(TweakTable, UncheckedValuesAreThoseEachWindowsShips)
+{
+    struct Case {
+        WindowsVersion version;
+        std::uint32_t eightDotThree, lastAccess;
+    };
+    const Case cases[] = {
+        {kXp, 0, 0},
+        {kSeven, 0, 0},
+        {WindowsVersion{6, 3, true, 9600}, 2, 0},
+        {WindowsVersion{10, 0, true, 16299}, 2, 0},
+        {WindowsVersion{10, 0, true, 18362}, 2, 0x80000002},
+        {WindowsVersion{10, 0, true, 22631}, 2, 0x80000002},
+    };
+    for (const Case& c : cases) {
+        const std::vector<DwordTweak> rows = DwordTweaksFor(c.version);
+        EXPECT_EQ(rows[1].unchecked, c.eightDotThree) << c.version.build;
+        EXPECT_EQ(rows[2].unchecked, c.lastAccess) << c.version.build;
+        EXPECT_EQ(rows[2].checkedMask, 1u);
+        EXPECT_EQ(rows[1].checkedMask, 0u);
+    }
+}
+
+TEST(WindowsVersionRules, EightAndElevenAreToldApart)
+{
+    EXPECT_FALSE(IsWindows8OrLater(kSeven));
+    EXPECT_TRUE(IsWindows8OrLater(WindowsVersion{6, 2, true, 9200}));
+    EXPECT_TRUE(IsWindows8OrLater(WindowsVersion{10, 0, true, 18362}));
+    EXPECT_FALSE(IsWindows11OrLater(WindowsVersion{10, 0, true, 19045}));
+    EXPECT_TRUE(IsWindows11OrLater(WindowsVersion{10, 0, true, 22000}));
 }
 
 TEST(TweakTable, OtherSystemsGetNeitherRow)
@@ -76,7 +110,7 @@ TEST(TweakTable, RowsAsTheDialogShowsThem)
         bool defaultChecked;
     };
     const Expected expected[] = {
-        {40119, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\PrefetchParameters", 0, 3, true},
+        {40119, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management\\PrefetchParameters", 0, 3, false},
         {40120, L"SYSTEM\\CurrentControlSet\\Control\\FileSystem", 1, 0, false},
         {40124, L"SYSTEM\\CurrentControlSet\\Control\\FileSystem", 1, 0, false},
         {40126, L"SYSTEM\\CurrentControlSet\\Control\\FileSystem", 2, 1, false},
@@ -135,6 +169,9 @@ TEST(ServiceTable, RowsByDisplayName)
     EXPECT_EQ(std::string(ServiceRowAt(1).displayName), "Windows Search");
     EXPECT_EQ(ServiceRowAt(1).comboBox, 40252);
     EXPECT_EQ(std::string(ServiceRowAt(2).displayName), "Superfetch");
+    EXPECT_STREQ(ServiceRowName(ServiceRowAt(2), kSeven), "Superfetch");
+    EXPECT_STREQ(ServiceRowName(ServiceRowAt(2), WindowsVersion{6, 2, true, 9200}), "SysMain");
+    EXPECT_STREQ(ServiceRowName(ServiceRowAt(1), WindowsVersion{10, 0, true, 22631}), "Windows Search");
     EXPECT_EQ(ServiceRowAt(2).comboBox, 40241);
 }
 

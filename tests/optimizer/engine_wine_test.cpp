@@ -129,7 +129,7 @@ TEST_F(RealWindows, InitReadsTheRealSettings)
     EXPECT_EQ(dialog->IsEnabled(40122), xp);
     EXPECT_EQ(dialog->IsEnabled(40243), !xp);
     EXPECT_EQ(dialog->IsEnabled(1003), !xp);
-    EXPECT_TRUE(dialog->IsChecked(40119)) << "absent Enableprefetcher shows checked";
+    EXPECT_FALSE(dialog->IsChecked(40119)) << "absent Enableprefetcher: Windows prefetches";
     EXPECT_EQ(dialog->GetText(40245), L"C:\\users\\qx\\Temp");
     EXPECT_EQ(dialog->Items(1000), (std::vector<std::wstring>{L"C:\\"})) << "Z: is never listed";
     EXPECT_EQ(engine->Drives()[0], (PageFileDrive{L"C:\\", PageFileMode::Custom, 1024, 2048}));
@@ -162,7 +162,7 @@ TEST_F(RealWindows, ChangesAreWrittenAndAnUndoFileTakesThemBack)
 {
     ASSERT_TRUE(Init());
     const auto tempBefore = ReadValue(RegistryRoot::kCurrentUser, L"Environment", L"TEMP");
-    dialog->SetChecked(40119, false);
+    dialog->SetChecked(40119, true);
     dialog->SetChecked(40120, true);
     dialog->SetText(40245, L"%USERPROFILE%\\Temp2");
     dialog->SetChecked(40131, false);
@@ -172,7 +172,7 @@ TEST_F(RealWindows, ChangesAreWrittenAndAnUndoFileTakesThemBack)
     ASSERT_EQ(dialog->Messages().size(), 1u);
     EXPECT_EQ(dialog->Messages()[0].caption, L"QXOptimizer Succeeded!");
     EXPECT_EQ(Decoded(RegistryRoot::kLocalMachine, kPrefetchParametersKey, L"Enableprefetcher"),
-              RegistryValue(std::uint32_t{3}));
+              RegistryValue(std::uint32_t{0}));
     EXPECT_EQ(Decoded(RegistryRoot::kLocalMachine, kFileSystemKey, L"NtfsDisable8dot3nameCreation"),
               RegistryValue(std::uint32_t{1}));
     EXPECT_EQ(ReadValue(RegistryRoot::kCurrentUser, L"Environment", L"TEMP")->type, kRegExpandSz);

@@ -1,5 +1,6 @@
 # Tests of the optimiser engine, its dialog logic, page files, disk caches and services step.
-qx_add_test(NAME optimizer_rules_test SOURCES pagefile_entry_test.cpp engine_tables_test.cpp engine_log_test.cpp)
+qx_add_test(NAME optimizer_rules_test SOURCES pagefile_entry_test.cpp engine_tables_test.cpp engine_log_test.cpp
+                                         temp_folder_check_test.cpp windows_care_test.cpp settings_drift_test.cpp)
 qx_add_test(NAME optimizer_steps_test SOURCES disk_cache_step_test.cpp services_step_test.cpp)
 qx_add_test(NAME optimizer_engine_test SOURCES engine_init_test.cpp engine_apply_test.cpp dialog_commands_test.cpp)
 # The engine on the prefix's real registry and service manager under Windows XP and 7.

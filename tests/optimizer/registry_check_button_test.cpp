@@ -38,15 +38,16 @@ TEST_P(CheckButtonSetting, MissingValueShowsTheDefaultAndIsCreatedOnlyByAChange)
                                       "Not found " + key + "\n", "Open " + key + " Enableprefetcher\n"}));
     EXPECT_TRUE(setting.IsChecked());
     EXPECT_EQ(setting.GetValueType(), kRegDword);
-    EXPECT_TRUE(backend_->KeyExists(kMachine, Path())) << "the key is created";
-    EXPECT_FALSE(Stored(L"Enableprefetcher").has_value()) << "the value is not";
+    EXPECT_FALSE(backend_->KeyExists(kMachine, Path())) << "opening creates no key";
+    EXPECT_FALSE(Stored(L"Enableprefetcher").has_value());
 
     EXPECT_TRUE(setting.SetStatus(true)) << "already represented";
     EXPECT_FALSE(Stored(L"Enableprefetcher").has_value());
 
     capture.Clear();
     EXPECT_TRUE(setting.SetStatus(false));
-    EXPECT_EQ(capture.Texts(), (Lines{"SetStatus " + key + " Enableprefetcher\n"}));
+    EXPECT_TRUE(backend_->KeyExists(kMachine, Path())) << "the first write creates the key";
+    EXPECT_EQ(capture.Texts(), (Lines{"SetStatus " + HandleText(setting.GetKey()) + " Enableprefetcher\n"}));
     const auto stored = Stored(L"Enableprefetcher");
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->type, kRegDword);

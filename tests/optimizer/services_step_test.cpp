@@ -25,12 +25,12 @@ public:
         SetServiceControlForTesting(nullptr);
     }
 
-    void SetUp(std::string* error = nullptr)
+    void SetUp(std::string* error = nullptr, const WindowsVersion& version = WindowsVersion{6, 1, true, 7601})
     {
         OptimizerLog log;
         ASSERT_TRUE(log.Open());
         try {
-            SetUpServices(dialog, entries, log);
+            SetUpServices(dialog, entries, log, version);
         } catch (const std::exception& e) {
             ASSERT_NE(error, nullptr) << e.what();
             *error = e.what();
@@ -84,6 +84,40 @@ TEST_F(ServicesStep, MissingIndexingServiceDisablesItsRowOnly)
     EXPECT_EQ(entries[0].displayName, L"Windows Search");
     EXPECT_EQ(entries[0].keyName, L"WSearch");
     EXPECT_EQ(services.OpenHandleCount(), 2) << "the manager is closed, the services stay open";
+}
+
+// Windows 10 1809 renamed Superfetch's display name to "SysMain": from Windows 8 on the row
+// opens the service by its key name, whatever it is called, and its label says SysMain. Windows 7
+// still looks it up by the display name, which a renamed service no longer answers to.
+TEST_F(ServicesStep, SysMainIsFoundByItsKeyNameFromWindows8)
+{
+    struct Case {
+        WindowsVersion version;
+        const wchar_t* displayName;
+        const char* log;
+        bool found;
+    };
+    const Case cases[] = {
+        {WindowsVersion{10, 0, true, 18362}, L"SysMain", "SysMain/SysMain OK\r\n", true},
+        {WindowsVersion{10, 0, true, 22631}, L"SysMain", "SysMain/SysMain OK\r\n", true},
+        {WindowsVersion{6, 3, true, 9600}, L"Superfetch", "SysMain/SysMain OK\r\n", true},
+        {WindowsVersion{6, 1, true, 7601}, L"Superfetch", "Superfetch/SysMain OK\r\n", true},
+        {WindowsVersion{6, 1, true, 7601}, L"SysMain", "Superfetch/ ServiceKeyName Failed!\r\n", false},
+    };
+    for (const Case& c : cases) {
+        entries.clear();
+        dialog = FakeOptimizerDialog();
+        services.RemoveService(L"SysMain");
+        services.AddService(L"SysMain", c.displayName, 2);
+        SetUp(nullptr, c.version);
+        const std::string log = NewLog();
+        EXPECT_NE(log.find(c.log), std::string::npos) << log;
+        EXPECT_EQ(dialog.IsEnabled(40241), c.found) << c.version.build;
+        EXPECT_EQ(dialog.GetText(1019), IsWindows8OrLater(c.version) ? L"SysMain(&F)" : L"") << c.version.build;
+        if (c.found) {
+            EXPECT_EQ(dialog.GetSelectedItem(40241), 0);
+        }
+    }
 }
 
 TEST_F(ServicesStep, ServiceThatCannotBeOpenedDisablesItsRowOnly)

@@ -181,6 +181,34 @@ TEST_F(UndoImport, ImportingTheFileRestoresEveryValueAsItWas)
     std::filesystem::remove(file);
 }
 
+// A key the apply created (with the keys below it) is gone again after the import; the key
+// above it, which existed, stays.
+TEST_F(UndoImport, ImportingTheFileDeletesTheKeysTheApplyCreated)
+{
+    WriteRaw(Reg(), kMachine, kMachineScratch, L"Kept", kRegDword, DwordBytes(1));
+    const std::wstring created = std::wstring(kMachineScratch) + L"\\Dfrg\\BootOptimizeFunction";
+    CRegistrySetting setting(Reg());
+    EXPECT_FALSE(setting.OpenWithoutCreating(kMachine, created, L"Enable"));
+    EXPECT_TRUE(setting.KeyMissing());
+    UndoValue undo;
+    ASSERT_TRUE(setting.CaptureUndoValue(&undo));
+    EXPECT_EQ(undo.createdKey, std::wstring(kMachineScratch) + L"\\Dfrg");
+    const std::filesystem::path file = folder_ / L"QXOptimizer_undo_keys.reg";
+    ASSERT_TRUE(WriteUndoFile(file.wstring(), {undo}));
+
+    CRegistrySetting apply(Reg());
+    apply.Open(kMachine, created, L"Enable");  // the apply's write creates the path
+    ASSERT_TRUE(apply.SetValue(std::wstring(L"N")));
+    ASSERT_TRUE(ReadRaw(Reg(), kMachine, created, L"Enable").has_value());
+
+    RunRegedit(L"/S \"" + file.wstring() + L"\"");
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, (std::wstring(kMachineScratch) + L"\\Dfrg").c_str(), 0, KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(ReadRaw(Reg(), kMachine, kMachineScratch, L"Kept")->data, DwordBytes(1));
+    std::filesystem::remove(file);
+}
+
 TEST_F(UndoImport, TextIsWhatRegeditExportsForTheSameValues)
 {
     const StoredValue cases[] = {

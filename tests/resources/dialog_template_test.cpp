@@ -237,7 +237,7 @@ const ExpectedDialog kBarefootPage = {125, L"", 312, 148, WS_CHILD | WS_VISIBLE,
     {40214, kLeftText, L"12,345,678,901,234", 234, 132, 70, 10},
 }};
 
-const ExpectedDialog kOptimizer = {126, L"QXOptimizer v0.2a", 280, 321,
+const ExpectedDialog kOptimizer = {126, L"QXOptimizer v0.2a", 480, 321,
     DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, false, {
     {1011, kGroupBox, L"TEMPフォルダ設定", 2, 2, 272, 84},
     {1006, kPushButton, L"一括変更(&H)", 10, 12, 50, 14},
@@ -289,6 +289,9 @@ const ExpectedDialog kOptimizer = {126, L"QXOptimizer v0.2a", 280, 321,
     {1, kDefPushButton, L"OK", 115, 304, 50, 14},
     {1016, kDefPushButton, L"適用(&A)", 167, 304, 50, 14},
     {2, kPushButton, L"キャンセル", 219, 304, 50, 14},
+    {1040, kGroupBox, L"Windowsの状態", 278, 2, 198, 300},
+    {kIdStatic, kLeftText, L"Windowsが既に行っていること(&1):", 284, 12, 186, 10},
+    {1041, kReadOnlyText, L"", 284, 24, 186, 272},
 }};
 // clang-format on
 

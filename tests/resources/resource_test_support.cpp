@@ -249,6 +249,7 @@ const wchar_t* ClassOfKind(ControlKind kind)
     case kIcon:
         return L"Static";
     case kEdit:
+    case kReadOnlyText:
         return L"Edit";
     case kDropList:
         return L"ComboBox";
@@ -284,6 +285,7 @@ const KindStyle kKindStyles[] = {
     {kRadioGroup, BS_TYPEMASK, BS_AUTORADIOBUTTON, WS_GROUP, 0},
     {kRadio, BS_TYPEMASK, BS_AUTORADIOBUTTON, 0, WS_GROUP},
     {kEdit, 0, 0, ES_AUTOHSCROLL, ES_NUMBER},
+    {kReadOnlyText, 0, 0, ES_MULTILINE | ES_READONLY | WS_VSCROLL, ES_NUMBER},
     {kDropList, CBS_DROPDOWNLIST, CBS_DROPDOWNLIST, CBS_HASSTRINGS | WS_VSCROLL, CBS_SORT},
     {kUpDown, kSpinBits, kSpinBits, 0, 0},
 };

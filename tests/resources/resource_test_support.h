@@ -91,6 +91,7 @@ enum ControlKind {
     kEdit,           // scrolls horizontally
     kDropList,       // drop-down list with strings, unsorted, with a scroll bar
     kUpDown,         // up-down buddied to the edit before it
+    kReadOnlyText,   // edit of several lines that only shows, with a vertical scroll bar
 };
 
 const wchar_t* ClassOfKind(ControlKind kind);

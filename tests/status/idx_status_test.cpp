@@ -1,5 +1,6 @@
 #include "status/idx_status.h"
 
+#include "tests/support/empty_tables.h"
 #include "tests/support/smart_sector_builder.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(CIDXStatus, Realistic64GBDrive)
 {
     CIDXStatus status;
     const SmartData data = Barefoot64GB().Data();
-    ASSERT_TRUE(status.InitFromSmart(data));
+    ASSERT_TRUE(status.InitFromSmart(data, EmptyTables()));
     EXPECT_EQ(status.PowerOnHours(), 0u) << "the first decode reads nothing";
     status.UpdateFromSmart(data);
     EXPECT_EQ(status.RawReadErrorRate(), 0u);

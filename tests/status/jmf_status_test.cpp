@@ -8,17 +8,19 @@
 
 namespace {
 
-// The process's flash table, emptied around each test.
+// The statuses decode with a flash table of the test's own.
 class CJMFStatusTest : public testing::Test {
 protected:
-    CJMFStatusTest() { FlashTable::Instance().Clear(); }
-    ~CJMFStatusTest() override { FlashTable::Instance().Clear(); }
-
-    static void Table(const std::string& text)
+    void Table(const std::string& text)
     {
         std::istringstream stream(text);
-        LoadFlashTable(stream, FlashTable::Instance());
+        LoadFlashTable(stream, flash_);
     }
+
+    DecodingTables Tables() const { return DecodingTables{flash_, wear_}; }
+
+    FlashTable flash_;
+    WearTable wear_;
 
     // An entry 229 whose flash ID is the given bytes.
     static SmartData FlashIdSector(std::initializer_list<std::uint8_t> id)
@@ -43,7 +45,8 @@ TEST_F(CJMFStatusTest, StartsAtZero)
 TEST_F(CJMFStatusTest, FirmwareDateChannelsAndBanks)
 {
     CJMFStatus status;
-    ASSERT_TRUE(status.InitFromSmart(SmartSectorBuilder().Entry(232, 4, {'0', '8', '0', '8', '2', '5', 4, 8}).Data()));
+    ASSERT_TRUE(
+        status.InitFromSmart(SmartSectorBuilder().Entry(232, 4, {'0', '8', '0', '8', '2', '5', 4, 8}).Data(), Tables()));
     EXPECT_EQ(status.FirmwareDate(), "08/08/25");
     EXPECT_EQ(status.Channels(), 4);
     EXPECT_EQ(status.Banks(), 8);
@@ -68,7 +71,7 @@ TEST_F(CJMFStatusTest, BlockCountsAndBlockSize)
     for (const Case& c : cases) {
         CJMFStatus status;
         status.SetCapacity(c.capacity);
-        status.InitFromSmart(SmartSectorBuilder().Entry(235, 4, c.bytes).Data());
+        status.InitFromSmart(SmartSectorBuilder().Entry(235, 4, c.bytes).Data(), Tables());
         EXPECT_EQ(status.GoodBlockCount(), c.good) << c.name;
         EXPECT_EQ(status.SystemBlockCount(), c.system) << c.name;
         EXPECT_EQ(status.BlockSize(), c.blockSize) << c.name;
@@ -101,7 +104,7 @@ TEST_F(CJMFStatusTest, EachStageDecodesOnlyItsOwnIds)
     sector.Entry(12, 5, {7}).Entry(229, 5, {0xEC, 0xD7, 0x55, 0xB6, 0x78, 0, 0})
         .Entry(232, 4, {'0', '9', '0', '1', '0', '2', 4, 2}).Entry(233, 4, {0, 9}).Entry(234, 4, {0, 0, 5, 0, 0, 9});
     CJMFStatus init;
-    init.InitFromSmart(sector.Data());
+    init.InitFromSmart(sector.Data(), Tables());
     EXPECT_EQ(init.PowerCycleCount() + init.EccFailCount() + init.AverageEraseCount(), 0u);
     EXPECT_EQ(init.FlashVendor(), "Samsung");
 
@@ -120,7 +123,7 @@ TEST_F(CJMFStatusTest, VendorByMakerCodeWithoutATableEntry)
     Table("EC D7 55 B6 79 Samsung 0 OTHER 32\n");
     for (const auto& maker : makers) {
         CJMFStatus status;
-        status.InitFromSmart(FlashIdSector({maker.first, 0xD7, 0x55, 0xB6, 0x78, 1, 2}));
+        status.InitFromSmart(FlashIdSector({maker.first, 0xD7, 0x55, 0xB6, 0x78, 1, 2}), Tables());
         EXPECT_EQ(status.FlashVendor(), maker.second);
         EXPECT_EQ(status.FlashName(), "Unknown");
         EXPECT_EQ(status.FlashType(), kFlashTypeUnknown);
@@ -131,7 +134,7 @@ TEST_F(CJMFStatusTest, AMatchingEntryGivesVendorTypeAndName)
 {
     Table("2C D7 94 3E 84 X 1 A 16 B 16\n");
     CJMFStatus status;
-    status.InitFromSmart(FlashIdSector({0x2C, 0xD7, 0x94, 0x3E, 0x84, 0xFF, 0xEE}));
+    status.InitFromSmart(FlashIdSector({0x2C, 0xD7, 0x94, 0x3E, 0x84, 0xFF, 0xEE}), Tables());
     EXPECT_EQ(status.FlashVendor(), "X");
     EXPECT_EQ(status.FlashType(), kFlashTypeSLC);
     EXPECT_EQ(status.FlashName(), "A/B");
@@ -155,10 +158,10 @@ TEST_F(CJMFStatusTest, TheLastMatchWins)
         {"one part", "EC D7 55 B6 78 Samsung 0 K9LBG08U0M 32\n", "Samsung", "K9LBG08U0M", kFlashTypeMLC},
     };
     for (const Case& c : cases) {
-        FlashTable::Instance().Clear();
+        flash_.Clear();
         Table(c.table);
         CJMFStatus status;
-        status.InitFromSmart(FlashIdSector({0xEC, 0xD7, 0x55, 0xB6, 0x78, 0, 0}));
+        status.InitFromSmart(FlashIdSector({0xEC, 0xD7, 0x55, 0xB6, 0x78, 0, 0}), Tables());
         EXPECT_EQ(status.FlashVendor(), c.vendor) << c.name;
         EXPECT_EQ(status.FlashName(), c.flashName) << c.name;
         EXPECT_EQ(status.FlashType(), c.type) << c.name;
@@ -196,7 +199,7 @@ TEST_F(CJMFStatusTest, Realistic32GBJmf602Drive)
     CJMFStatus status;
     status.SetCapacity(32017047552);
     const SmartData data = Jmf602Drive32GB().Data();
-    ASSERT_TRUE(status.InitFromSmart(data));
+    ASSERT_TRUE(status.InitFromSmart(data, Tables()));
     status.UpdateFromSmart(data);
     EXPECT_EQ(status.FirmwareDate(), "08/03/21");
     EXPECT_EQ(status.Channels(), 8);
@@ -219,7 +222,7 @@ TEST_F(CJMFStatusTest, UpdatesLeaveTheHardwareAsInitFoundIt)
     Table("EC D7 55 B6 78 Samsung 0 K9LBG08U0M 32\n");
     CJMFStatus status;
     status.SetCapacity(32017047552);
-    status.InitFromSmart(Jmf602Drive32GB().Data());
+    status.InitFromSmart(Jmf602Drive32GB().Data(), Tables());
     SmartSectorBuilder later;
     later.Entry(229, 5, {0x2C}).Entry(232, 4, {'1', '0', '0', '1', '0', '1', 2, 2}).Entry(235, 4, {0, 0x10, 0, 0x10, 0});
     status.UpdateFromSmart(later.Data());
@@ -235,7 +238,7 @@ TEST_F(CJMFStatusTest, AllFFSector)
     const SmartData data = SmartSectorBuilder().Fill(0xFF).Data();
     CJMFStatus status;
     status.SetCapacity(64000000000);
-    EXPECT_TRUE(status.InitFromSmart(data));
+    EXPECT_TRUE(status.InitFromSmart(data, Tables()));
     EXPECT_TRUE(status.UpdateFromSmart(data));
     EXPECT_EQ(status.FlashVendor(), "Unknown");
     EXPECT_EQ(status.FirmwareDate(), "");
@@ -251,7 +254,7 @@ TEST_F(CJMFStatusTest, FFInEveryPackedField)
     }
     CJMFStatus status;
     status.SetCapacity(64000000000);
-    status.InitFromSmart(sector.Data());
+    status.InitFromSmart(sector.Data(), Tables());
     status.UpdateFromSmart(sector.Data());
     EXPECT_EQ(status.FirmwareDate(), "\xFF\xFF/\xFF\xFF/\xFF\xFF");
     EXPECT_EQ(status.Channels(), 255);
@@ -268,7 +271,7 @@ TEST_F(CJMFStatusTest, CopiesAreIndependentValues)
 {
     Table("EC D7 55 B6 78 Samsung 0 K9LBG08U0M 32\n");
     CJMFStatus status;
-    status.InitFromSmart(Jmf602Drive32GB().Data());
+    status.InitFromSmart(Jmf602Drive32GB().Data(), Tables());
     const CJMFStatus copy = status;
     status.UpdateFromSmart(SmartSectorBuilder().Entry(233, 4, {0, 1, 9, 9, 9}).Data());
     status.SetFlashName("changed");

@@ -11,118 +11,18 @@
 
 #include <cstdint>
 #include <limits>
-#include <sstream>
 
 namespace {
 
 constexpr std::uint64_t kMax64 = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint32_t kMax32 = std::numeric_limits<std::uint32_t>::max();
 
-const char* const kSampleReportHead =
-    "<Drive #1>\r\n"
-    "Controller:                  Indilinx Barefoot\r\n"
-    "Model:                       IDX SSD 64GB\r\n"
-    "Drive Size:                  64.0GB\r\n";
-const char* const kSampleSerialLine = "Serial Number:               SN0123456789\r\n";
-const char* const kSampleReportTail =
-    "Firmware Version:            1571\r\n"
-    "Raw Read Error Rate:         101\r\n"
-    "Power On Hours:              102\r\n"
-    "Power Cycle Count:           103\r\n"
-    "Average Erase Count:         120\r\n"
-    "Maximum Erase Count:         150\r\n"
-    "Minimum Erase Count:         100\r\n"
-    "Initial Bad Block Count:     104\r\n"
-    "Program Failure Block Count: 105\r\n"
-    "Erase Failure Block Count:   106\r\n"
-    "Read Failure Block Count:    107\r\n"
-    "Total Sectors Read:          108\r\n"
-    "Total Sectors Written:       109\r\n"
-    "Total Read Commands:         110\r\n"
-    "Total Write Commands:        111\r\n"
-    "Total Error Bits Count:      112\r\n"
-    "Total Sectors Read with CBE: 113\r\n"
-    "Bad Block Full Flag:         114\r\n"
-    "Maximum PE Count Spec:       10000\r\n"
-    "Remaining Drive Life:        97[%]\r\n";
-
 const char* const kSampleRow =
     "2009-Jan-05 13:45:12,120,150,100,103,102,101,104,105,106,107,112,113,10000,114,108,110,109,111";
-
-std::string Report(const CQXStatus& status, bool hideSerial)
-{
-    std::ostringstream out;
-    status.WriteReport(out, hideSerial);
-    return out.str();
-}
-
-std::size_t LineCount(const std::string& text)
-{
-    std::size_t lines = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) {
-        ++lines;
-    }
-    return lines;
-}
 
 std::string BadFieldTrace()
 {
     return std::string("CQXIDXStatus::ReadFromCSV") + boost::bad_lexical_cast().what() + "\n";
-}
-
-TEST(CQXIDXStatus, ReportLinesWithAndWithoutSerial)
-{
-    const CQXIDXStatus snapshot(SampleIDXStatus());
-    const std::string shown = Report(snapshot, false);
-    EXPECT_EQ(shown, std::string(kSampleReportHead) + kSampleSerialLine + kSampleReportTail);
-    EXPECT_EQ(LineCount(shown), 25u);
-    const std::string hidden = Report(snapshot, true);
-    EXPECT_EQ(hidden, std::string(kSampleReportHead) + kSampleReportTail);
-    EXPECT_EQ(LineCount(hidden), 24u);
-}
-
-TEST(CQXIDXStatus, ReportNumbersArePlainUnsignedDecimals)
-{
-    CIDXStatus raw = SampleIDXStatus();
-    raw.SetTotalSectorsWritten(kMax64);
-    raw.SetAverageEraseCount(kMax32);
-    raw.SetDriveNumber(12);
-    const std::string report = Report(CQXIDXStatus(raw), false);
-    EXPECT_EQ(report.substr(0, 12), "<Drive #12>\r");
-    EXPECT_NE(report.find("\r\nTotal Sectors Written:       18446744073709551615\r\n"), std::string::npos);
-    EXPECT_NE(report.find("\r\nAverage Erase Count:         4294967295\r\n"), std::string::npos);
-}
-
-TEST(CQXIDXStatus, DriveSizeInDecimalGigabytesWithOneDecimal)
-{
-    struct Case {
-        std::uint64_t capacity;
-        const char* line;
-    };
-    const Case cases[] = {
-        {64023257088ull, "Drive Size:                  64.0GB\r\n"},
-        {0, "Drive Size:                  0.0GB\r\n"},
-        {128035676160ull, "Drive Size:                  128.0GB\r\n"},
-        {31962000000ull, "Drive Size:                  32.0GB\r\n"},
-        {1500000000ull, "Drive Size:                  1.5GB\r\n"},
-        {kMax64, "Drive Size:                  18446744073.7GB\r\n"},
-    };
-    for (const Case& c : cases) {
-        CIDXStatus raw = SampleIDXStatus();
-        raw.SetCapacity(c.capacity);
-        EXPECT_NE(Report(CQXIDXStatus(raw), false).find(c.line), std::string::npos) << c.capacity;
-    }
-}
-
-TEST(CQXIDXStatus, ReportLeavesTheStreamFixedWithOneDecimal)
-{
-    std::ostringstream out;
-    CQXIDXStatus(SampleIDXStatus()).WriteReport(out, false);
-    EXPECT_EQ(out.flags() & std::ios::floatfield, std::ios::fixed);
-    EXPECT_EQ(out.precision(), 1);
-    out.str("");
-    out << 2.25 << ' ' << 7;
-    EXPECT_EQ(out.str(), "2.2 7");
 }
 
 TEST(CQXIDXStatus, HistoryHeader)
@@ -369,8 +269,7 @@ TEST(CQXIDXStatus, OtherFamilyIsAlwaysChangedAndNeverListed)
 
 class RatedEraseCountTest : public testing::Test {
 protected:
-    void SetUp() override { EstimationSettings::Instance().ResetToDefaults(); }
-    void TearDown() override { EstimationSettings::Instance().ResetToDefaults(); }
+    EstimationSettings settings_;
 };
 
 TEST_F(RatedEraseCountTest, BarefootMaximumPECountTimesTheMultiplier)
@@ -389,18 +288,18 @@ TEST_F(RatedEraseCountTest, BarefootMaximumPECountTimesTheMultiplier)
         {50, 3, 2}, {150, 3, 5}, {10050, 3, 302},
     };
     for (const Case& c : cases) {
-        EstimationSettings::Instance().SetIDXMultiply(c.percent);
+        settings_.SetIDXMultiply(c.percent);
         CIDXStatus raw = SampleIDXStatus();
         raw.SetMaximumPECountSpecification(c.maximumPECount);
-        EXPECT_EQ(CQXIDXStatus(raw).RatedEraseCount(), c.expected) << c.maximumPECount << " x " << c.percent;
+        EXPECT_EQ(CQXIDXStatus(raw).RatedEraseCount(settings_), c.expected) << c.maximumPECount << " x " << c.percent;
     }
 }
 
 TEST_F(RatedEraseCountTest, BarefootIgnoresTheFlashLimits)
 {
-    EstimationSettings::Instance().SetMLCLimit(1);
-    EstimationSettings::Instance().SetSLCLimit(2);
-    EXPECT_EQ(CQXIDXStatus(SampleIDXStatus()).RatedEraseCount(), 10000);
+    settings_.SetMLCLimit(1);
+    settings_.SetSLCLimit(2);
+    EXPECT_EQ(CQXIDXStatus(SampleIDXStatus()).RatedEraseCount(settings_), 10000);
 }
 
 TEST(CQXIDXStatus, HoldsAndClonesItsOwnCopy)

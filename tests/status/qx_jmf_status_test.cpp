@@ -11,94 +11,12 @@
 
 #include <cstdint>
 #include <limits>
-#include <sstream>
 
 namespace {
 
-constexpr std::uint32_t kMax32 = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kJMFMax32 = std::numeric_limits<std::uint32_t>::max();
 
-const char* const kSampleReportHead =
-    "<Drive #2>\r\n"
-    "Controller:                  JMicron JMF601/602 Family\r\n"
-    "Model:                       JMF SSD 64GB\r\n"
-    "Drive Size:                  64.0GB\r\n";
-const char* const kSampleSerialLine = "Serial Number:               JM0001\r\n";
-const char* const kSampleReportTail =
-    "Firmware Version:            0828\r\n"
-    "Firmware Date:               08/08/25\r\n"
-    "Flash Vendor:                Samsung\r\n"
-    "Flash Type:                  MLC\r\n"
-    "Flash Name:                  K9HCG08U1M\r\n"
-    "Block Size:                  4MB\r\n"
-    "Flash ID:                    0x2C 0x88 0x05 0xC6 0x89 0x00 0x00 \r\n"
-    "Channels:                    4\r\n"
-    "Banks:                       8\r\n"
-    "Power Cycle Count:           33\r\n"
-    "Average Erase Count:         300\r\n"
-    "Maximum Erase Count:         600\r\n"
-    "Good Block Count:            16000\r\n"
-    "System Block Count:          256\r\n"
-    "Error Correction Count:      258\r\n"
-    "Last EC Channel:             3\r\n"
-    "Last EC Bank:                5\r\n"
-    "Last EC Address:             0x0A 0x00 0xFF \r\n";
-
-const char* const kSampleRow = "2009-Jan-05 13:45:12,33,300,600,16000,256,258,3,5,10,0,255";
-
-std::string Report(const CQXStatus& status, bool hideSerial)
-{
-    std::ostringstream out;
-    status.WriteReport(out, hideSerial);
-    return out.str();
-}
-
-TEST(CQXJMFStatus, ReportLinesWithAndWithoutSerial)
-{
-    const CQXJMFStatus snapshot(SampleJMFStatus());
-    EXPECT_EQ(Report(snapshot, false), std::string(kSampleReportHead) + kSampleSerialLine + kSampleReportTail);
-    EXPECT_EQ(Report(snapshot, true), std::string(kSampleReportHead) + kSampleReportTail);
-}
-
-TEST(CQXJMFStatus, FlashTypeNames)
-{
-    struct Case {
-        std::int32_t type;
-        const char* line;
-    };
-    for (const Case& c : {Case{0, "Flash Type:                  Unknown\r\n"},
-                          Case{1, "Flash Type:                  MLC\r\n"},
-                          Case{2, "Flash Type:                  SLC\r\n"},
-                          Case{3, "Flash Type:                  Unknown\r\n"},
-                          Case{-1, "Flash Type:                  Unknown\r\n"}}) {
-        CJMFStatus raw = SampleJMFStatus();
-        raw.SetFlashType(c.type);
-        EXPECT_NE(Report(CQXJMFStatus(raw), false).find(c.line), std::string::npos) << c.type;
-    }
-}
-
-TEST(CQXJMFStatus, ReportOfAnUndecodedDrive)
-{
-    CJMFStatus raw;
-    raw.SetBlockSize(-1);
-    const std::string report = Report(CQXJMFStatus(raw), false);
-    EXPECT_NE(report.find("\r\nFlash Type:                  Unknown\r\n"), std::string::npos);
-    EXPECT_NE(report.find("\r\nBlock Size:                  -1MB\r\n"), std::string::npos);
-    EXPECT_NE(report.find("\r\nFlash ID:                    0x00 0x00 0x00 0x00 0x00 0x00 0x00 \r\n"),
-              std::string::npos);
-    EXPECT_NE(report.find("\r\nDrive Size:                  0.0GB\r\n"), std::string::npos);
-}
-
-TEST(CQXJMFStatus, ReportStreamPrecisionBackToSixStillFixedAndDecimal)
-{
-    std::ostringstream out;
-    CQXJMFStatus(SampleJMFStatus()).WriteReport(out, false);
-    EXPECT_EQ(out.flags() & std::ios::floatfield, std::ios::fixed);
-    EXPECT_EQ(out.flags() & std::ios::basefield, std::ios::dec);
-    EXPECT_EQ(out.precision(), 6);
-    out.str("");
-    out << 2.5 << ' ' << 255;
-    EXPECT_EQ(out.str(), "2.500000 255");
-}
+const char* const kJMFSampleRow = "2009-Jan-05 13:45:12,33,300,600,16000,256,258,3,5,10,0,255";
 
 TEST(CQXJMFStatus, HistoryHeaderAndRow)
 {
@@ -108,18 +26,18 @@ TEST(CQXJMFStatus, HistoryHeaderAndRow)
               "Date-Time,Power Cycle Count,Average Erase Count,Maximum Erase Count,Good Block Count,"
               "System Block Count,ECC Fail Count,ECC Fail Channel,ECC Fail Bank,ECC Fail Address1,"
               "ECC Fail Address2,ECC Fail Address3");
-    EXPECT_EQ(snapshot.ToCSV(), kSampleRow);
+    EXPECT_EQ(snapshot.ToCSV(), kJMFSampleRow);
 }
 
 TEST(CQXJMFStatus, RowRoundTripsIncludingMaxima)
 {
     CJMFStatus maxima = SampleJMFStatus();
-    maxima.SetPowerCycleCount(kMax32);
-    maxima.SetAverageEraseCount(kMax32);
-    maxima.SetMaximumEraseCount(kMax32);
-    maxima.SetGoodBlockCount(kMax32);
-    maxima.SetSystemBlockCount(kMax32);
-    maxima.SetEccFailCount(kMax32);
+    maxima.SetPowerCycleCount(kJMFMax32);
+    maxima.SetAverageEraseCount(kJMFMax32);
+    maxima.SetMaximumEraseCount(kJMFMax32);
+    maxima.SetGoodBlockCount(kJMFMax32);
+    maxima.SetSystemBlockCount(kJMFMax32);
+    maxima.SetEccFailCount(kJMFMax32);
     maxima.SetLastEccFailChannel(255);
     maxima.SetLastEccFailBank(255);
     maxima.SetLastEccFailAddress({255, 255, 255});
@@ -161,11 +79,11 @@ TEST(CQXJMFStatus, EmptyAndExtraFields)
 {
     CQXJMFStatus read{CJMFStatus()};
     EXPECT_TRUE(read.ReadFromCSV(",2009-Jan-05 13:45:12,,33,300,600,16000,256,258,3,5,10,0,,255,1,2,3"));
-    EXPECT_EQ(read.ToCSV(), kSampleRow);
+    EXPECT_EQ(read.ToCSV(), kJMFSampleRow);
     for (const char* row : {"", ",,"}) {
         CQXJMFStatus untouched(SampleJMFStatus());
         EXPECT_FALSE(untouched.ReadFromCSV(row));
-        EXPECT_EQ(untouched.ToCSV(), kSampleRow);
+        EXPECT_EQ(untouched.ToCSV(), kJMFSampleRow);
     }
 }
 
@@ -224,7 +142,7 @@ TEST(CQXJMFStatus, ChangeText)
          [](CJMFStatus& s) {
              s.SetEccFailCount(0);
              s.SetSystemBlockCount(257);
-             s.SetGoodBlockCount(kMax32);
+             s.SetGoodBlockCount(kJMFMax32);
              s.SetMaximumEraseCount(601);
              s.SetAverageEraseCount(301);
          },
@@ -276,8 +194,7 @@ TEST(CQXJMFStatus, OtherFamilyIsAlwaysChangedAndNeverListed)
 
 TEST(CQXJMFStatus, RatedEraseCountByFlashType)
 {
-    EstimationSettings& settings = EstimationSettings::Instance();
-    settings.ResetToDefaults();
+    EstimationSettings settings;
     struct Case {
         std::int32_t type;
         std::int32_t expected;
@@ -286,16 +203,15 @@ TEST(CQXJMFStatus, RatedEraseCountByFlashType)
                           Case{7, 10000}}) {
         CJMFStatus raw = SampleJMFStatus();
         raw.SetFlashType(c.type);
-        EXPECT_EQ(CQXJMFStatus(raw).RatedEraseCount(), c.expected) << c.type;
+        EXPECT_EQ(CQXJMFStatus(raw).RatedEraseCount(settings), c.expected) << c.type;
     }
     settings.SetMLCLimit(3000);
     settings.SetSLCLimit(50000);
     settings.SetIDXMultiply(150);
     CJMFStatus slc = SampleJMFStatus();
     slc.SetFlashType(kFlashTypeSLC);
-    EXPECT_EQ(CQXJMFStatus(slc).RatedEraseCount(), 50000);
-    EXPECT_EQ(CQXJMFStatus(SampleJMFStatus()).RatedEraseCount(), 3000);
-    settings.ResetToDefaults();
+    EXPECT_EQ(CQXJMFStatus(slc).RatedEraseCount(settings), 50000);
+    EXPECT_EQ(CQXJMFStatus(SampleJMFStatus()).RatedEraseCount(settings), 3000);
 }
 
 TEST(CQXJMFStatus, HoldsAndClonesItsOwnCopy)
@@ -306,9 +222,9 @@ TEST(CQXJMFStatus, HoldsAndClonesItsOwnCopy)
     const QXStatusPtr clone = snapshot.Clone();
     ASSERT_NE(dynamic_cast<CQXJMFStatus*>(clone.get()), nullptr);
     EXPECT_NE(clone->GetSSDStatus(), snapshot.GetSSDStatus());
-    EXPECT_EQ(Report(*clone, false), Report(snapshot, false));
+    EXPECT_EQ(clone->ToCSV(), snapshot.ToCSV());
     ASSERT_TRUE(clone->ReadFromCSV("2010-Jan-01 00:00:00,1,2,3,4,5,6,7,8,9,10,11"));
-    EXPECT_EQ(snapshot.ToCSV(), kSampleRow);
+    EXPECT_EQ(snapshot.ToCSV(), kJMFSampleRow);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Rows from a damaged or foreign history file: every one is refused or read without a crash,
 // and nothing escapes ReadFromCSV.
+#include "monitor/drive_presentation.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_jmf_status.h"
 #include "tests/support/sample_statuses.h"
@@ -61,7 +62,7 @@ void ReadEvery(const char* family)
         EXPECT_EQ(accepted, bad.accepted) << family << ": " << bad.name;
         EXPECT_EQ(capture.Texts().size(), bad.traceLines) << family << ": " << bad.name;
         std::ostringstream report;
-        EXPECT_NO_THROW(read.WriteReport(report, false)) << family << ": " << bad.name;
+        EXPECT_NO_THROW(WriteDriveReport(read, report, false)) << family << ": " << bad.name;
         EXPECT_NO_THROW((void)read.ToCSV()) << family << ": " << bad.name;
     }
 }
@@ -84,7 +85,7 @@ TEST(SnapshotBadRows, TextsAreTheSameInTheProgramsLocale)
     EXPECT_EQ(idx.ToCSV(),
               "2009-Jan-05 13:45:12,120,150,100,103,102,101,104,105,106,107,112,113,10000,114,108,110,109,111");
     std::ostringstream report;
-    idx.WriteReport(report, true);
+    WriteDriveReport(idx, report, true);
     EXPECT_NE(report.str().find("Drive Size:                  64.0GB\r\n"), std::string::npos);
     CQXJMFStatus read{CJMFStatus()};
     EXPECT_TRUE(read.ReadFromCSV("2009-Dec-05 13:45:12,33,300,600,16000,256,258,3,5,10,0,255"));

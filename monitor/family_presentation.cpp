@@ -1,0 +1,14 @@
+#include "monitor/family_presentation.h"
+
+#include <iomanip>
+
+void WriteDriveSizeLine(std::ostream& out, std::uint64_t capacity)
+{
+    const double gigabytes = static_cast<double>(capacity) / 1000 / 1000 / 1000;
+    out << "Drive Size:                  " << std::fixed << std::setprecision(1) << gigabytes << "GB\r\n";
+}
+
+std::wstring PageSerialText(const std::string& serialNumber, bool hideSerial)
+{
+    return hideSerial ? std::wstring(L"**********") : ToWide(serialNumber);
+}

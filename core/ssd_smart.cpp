@@ -272,15 +272,20 @@ bool CSSDSmart::IsHeld(std::int32_t driveNumber) const
     return false;
 }
 
-// A drive behind a bridge that no longer answers through its channel may sit behind another
-// bridge now (the enclosure was swapped): the disk at its number is probed again.
+// A drive that no longer answers through its channel may be reached through another one now: a
+// drive taken out of its USB enclosure and built in, or put into one, or its enclosure swapped.
+// The disk at its number is asked again, a drive behind a bridge through every channel, one
+// inside the PC (which the channel it has failed) behind a bridge.
 CSSDSmart::Identity CSSDSmart::Identify(std::size_t index, IdentifyTexts& texts)
 {
     CSSDStatus& status = *statuses_[index];
+    const std::int32_t number = status.DriveNumber();
     if (!ReadIdentity(status, texts, channels_[index])) {
         DriveChannel fresh;
-        if (!channels_[index].usb || !FindUsbChannel(status.DriveNumber(), bridgeTable_, fresh) ||
-            !IdentifyThrough(fresh, status.DriveNumber(), texts)) {
+        const bool found = channels_[index].usb ? IdentifyDisk(number, texts, fresh)
+                                                : FindUsbChannel(number, bridgeTable_, fresh) &&
+                                                      IdentifyThrough(fresh, number, texts);
+        if (!found) {
             return Identity::Gone;
         }
         if (!SameDrive(status, texts)) {

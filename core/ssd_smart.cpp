@@ -274,8 +274,8 @@ bool CSSDSmart::IsHeld(std::int32_t driveNumber) const
 
 // A drive that no longer answers through its channel may be reached through another one now: a
 // drive taken out of its USB enclosure and built in, or put into one, or its enclosure swapped.
-// The disk at its number is asked again, a drive behind a bridge through every channel, one
-// inside the PC (which the channel it has failed) behind a bridge.
+// The disk at its number is asked again: for a drive behind a bridge through every channel, for
+// one inside the PC, whose own channel has just failed, behind a bridge.
 CSSDSmart::Identity CSSDSmart::Identify(std::size_t index, IdentifyTexts& texts)
 {
     CSSDStatus& status = *statuses_[index];

@@ -40,7 +40,13 @@ bool InitAtaStatus(CSSDStatus& status, const DiskInfo& disk, const DecodingTable
         return false;
     }
     status.SetIdentity(disk, texts);
-    return status.InitFromSmart(data, tables);
+    if (!status.InitFromSmart(data, tables)) {
+        return false;
+    }
+    // Once per identification: thresholds do not change while the drive stays.
+    status.SetThresholds(ReadSmartThresholds(disk.driveNumber));
+    status.SetNormalizedValues(NormalizedValues(data));
+    return true;
 }
 
 bool InitNVMeStatus(CNVMeStatus& status, const DiskInfo& disk, const DriveChannel& channel)
@@ -67,6 +73,7 @@ bool UpdateStatus(CSSDStatus& status, const DriveChannel& channel)
     }
     status.SetTimeOfReading(LocalNow());
     status.UpdateFromSmart(data);
+    status.SetNormalizedValues(NormalizedValues(data));
     return true;
 }
 

@@ -100,8 +100,7 @@ SmartThresholds ReadSmartThresholds(int driveNumber)
     std::uint32_t returned = 0;
     if (!SendOnce(drive, ata::kSmartRcvDriveData, ata::MakeReadSmartThresholdsCommand(), ata::kDataInputLength,
                   &out, ata::kDataOutputLength, returned)) {
-        DebugLog() << "ReadSmartThresholds Failed!" << std::endl;
-        return refused;
+        return refused;  // no fault: many drives have no thresholds to give
     }
     const std::size_t sectorBytes = returned > ata::kSectorOffset ? returned - ata::kSectorOffset : 0;
     return DecodeSmartThresholds(out.bBuffer, std::min<std::size_t>(sectorBytes, ata::kSectorSize));

@@ -27,8 +27,9 @@ bool ReadSmartData(int driveNumber, ata::SENDCMDOUTPARAMS& out);
 // read succeeded). The record is zeroed first and stays so on failure.
 bool ReadSmart(int driveNumber, SmartData* data);
 
-// One READ THRESHOLDS, decoded. A drive that refuses it has no thresholds (Refused, with the trace
-// "ReadSmartThresholds Failed!"); one that answers fewer than 528 bytes gives Short.
+// One READ THRESHOLDS, decoded. A drive that refuses it has no thresholds (Refused, without a
+// trace line: it is no fault, and the probe's own trace lines stay whole); one that answers
+// fewer than 528 bytes gives Short.
 SmartThresholds ReadSmartThresholds(int driveNumber);
 
 // IDENTIFY DEVICE into the sector (zeroed first); with texts, also the model, firmware version

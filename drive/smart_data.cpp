@@ -36,3 +36,12 @@ int CountAttributes(const SmartData& data)
     }
     return count;
 }
+
+std::vector<NormalizedValue> NormalizedValues(const SmartData& data)
+{
+    std::vector<NormalizedValue> values;
+    ForEachAttribute(data, [&values](const SmartAttributeEntry& entry) {
+        values.push_back({entry.Id(), entry.bytes[3]});
+    });
+    return values;
+}

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 constexpr int kSmartAttributeSlots = 30;
 constexpr std::size_t kSmartAttributeEntrySize = 12;
@@ -65,3 +66,13 @@ void ForEachAttribute(const SmartData& data, Visit visit)
         visit(*entry);
     }
 }
+
+// An attribute's id and its normalized ("current") value, byte 3 of its entry in the standard
+// layout (a Barefoot drive keeps a counter there instead).
+struct NormalizedValue {
+    std::uint8_t id = 0;
+    std::uint8_t value = 0;
+};
+
+// Every attribute's normalized value, in table order.
+std::vector<NormalizedValue> NormalizedValues(const SmartData& data);

@@ -7,6 +7,40 @@
 
 namespace {
 
+// The names the reports give the standard attributes; the rest by number.
+std::string AttributeName(std::uint8_t id)
+{
+    switch (id) {
+    case 5:
+        return "Reallocated Sectors";
+    case 9:
+        return "Power On Hours";
+    case 12:
+        return "Power Cycle Count";
+    case 190:
+    case 194:
+        return "Temperature";
+    case 197:
+        return "Current Pending Sectors";
+    case 198:
+        return "Offline Uncorrectable";
+    case 199:
+        return "UDMA CRC Error Count";
+    default:
+        return "Attribute " + std::to_string(id);
+    }
+}
+
+// The attribute table against the thresholds the drive gave, for the drives whose entries have
+// a normalized value (a Barefoot drive's entries are counters through and through).
+void ThresholdInputs(const CSSDStatus& drive, HealthInputs& in)
+{
+    in.thresholds = drive.Thresholds().State();
+    for (const NormalizedValue& value : drive.NormalizedValues()) {
+        in.attributes.push_back({value.id, AttributeName(value.id), value.value, drive.Thresholds().Threshold(value.id)});
+    }
+}
+
 double Percent(std::uint32_t hundredths)
 {
     return hundredths / 100.0;
@@ -34,13 +68,14 @@ void SataWearInputs(const CSATAWearStatus& drive, HealthInputs& in)
     if (drive.LifeUsedValid()) {
         in.lifeUsedPercent = Percent(drive.LifeUsedHundredths());
     }
-    // No SATA drive runs at 0 C: 0 is a temperature the drive does not report.
-    if (drive.Temperature() != 0) {
-        in.temperatureCelsius = static_cast<std::int32_t>(drive.Temperature());
+    // What the drive does not report stays unknown.
+    const StandardWearValues& values = drive.Values();
+    if (values.temperature) {
+        in.temperatureCelsius = static_cast<std::int32_t>(*values.temperature);
     }
-    in.reallocatedSectors = drive.ReallocatedSectors();
-    in.pendingSectors = drive.PendingSectors();
-    in.uncorrectableSectors = drive.OfflineUncorrectable();
+    in.reallocatedSectors = values.reallocatedSectors;
+    in.pendingSectors = values.pendingSectors;
+    in.uncorrectableSectors = values.offlineUncorrectable;
 }
 
 void NVMeInputs(const CNVMeStatus& drive, HealthInputs& in)
@@ -72,8 +107,10 @@ HealthInputs HealthInputsOf(const CSSDStatus& status, DriveState state, const CS
         BarefootInputs(*barefoot, As<CIDXStatus>(firstSight), in);
     } else if (const auto* jmf = As<CJMFStatus>(&status)) {
         JmfInputs(*jmf, As<CJMFStatus>(firstSight), in);
+        ThresholdInputs(status, in);
     } else if (const auto* wear = As<CSATAWearStatus>(&status)) {
         SataWearInputs(*wear, in);
+        ThresholdInputs(status, in);
     } else if (const auto* nvme = As<CNVMeStatus>(&status)) {
         NVMeInputs(*nvme, in);
     }

@@ -22,10 +22,20 @@ void WithFamily(const CQXStatus& snapshot, Show&& show)
 
 }  // namespace
 
-void WriteDriveReport(const CQXStatus& snapshot, std::ostream& out, bool hideSerial)
+std::string HealthStatusText(const HealthVerdict& verdict)
 {
+    std::string text = HealthLevelName(verdict.level);
+    for (std::size_t i = 0; i < verdict.reasons.size(); ++i) {
+        text += (i == 0 ? " (" : "; ") + verdict.reasons[i].text;
+    }
+    return verdict.reasons.empty() ? text : text + ")";
+}
+
+void WriteDriveReport(const CQXStatus& snapshot, std::ostream& out, bool hideSerial, const HealthVerdict* verdict)
+{
+    const std::string health = verdict != nullptr ? HealthStatusText(*verdict) : std::string();
     WithFamily(snapshot, [&](const auto& family, const auto& status) {
-        WriteFamilyReport(family, status, out, hideSerial);
+        WriteFamilyReport(family, status, out, hideSerial, health);
     });
 }
 

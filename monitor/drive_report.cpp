@@ -72,7 +72,7 @@ LifeSpanBasis LifeSpanBasisOf(const CQXStatus& snapshot)
 }
 
 std::string BuildDriveReport(const ReportHeader& header, const CQXSmart::StatusList& statuses,
-                             CQXLogger& logger, bool useMax, bool hideSerial)
+                             CQXLogger& logger, bool useMax, bool hideSerial, const std::vector<HealthVerdict>* verdicts)
 {
     std::ostringstream report;
     report << kHeaderRule << header.title << ' ' << header.version << kHeaderRule << kLineEnd;
@@ -81,7 +81,8 @@ std::string BuildDriveReport(const ReportHeader& header, const CQXSmart::StatusL
         if (!statuses[drive]) {
             continue;  // a drive of neither family has nothing to report
         }
-        WriteDriveReport(*statuses[drive], report, hideSerial);
+        const HealthVerdict* verdict = verdicts != nullptr && drive < verdicts->size() ? &(*verdicts)[drive] : nullptr;
+        WriteDriveReport(*statuses[drive], report, hideSerial, verdict);
         WriteLifeSpanLines(logger, drive, useMax, report, LifeSpanBasisOf(*statuses[drive]),
                            CapacityOf(*statuses[drive]));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The report of all drives that the drive window copies to the clipboard: a header, then every
 // drive's own report followed by its expected T.E.C. lines. Narrow text, lines ended by "\r\n".
+#include "analysis/health_verdict.h"
 #include "core/qx_smart.h"
 #include "monitor/estimate_working_text.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class CQXLogger;
 
@@ -30,5 +32,7 @@ void WriteLifeSpanLines(CQXLogger& logger, std::size_t drive, bool useMax, std::
 LifeSpanBasis LifeSpanBasisOf(const CQXStatus& snapshot);
 
 // The whole report over the snapshots as they are: it does not refresh.
+// With verdicts (per drive index), each drive's "Health Status:" line follows its identity lines.
 std::string BuildDriveReport(const ReportHeader& header, const CQXSmart::StatusList& statuses,
-                             CQXLogger& logger, bool useMax, bool hideSerial);
+                             CQXLogger& logger, bool useMax, bool hideSerial,
+                             const std::vector<HealthVerdict>* verdicts = nullptr);

@@ -6,6 +6,7 @@
 #include "core/qx_smart.h"
 #include "monitor/access_key_text.h"
 #include "monitor/clipboard_session_win.h"
+#include "monitor/drive_health.h"
 #include "monitor/drive_list_text.h"
 #include "monitor/drive_presentation.h"
 #include "monitor/drive_report.h"
@@ -13,6 +14,7 @@
 #include "monitor/drive_window_tooltips_win.h"
 #include "monitor/erase_count_graph_win.h"
 #include "monitor/estimate_working_text.h"
+#include "monitor/first_shown_drive.h"
 #include "util/window_dpi_win.h"
 #include "resources/resource.h"
 #include "status/estimation_settings.h"
@@ -87,6 +89,18 @@ void DriveWindow::AddNewDrives()
     }
 }
 
+// The drive that needs attention first, by the histories read back; the verdicts are left out
+// for now. Taken in, the simulated drives would open the window on "SIMDRIVE MLC 80GB" (Caution
+// from its start for one reallocated sector): a drive without history, an empty graph.
+WPARAM DriveWindow::FirstDrive() const
+{
+    std::vector<DriveAttention> drives(smart_.Statuses().size());
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        drives[i].historyPoints = logger_.TimePoints(i).size();
+    }
+    return FirstShownDrive(drives);
+}
+
 HWND DriveWindow::CreatePage(int page)
 {
     // A page needs no procedure of its own: its family sets its texts from outside.
@@ -142,8 +156,11 @@ void DriveWindow::OnInitDialog()
     SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, 0, 0);
     CreatePages();
     Update();
+    // The first update has read every drive's history back.
+    SendDlgItemMessageW(window, IDC_DRIVE_LIST, CB_SETCURSEL, FirstDrive(), 0);
     tooltips_ = CreatePageTooltips(instance_, pages_, !ReadDisableTooltipsSetting());
     estimateTip_.Create(instance_, GetDlgItem(window, IDC_DRIVE_GRAPH), !ReadDisableTooltipsSetting());
+    healthLine_.Attach(window, instance_);
     Update();
     InvalidateRect(window, nullptr, TRUE);
 }
@@ -184,7 +201,7 @@ bool DriveWindow::OnCommand(int command, int notification)
 }
 
 // Every message of the window; the dialog procedure stops what a handler throws.
-INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM)
+INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const HWND window = Window();
     switch (message) {
@@ -212,6 +229,11 @@ INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM)
     case kPlacePagesMessage:
         PlacePages(SWP_NOACTIVATE);
         return TRUE;
+    case WM_CTLCOLORSTATIC:
+        if (const HBRUSH brush = healthLine_.Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+            return reinterpret_cast<INT_PTR>(brush);
+        }
+        return FALSE;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
         // The colours, or the high-contrast mode, changed: the graph paints in the new ones.
@@ -282,9 +304,22 @@ void DriveWindow::Update()
             ShowWindow(static_cast<HWND>(page), SW_HIDE);
         }
         ShowDrivePage(*statuses[selected_], pages_, hideSerial);
+        ShowHealthLine(static_cast<std::size_t>(selected_));
     }
     InvalidateRect(window, nullptr, TRUE);
     InvalidateRect(GetDlgItem(window, IDC_DRIVE_GRAPH), nullptr, TRUE);
+}
+
+// The verdict of the drive shown, as the last poll judged it, with its temperature.
+void DriveWindow::ShowHealthLine(std::size_t drive)
+{
+    const std::vector<HealthVerdict>* verdicts = verdicts_ ? &verdicts_() : nullptr;
+    const CQXSmart::StatusList& statuses = smart_.Statuses();
+    if (verdicts == nullptr || drive >= verdicts->size() || drive >= statuses.size() || !statuses[drive]) {
+        return;
+    }
+    const DriveState state = drive < smart_.States().size() ? smart_.States()[drive] : DriveState::Answering;
+    healthLine_.Show((*verdicts)[drive], HealthInputsOf(*statuses[drive]->GetSSDStatus(), state, nullptr).temperatureCelsius);
 }
 
 void DriveWindow::CopyReport(bool hideSerial)
@@ -296,5 +331,6 @@ void DriveWindow::CopyReport(bool hideSerial)
     const ReportHeader header{LoadNarrowString(instance_, IDS_APP_TITLE), LoadNarrowString(instance_, IDS_VERSION),
                               LoadNarrowString(instance_, IDS_ABOUT_TEXT)};
     clipboard.PlaceNarrowText(BuildDriveReport(header, smart_.Statuses(), logger_,
-                                               EstimationSettings::Instance().UseMaximum(), hideSerial));
+                                               EstimationSettings::Instance().UseMaximum(), hideSerial,
+                                               verdicts_ ? &verdicts_() : nullptr));
 }

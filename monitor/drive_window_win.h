@@ -3,6 +3,7 @@
 // shows one drive at a time (the drive list's selection): the erase count graph and the detail
 // page of the drive's controller family, and copies the report of all drives to the clipboard.
 #include "analysis/erase_count_graph_input_cache.h"
+#include "monitor/drive_health_line_win.h"
 #include "monitor/erase_count_graph_win.h"
 #include "monitor/estimate_tip_win.h"
 #include "monitor/page_controls.h"
@@ -10,6 +11,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 class CEraseCountGraph;
@@ -52,6 +54,11 @@ public:
     // The tooltip of the graph's heading, which shows the working of the estimate.
     HWND EstimateTooltip() const { return estimateTip_.Tooltip(); }
 
+    // Where the drives' verdicts come from (per drive index), for the window's first line and
+    // the report's health status lines; without it the window shows none.
+    using VerdictSource = std::function<const std::vector<HealthVerdict>&()>;
+    void SetVerdicts(VerdictSource verdicts) { verdicts_ = std::move(verdicts); }
+
 private:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog();
@@ -59,11 +66,13 @@ private:
     bool OnCommand(int command, int notification);
     const EraseCountGraphInput& GraphInput();
     void AddNewDrives();
+    WPARAM FirstDrive() const;
     HWND CreatePage(int page);
     void CreatePages();
     void PlacePages(UINT flags);
     bool IsOwnMessage(const MSG& message) const;
     bool RouteWheelToGraph(const MSG& message);
+    void ShowHealthLine(std::size_t drive);
 
     HINSTANCE instance_;
     CQXSmart& smart_;
@@ -76,4 +85,6 @@ private:
     EraseCountGraphInputCache graphInput_;
     HACCEL accelerators_ = nullptr;  // a resource's: freed with the program
     EstimateTip estimateTip_;
+    DriveHealthLine healthLine_;
+    VerdictSource verdicts_;
 };

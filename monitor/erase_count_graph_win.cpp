@@ -1,6 +1,7 @@
 #include "monitor/erase_count_graph_win.h"
 
 #include "monitor/high_contrast_win.h"
+#include "monitor/system_colour_win.h"
 #include "util/scoped_handle_win.h"
 #include "util/window_dpi_win.h"
 #include "util/debug_log.h"
@@ -17,34 +18,6 @@ namespace {
 
 constexpr wchar_t kControlProperty[] = L"QXEraseCountGraph";
 constexpr int kFocusGap = 2;  // pixels between the plot and the focus rectangle, at 96 DPI
-
-int SystemColourIndex(GraphSystemColour colour)
-{
-    switch (colour) {
-    case GraphSystemColour::ButtonText:
-        return COLOR_BTNTEXT;
-    case GraphSystemColour::Window:
-        return COLOR_WINDOW;
-    case GraphSystemColour::WindowText:
-        return COLOR_WINDOWTEXT;
-    case GraphSystemColour::Highlight:
-        return COLOR_HIGHLIGHT;
-    case GraphSystemColour::HighlightText:
-        return COLOR_HIGHLIGHTTEXT;
-    case GraphSystemColour::GrayText:
-        return COLOR_GRAYTEXT;
-    case GraphSystemColour::HotLight:
-        return COLOR_HOTLIGHT;
-    case GraphSystemColour::ButtonFace:
-    default:
-        return COLOR_BTNFACE;
-    }
-}
-
-COLORREF ColourOf(const GraphColour& colour)
-{
-    return colour.IsSystem() ? GetSysColor(SystemColourIndex(colour.system)) : RGB(colour.red, colour.green, colour.blue);
-}
 
 RECT RectOf(const GraphRect& rect)
 {

@@ -8,6 +8,13 @@ void WriteDriveSizeLine(std::ostream& out, std::uint64_t capacity)
     out << "Drive Size:                  " << std::fixed << std::setprecision(1) << gigabytes << "GB\r\n";
 }
 
+void WriteHealthStatusLine(std::ostream& out, const std::string& verdict)
+{
+    if (!verdict.empty()) {
+        out << "Health Status:               " << verdict << "\r\n";
+    }
+}
+
 std::wstring PageSerialText(const std::string& serialNumber, bool hideSerial)
 {
     return hideSerial ? std::wstring(L"**********") : ToWide(serialNumber);

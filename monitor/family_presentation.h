@@ -129,10 +129,16 @@ void WriteDriveSizeLine(std::ostream& out, std::uint64_t capacity);
 // What the pages show for a serial number.
 std::wstring PageSerialText(const std::string& serialNumber, bool hideSerial);
 
+// "Health Status:" and the verdict with its reasons in parentheses ("Bad (Critical Warning:
+// reliability degraded; Life Used: 172%)"), ended by "\r\n"; nothing without a verdict.
+void WriteHealthStatusLine(std::ostream& out, const std::string& verdict);
+
 // The drive's text report, every line ended by "\r\n": the drive number, controller, model, drive
-// size, serial number (left out when hideSerial is set) and firmware, then the family's lines.
+// size, serial number (left out when hideSerial is set) and firmware, the health status when
+// there is one, then the family's lines.
 template <class Raw>
-void WriteFamilyReport(const FamilyPresentation<Raw>& family, const Raw& status, std::ostream& out, bool hideSerial)
+void WriteFamilyReport(const FamilyPresentation<Raw>& family, const Raw& status, std::ostream& out, bool hideSerial,
+                       const std::string& verdict = std::string())
 {
     out << "<Drive #" << status.DriveNumber() << ">\r\n";
     out << "Controller:                  " << family.controller << "\r\n";
@@ -145,6 +151,7 @@ void WriteFamilyReport(const FamilyPresentation<Raw>& family, const Raw& status,
         out << "Serial Number:               " << status.SerialNumber() << "\r\n";
     }
     out << "Firmware Version:            " << status.FirmwareVersion() << "\r\n";
+    WriteHealthStatusLine(out, verdict);
     if (family.precisionAfterSize != 0) {
         out.precision(family.precisionAfterSize);
     }

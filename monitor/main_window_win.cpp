@@ -193,6 +193,7 @@ void MainWindow::SetUp()
     menu_.Apply(InitialNotificationMenuState(ReadSettingNumber(file_, kStartUpKey),
                                              GetWindowsVersion()));
     driveWindow_ = std::make_unique<DriveWindow>(instance_, smart_, CQXLogger::Instance());
+    driveWindow_->SetVerdicts([this]() -> const std::vector<HealthVerdict>& { return outlets_->Health().Verdicts(); });
     driveWindow_->Create(window_);
 }
 

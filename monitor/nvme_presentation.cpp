@@ -1,5 +1,7 @@
 #include "monitor/family_presentation_tables.h"
 
+#include "analysis/health_verdict.h"
+
 #include "resources/resource.h"
 
 #include <iterator>
@@ -40,6 +42,12 @@ std::string CriticalWarningText(const CNVMeStatus& status)
     return HexByteText(&warning, 1, false);
 }
 
+// The page says what each set bit means: "0x04 (reliability degraded)".
+std::string CriticalWarningMeaningText(const CNVMeStatus& status)
+{
+    return ::CriticalWarningText(static_cast<std::uint8_t>(status.CriticalWarning()));
+}
+
 // "43C (316K)"
 std::string CompositeTemperatureText(const CNVMeStatus& status)
 {
@@ -77,7 +85,7 @@ const FamilyPresentation<CNVMeStatus>& NVMePresentation()
         SerialItem<Raw>(IDS_TIP_SERIAL, IDC_NVME_SERIAL_LABEL, IDC_NVME_SERIAL),
         TextItem(IDS_TIP_FIRMWARE_VERSION, IDC_NVME_FIRMWARE_LABEL, IDC_NVME_FIRMWARE,
                  &TextOf<Raw, &Raw::FirmwareVersion>),
-        TextItem(IDS_TIP_CRITICAL_WARNING, IDC_NVME_WARNING_LABEL, IDC_NVME_WARNING, &CriticalWarningText),
+        TextItem(IDS_TIP_CRITICAL_WARNING, IDC_NVME_WARNING_LABEL, IDC_NVME_WARNING, &CriticalWarningMeaningText),
         TextItem(IDS_TIP_COMPOSITE_TEMPERATURE, IDC_NVME_TEMPERATURE_LABEL, IDC_NVME_TEMPERATURE,
                  &CompositeTemperatureText),
         TextItem(IDS_TIP_AVAILABLE_SPARE, IDC_NVME_SPARE_LABEL, IDC_NVME_SPARE, &SpareText),

@@ -103,8 +103,8 @@ void FamilyFacts(const CSSDStatus& raw, DriveFacts& facts)
         if (wear->LifeUsedValid()) {
             facts.lifeUsedPercent = wear->LifeUsedHundredths() / 100.0;
         }
-        if (wear->Temperature() != 0) {
-            facts.temperatureCelsius = static_cast<std::int32_t>(wear->Temperature());
+        if (wear->Values().temperature) {
+            facts.temperatureCelsius = static_cast<std::int32_t>(*wear->Values().temperature);
         }
         std::uint64_t gigabytes = 0;
         if (wear->HostWritesGB(gigabytes)) {
@@ -192,7 +192,7 @@ ReportOutput MakeReport(const ReportOptions& options, const ReportSources& sourc
         output.report = ReportJson({"QXMonitor", sources.version, generated}, facts);
     } else {
         output.report = BuildDriveReport(sources.header, sources.statuses, sources.logger, sources.useMax,
-                                         sources.hideSerial);
+                                         sources.hideSerial, &verdicts);
     }
     if (!options.prometheusFile.empty()) {
         output.prometheus = PrometheusText(facts, nowSeconds);

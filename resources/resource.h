@@ -135,6 +135,7 @@
 #define IDS_HEALTH_CAUTION              40201
 #define IDS_HEALTH_BAD                  40202
 #define IDS_HEALTH_UNKNOWN              40203
+#define IDS_HEALTH_TEMPERATURE          40204 /* the label of the drive window's temperature */
 
 /* Dialog 103: about box */
 #define IDC_ABOUT_ICON                  1000
@@ -147,6 +148,7 @@
 #define IDC_DRIVE_GRAPH_LABEL           1001  /* "&Graph", the graph's name and access key */
 #define IDC_DRIVE_GRAPH                 1000  /* erase count graph (subclassed static) */
 #define IDC_DRIVE_PAGE_AREA             1002  /* empty static marking where the pages go */
+#define IDC_DRIVE_HEALTH                1003  /* the selected drive's verdict, reasons and temperature */
 #define IDC_DRIVE_HIDE_SERIAL           40041
 #define IDC_DRIVE_DISABLE_TOOLTIPS      40144
 #define IDC_DRIVE_COPY                  40055

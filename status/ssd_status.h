@@ -7,11 +7,14 @@
 #include "drive/flash_table.h"
 #include "drive/identify_data.h"
 #include "drive/smart_data.h"
+#include "drive/smart_thresholds.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CSSDStatus {
 public:
@@ -46,6 +49,10 @@ public:
     virtual bool HasEraseCounts() const { return true; }
     // Local time of the last successful read; not-a-date-time before the first one.
     boost::posix_time::ptime TimeOfReading() const { return timeOfReading_; }
+    // The attributes' normalized values of the last successful read, for the health verdict.
+    const std::vector<NormalizedValue>& NormalizedValues() const { return normalizedValues_; }
+    // The threshold sector as the drive answered it when it was identified.
+    const SmartThresholds& Thresholds() const { return thresholds_; }
 
     void SetDriveNumber(std::int32_t value) { driveNumber_ = value; }
     void SetModel(const std::string& value) { model_ = value; }
@@ -57,6 +64,8 @@ public:
     void SetAverageEraseCount(std::uint32_t value) { averageEraseCount_ = value; }
     void SetMaximumEraseCount(std::uint32_t value) { maximumEraseCount_ = value; }
     void SetTimeOfReading(boost::posix_time::ptime value) { timeOfReading_ = value; }
+    void SetNormalizedValues(std::vector<NormalizedValue> values) { normalizedValues_ = std::move(values); }
+    void SetThresholds(const SmartThresholds& thresholds) { thresholds_ = thresholds; }
 
 protected:
     explicit CSSDStatus(std::int32_t controllerKind);
@@ -76,4 +85,6 @@ private:
     std::uint32_t averageEraseCount_ = 0;
     std::uint32_t maximumEraseCount_ = 0;
     boost::posix_time::ptime timeOfReading_;  // not_a_date_time
+    std::vector<NormalizedValue> normalizedValues_;
+    SmartThresholds thresholds_;
 };

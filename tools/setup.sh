@@ -5,7 +5,7 @@ set -eu
 
 packages="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev wine wine32:i386
 xvfb cmake ninja-build libboost-dev googletest clang imagemagick fonts-ipafont-gothic
-libclang-rt-14-dev
+libclang-rt-14-dev zip unzip osslsigncode openssl
 prometheus prometheus-node-exporter python3-jsonschema smartmontools"
 
 missing=""

@@ -31,16 +31,28 @@ tools/wine-run.sh --prefix "$prefix" --xvfb -- "$run/QXMonitor.exe" &
 wine_pid=$!
 trap 'tools/wine-run.sh --prefix "$prefix" --kill; wait "$wine_pid" 2>/dev/null || true' EXIT
 
-# The Wine loader becomes the program's process; give it a moment to get there.
-sleep 3
+# The monitor is the Wine process that this script's wine-run.sh started: a descendant of it
+# whose command line is the program (Wine runs the program in the process it starts), never
+# another QXMonitor.exe that runs on the machine.
+program_below() {
+    for child in $(pgrep -P "$1" 2>/dev/null); do
+        if tr '\0' '\n' < "/proc/$child/cmdline" 2>/dev/null | head -1 | grep -q 'QXMonitor\.exe$'; then
+            echo "$child"; return 0
+        fi
+        program_below "$child" && return 0
+    done
+    return 1
+}
 monitor_pid=""
-for _ in $(seq 1 100); do
-    monitor_pid="$(pgrep -f 'QXMonitor.exe' | while read -r p; do
-        grep -q 'wine-run' "/proc/$p/cmdline" 2>/dev/null || echo "$p"; done | tail -1)"
+for _ in $(seq 1 300); do
+    monitor_pid="$(program_below "$wine_pid" || true)"
     [ -n "$monitor_pid" ] && break
     sleep 0.1
 done
 [ -n "$monitor_pid" ] || { printf '%s\n' "soak.sh: the monitor did not start" >&2; exit 1; }
+printf '%s\n' "soak.sh: monitor process $monitor_pid"
+# The process exists before Wine has loaded the program into it; let it start.
+sleep 3
 
 device_change() {
     tools/wine-run.sh --prefix "$prefix" --xvfb -- "$driver" --device-change=arrival >/dev/null 2>&1 || true

@@ -83,6 +83,9 @@ TEST(Simulation, LoadsTheShippedFolder)
     EXPECT_EQ(disks[7].model, L"SIMDRIVE SAT 500GB USB Device");
     EXPECT_EQ(disks[8].model, L"SIMDRIVE ASM 1TB USB Device");
     EXPECT_EQ(simulation.drives.Drive(8)->Usb().protocol, usb_bridge::Protocol::ASMedia);
+    // The two worn-out drives that show the verdict Bad.
+    EXPECT_EQ(disks[9].driveNumber, 10);
+    EXPECT_EQ(disks[10].model, L"SIMDRIVE NV WORN 256GB");
 }
 
 TEST(Simulation, BadFilesAreLeftOutWithAReason)

@@ -23,7 +23,7 @@ TEST(SimulationSelection, TheVariableNamesTheDrivesOfTheWholeProgram)
 
     std::vector<DiskInfo> disks;
     ASSERT_TRUE(EnumerateDisks(disks));
-    ASSERT_EQ(disks.size(), 9u);  // three of them taken only with AllSSDs=1, two behind USB bridges
+    ASSERT_EQ(disks.size(), 11u);  // five of them taken only with AllSSDs=1, and two behind USB bridges
     EXPECT_EQ(disks[1].model, L"SIMDRIVE BF 64GB ATA Device");
 
     Simulation* simulation = EnvironmentSimulation();

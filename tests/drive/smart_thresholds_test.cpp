@@ -104,7 +104,7 @@ TEST(SmartThresholds, ReadThroughTheSimulatedDrive)
         EXPECT_EQ(io.Drive(4)->Count(SimulatedCommand::ReadThresholds), 1u) << c.what;
         EXPECT_EQ(io.Drive(4)->Count(SimulatedCommand::Refused), 0u) << c.what << ": sent exactly as the table has it";
         if (c.state == ThresholdsState::Refused) {
-            EXPECT_EQ(trace.Texts(), (std::vector<std::string>{"ReadSmartThresholds Failed!\n"}));
+            EXPECT_TRUE(trace.Texts().empty()) << "a drive without thresholds is no fault";
         }
         if (c.state == ThresholdsState::Valid) {
             EXPECT_EQ(thresholds.Threshold(177), std::optional<std::uint8_t>(10));

@@ -1,8 +1,10 @@
 // The monitor's windows and the optimiser on screens of 96 and 192 DPI (Wine takes the DPI from
 // HKCU\Control Panel\Desktop LogPixels at each process's start; Wine 8 ignores the LogPixels of
-// HKCU\Software\Wine\Fonts): every text fits its control at 96, the pages keep their offsets
-// and the erase count graph's margins are twice as wide at 192, and screenshots
-// of the drive window, the settings dialog and the optimiser are left for a person to look at.
+// HKCU\Software\Wine\Fonts): every text fits its control at 96 (on every family's page, shown
+// or not, in the settings and in the optimiser; the check itself is tested on cut labels), the
+// pages keep their offsets and the erase count graph's margins are twice as wide at 192, and
+// screenshots of the drive window, the settings dialog and the optimiser are left for a person
+// to look at.
 //
 // At 192 DPI the dialogs grow with their font's average character width and height. The font is
 // 8 points, 11 pixels at 96 DPI and 21 at 192, so the texts grow 1.91 times. The test prefix's
@@ -11,7 +13,8 @@
 // exactly twice as wide and still fits every label at 96 (measured for Debian's Japanese fonts
 // and Wine's Tahoma): a font whose width rounds to 6 and 12 pixels has letters as wide as that
 // unit at 96, where the tightest labels then no longer fit; and no font's height doubles from 11
-// to 21 pixels. The wraps at 192 are printed, not failed: the templates' sizes are fixed.
+// to 21 pixels. The texts cut or wrapped at 192 are counted and printed, not failed: the
+// templates' sizes are fixed.
 #include "resources/resource.h"
 #include "tests/optimizer/engine_real_registry_win.h"
 #include "tools/automation/monitor_program.h"
@@ -91,10 +94,17 @@ int TextRoom(HWND control, int width, int dpi)
     return ClassOf(control) == L"Button" && boxed ? width - MulDiv(16, dpi, 96) : width;
 }
 
-// Every static text, button and group box of the window (and of its child dialogs) holds its text
-// in the dialogs' font at this DPI: wrapped where the control wraps, on one line otherwise. Only
-// reported where strict is false.
-void ExpectTextsFit(HWND window, int dpi, bool strict)
+// The texts of a window that do not fit their controls.
+struct TextCheck {
+    int checked = 0;
+    std::vector<std::string> unfit;  // "control ID "TEXT" needs W x H in W x H"
+};
+
+// Every static text, button and group box of the window and of its child dialogs, shown or
+// hidden (the pages of the other families are hidden), measured in the dialogs' font at this
+// DPI: wrapped where the control wraps, on one line otherwise. A text that needs more room than
+// its control has is cut or wraps out of sight.
+TextCheck CheckTexts(HWND window, int dpi)
 {
     const HDC dc = GetDC(nullptr);
     const HFONT font = CreateFontW(-MulDiv(8, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -103,35 +113,51 @@ void ExpectTextsFit(HWND window, int dpi, bool strict)
     const HGDIOBJ previous = SelectObject(dc, font);
     std::vector<HWND> controls;
     EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&controls));
-    int checked = 0;
+    TextCheck check;
     for (const HWND control : controls) {
         const std::wstring name = ClassOf(control);
         const std::wstring text = ReadText(control);
         const LONG style = GetWindowLongW(control, GWL_STYLE);
-        const bool isStatic = name == L"Static" && (style & SS_TYPEMASK) <= SS_RIGHT;
-        if (text.empty() || !IsWindowVisible(control) || (!isStatic && name != L"Button")) {
+        const LONG staticType = style & SS_TYPEMASK;
+        const bool isStatic = name == L"Static" && (staticType <= SS_RIGHT || staticType == SS_SIMPLE ||
+                                                   staticType == SS_LEFTNOWORDWRAP);
+        if (text.empty() || (style & WS_VISIBLE) == 0 || (!isStatic && name != L"Button")) {
             continue;
         }
         RECT client{};
         GetClientRect(control, &client);
         const int room = TextRoom(control, client.right, dpi);
         RECT need{0, 0, room, 0};
-        const UINT wrap = isStatic ? DT_WORDBREAK : DT_SINGLELINE;
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | wrap);
-        const bool fits = need.right <= room && need.bottom <= client.bottom;
-        if (strict) {
-            EXPECT_TRUE(fits) << "control " << GetDlgCtrlID(control) << " \"" << ToNarrow(text) << "\" needs "
-                              << need.right << " x " << need.bottom << " in " << room << " x " << client.bottom;
-        } else if (!fits) {
-            std::printf("at %d DPI control %d wraps: needs %ld x %ld in %d x %ld\n", dpi, GetDlgCtrlID(control),
-                        need.right, need.bottom, room, client.bottom);
+        const bool wraps = isStatic && staticType <= SS_RIGHT;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+        ++check.checked;
+        if (need.right > room || need.bottom > client.bottom) {
+            check.unfit.push_back("control " + std::to_string(GetDlgCtrlID(control)) + " \"" + ToNarrow(text) +
+                                  "\" needs " + std::to_string(need.right) + " x " + std::to_string(need.bottom) +
+                                  " in " + std::to_string(room) + " x " + std::to_string(client.bottom));
         }
-        ++checked;
     }
-    EXPECT_GT(checked, 3) << "texts checked";
     SelectObject(dc, previous);
     DeleteObject(font);
     ReleaseDC(nullptr, dc);
+    return check;
+}
+
+// Texts cut at 96 DPI fail the test; at 192 they are counted and printed (the templates' sizes
+// are fixed, and the stand-in font grows less than twice), and their sum printed by the test.
+int ExpectTextsFit(HWND window, int dpi, const char* what)
+{
+    const TextCheck check = CheckTexts(window, dpi);
+    EXPECT_GT(check.checked, 3) << what << ": texts checked";
+    for (const std::string& unfit : check.unfit) {
+        if (dpi == 96) {
+            ADD_FAILURE() << what << " at 96 DPI: " << unfit;
+        } else {
+            std::printf("%s at %d DPI, cut or wrapped: %s\n", what, dpi, unfit.c_str());
+        }
+    }
+    std::printf("%s at %d DPI: %zu of %d texts cut or wrapped\n", what, dpi, check.unfit.size(), check.checked);
+    return static_cast<int>(check.unfit.size());
 }
 
 SIZE ClientSize(HWND window)
@@ -195,6 +221,7 @@ void ExpectPageAtItsMarker(HWND drive, int dpi)
 }
 
 struct DpiRun {
+    int unfitTexts = 0;  // in every window opened
     SIZE window{};  // the drive window's client area
     SIZE graph{};
     RECT plot{};  // in the graph control
@@ -207,6 +234,8 @@ DpiRun RunAt(int dpi)
     const std::wstring suffix = L"_" + std::to_wstring(dpi) + L".bmp";
     DpiRun run;
     MonitorProgram monitor(FreshTestFolder());
+    // Every family's page exists with AllSSDs.
+    monitor.SetIni(L"GeneralSetting", L"AllSSDs", L"1");
     if (!monitor.Start()) {
         return run;
     }
@@ -220,14 +249,14 @@ DpiRun RunAt(int dpi)
         run.graph = ClientSize(graph);
         run.plot = WhiteBounds(CaptureWindow(graph));
         Save(drive, L"drive_window" + suffix);
-        ExpectTextsFit(drive, dpi, dpi == 96);
+        run.unfitTexts += ExpectTextsFit(drive, dpi, "drive window");
         ExpectPageAtItsMarker(drive, dpi);
         PressButton(drive, IDOK);
     }
     EXPECT_TRUE(monitor.ChooseFromMenu(MenuItem::kSettings));
     if (const HWND settings = WaitForVisibleDialog(monitor.Running(), kSettingsCaption)) {
         Save(settings, L"settings" + suffix);
-        ExpectTextsFit(settings, dpi, dpi == 96);
+        run.unfitTexts += ExpectTextsFit(settings, dpi, "settings");
         PressButton(settings, IDCANCEL);
     }
     EXPECT_TRUE(monitor.ChooseFromMenu(MenuItem::kOptimizer));
@@ -236,7 +265,7 @@ DpiRun RunAt(int dpi)
         if (const HWND optimizer = WaitForVisibleDialog(monitor.Running(), kOptimizerCaption)) {
             Sleep(300);
             Save(optimizer, L"optimizer" + suffix);
-            ExpectTextsFit(optimizer, dpi, dpi == 96);
+            run.unfitTexts += ExpectTextsFit(optimizer, dpi, "optimiser");
             PressButton(optimizer, IDCANCEL);
             WaitUntil([optimizer] { return !IsWindow(optimizer); });
         }
@@ -254,6 +283,7 @@ TEST(MonitorOnHighDpi, TextsFitAndTheGraphIsTwiceTheSizeAt192Dpi)
     const DpiRun normal = RunAt(96);
     const DpiRun high = RunAt(192);
     ASSERT_GT(normal.graph.cx, 0);
+    std::printf("texts cut or wrapped: %d at 96 DPI, %d at 192 DPI\n", normal.unfitTexts, high.unfitTexts);
     // The control grows with its dialog.
     EXPECT_NEAR(static_cast<double>(high.graph.cx) / normal.graph.cx,
                 static_cast<double>(high.window.cx) / normal.window.cx, 0.02);
@@ -268,6 +298,30 @@ TEST(MonitorOnHighDpi, TextsFitAndTheGraphIsTwiceTheSizeAt192Dpi)
     EXPECT_NEAR(high.graph.cx - high.plot.right, 2 * (normal.graph.cx - normal.plot.right), 1);
     EXPECT_NEAR(high.graph.cy - high.plot.bottom, 2 * (normal.graph.cy - normal.plot.bottom), 1);
     EXPECT_NEAR(high.plot.left, 2 * normal.plot.left, 4);
+}
+
+// The check itself: a label and a check box too narrow for their texts are found, a label with
+// room is not.
+TEST(TextFitCheck, FindsTheTextsTheirControlsCut)
+{
+    const HWND window = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 400, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    const auto add = [window](const wchar_t* type, const wchar_t* text, DWORD style, int id, int width, int height) {
+        CreateWindowExW(0, type, text, WS_CHILD | WS_VISIBLE | style, 0, 0, width, height, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    };
+    add(L"Static", L"Serial Number", SS_LEFT, 1, 30, 13);
+    add(L"Static", L"Serial Number", SS_LEFT, 2, 200, 13);
+    add(L"Static", L"Serial Number", SS_LEFTNOWORDWRAP, 3, 30, 13);
+    add(L"Button", L"Hide the Serial Number", BS_AUTOCHECKBOX, 4, 60, 13);
+    add(L"Button", L"OK", BS_PUSHBUTTON, 5, 75, 23);
+    const TextCheck check = CheckTexts(window, 96);
+    DestroyWindow(window);
+    EXPECT_EQ(check.checked, 5);
+    ASSERT_EQ(check.unfit.size(), 3u);
+    EXPECT_EQ(check.unfit[0].rfind("control 1 ", 0), 0u) << check.unfit[0];
+    EXPECT_EQ(check.unfit[1].rfind("control 3 ", 0), 0u) << check.unfit[1];
+    EXPECT_EQ(check.unfit[2].rfind("control 4 ", 0), 0u) << check.unfit[2];
 }
 
 }  // namespace

@@ -72,6 +72,18 @@ TEST_P(HealthProgram, ABadDriveIsToldOnceAcrossPolls)
     }
     EXPECT_EQ(WaitForMessageBox(monitor_.Running(), kAlertCaption, 1500), nullptr)
         << "nothing repeats while the verdict stays";
+    ASSERT_TRUE(PressButton(drive, IDC_DRIVE_COPY));
+    const std::optional<std::wstring> report = ReadClipboardText();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_NE(report->find(L"Firmware Version:            3B7QCXE7\r\n"
+                           L"Health Status:               Bad (Critical Warning: reliability degraded)\r\n"),
+              std::wstring::npos)
+        << "right after the drive's identity lines";
+    // The window's first line: the verdict in the user's language, its reasons and temperature.
+    const std::wstring line = ReadDialogItemText(drive, IDC_DRIVE_HEALTH);
+    EXPECT_EQ(line, std::wstring(GetParam()) == L"en"
+                        ? L"Bad: Critical Warning: reliability degraded | Temperature: 38C"
+                        : L"異常: Critical Warning: reliability degraded | 温度: 38C");
 
     const std::string metrics = ReadFile(monitor_.Folder() / L"qxmonitor.prom");
     EXPECT_NE(metrics.find("qxmonitor_drive_health{drive=\"6\"} 2\n"), std::string::npos) << metrics;

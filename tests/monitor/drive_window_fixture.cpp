@@ -20,7 +20,6 @@ using boost::posix_time::ptime;
 namespace {
 
 const ptime kNow = boost::posix_time::time_from_string("2010-01-15 12:00:00");
-constexpr int kHistoryRows = 40;
 constexpr int kDaysBetweenRows = 5;
 
 std::string ReadFile(const fs::path& path)
@@ -40,15 +39,15 @@ std::string FileLines(const std::string& text)
 
 // Rows of 200 days up to yesterday that rise to just below the drive's present counts.
 template <class Raw, class Snapshot>
-std::string History(const Raw& present)
+std::string History(const Raw& present, int rows)
 {
     std::string file = FileLines(Snapshot(present).CSVHeader());
-    for (int row = 0; row < kHistoryRows; ++row) {
+    for (int row = 0; row < rows; ++row) {
         Raw raw = present;
-        const int daysBack = (kHistoryRows - row) * kDaysBetweenRows;
+        const int daysBack = (rows - row) * kDaysBetweenRows;
         raw.SetTimeOfReading(kNow - boost::gregorian::days(daysBack));
-        raw.SetAverageEraseCount(present.AverageEraseCount() * row / kHistoryRows);
-        raw.SetMaximumEraseCount(present.MaximumEraseCount() * row / kHistoryRows);
+        raw.SetAverageEraseCount(present.AverageEraseCount() * row / rows);
+        raw.SetMaximumEraseCount(present.MaximumEraseCount() * row / rows);
         file += Snapshot(raw).ToCSV() + "\r\n";
     }
     return file;
@@ -107,13 +106,14 @@ void DriveWindowTest::AddShippedDrive(const wchar_t* file)
 
 void DriveWindowTest::WriteHistories()
 {
-    for (const QXStatusPtr& status : smart_->Statuses()) {
-        const CSSDStatus& raw = *status->GetSSDStatus();
+    for (std::size_t i = 0; i < smart_->Statuses().size(); ++i) {
+        const CSSDStatus& raw = *smart_->Statuses()[i]->GetSSDStatus();
+        const int rows = historyRows_.at(i);
         std::string history;
         if (const auto* barefoot = dynamic_cast<const CIDXStatus*>(&raw)) {
-            history = History<CIDXStatus, CQXIDXStatus>(*barefoot);
+            history = History<CIDXStatus, CQXIDXStatus>(*barefoot, rows);
         } else {
-            history = History<CJMFStatus, CQXJMFStatus>(dynamic_cast<const CJMFStatus&>(raw));
+            history = History<CJMFStatus, CQXJMFStatus>(dynamic_cast<const CJMFStatus&>(raw), rows);
         }
         std::ofstream out(folder_ / HistoryFileName(raw.Model(), raw.SerialNumber(), L".csv"), std::ios::binary);
         out << history;

@@ -46,6 +46,9 @@ protected:
     std::unique_ptr<DriveWindow> driveWindow_;
     HWND window_ = nullptr;
     unsigned readsBeforeWindow_ = 0;  // of each drive
+    // Rows of each drive's prepared history, in drive order; a fixture may change them before
+    // SetUp.
+    std::vector<int> historyRows_ = {40, 40};
 
 private:
     void AddShippedDrive(const wchar_t* file);

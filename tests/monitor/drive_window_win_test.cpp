@@ -67,6 +67,21 @@ TEST_F(DriveWindowTest, CreatedHiddenWithTheDrivesListedAndTheFirstShown)
     EXPECT_EQ(Reads(2), readsBeforeWindow_ + 2);
 }
 
+// The window opens on the drive whose history shows the most, not on the list's first entry.
+class DriveWindowLongerSecondHistoryTest : public DriveWindowTest {
+protected:
+    DriveWindowLongerSecondHistoryTest() { historyRows_ = {3, 40}; }
+};
+
+TEST_F(DriveWindowLongerSecondHistoryTest, OpensOnTheDriveWithTheLongestHistory)
+{
+    EXPECT_EQ(SendMessageW(Item(IDC_DRIVE_LIST), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(driveWindow_->SelectedDrive(), 1);
+    EXPECT_TRUE(Shown(Page(0))) << "drive #2 is a JMF602 drive";
+    EXPECT_FALSE(Shown(Page(1)));
+    EXPECT_EQ(Reads(2), readsBeforeWindow_ + 2) << "choosing the drive reads nothing more";
+}
+
 // After the system has scaled the window to another DPI, the pages go back to their marker.
 TEST_F(DriveWindowTest, ADpiChangePlacesThePagesAtTheirMarkerAgain)
 {

@@ -38,3 +38,23 @@ TEST(TrayHealth, EachDriveInTheTipCutToFit)
 }
 
 }  // namespace
+
+#include "monitor/health_line_text.h"
+
+namespace {
+
+TEST(HealthLine, TheVerdictItsReasonsAndTheTemperature)
+{
+    HealthVerdict bad;
+    bad.level = HealthLevel::Bad;
+    bad.reasons = {{HealthLevel::Bad, "Critical Warning: reliability degraded"}, {HealthLevel::Bad, "Life Used: 172%"}};
+    EXPECT_EQ(HealthLineText(bad, kNames, 38, L"Temperature"),
+              L"Bad: Critical Warning: reliability degraded; Life Used: 172% | Temperature: 38C");
+    HealthVerdict good;
+    good.level = HealthLevel::Good;
+    const VerdictNames japanese = {L"正常", L"注意", L"異常", L"不明"};
+    EXPECT_EQ(HealthLineText(good, japanese, std::nullopt, L"温度"), L"正常 | 温度: 不明")
+        << "a drive without a temperature: unknown, never 0";
+}
+
+}  // namespace

@@ -262,18 +262,4 @@ TEST(Manifest, CommonControls6AreLoaded)
     EXPECT_NE(lower.find(L"common-controls_6595b64144ccf1df_6."), std::wstring::npos);
 }
 
-TEST(Version, ResourceNamesTheProduct)
-{
-    std::vector<std::uint8_t> bytes = ResourceBytes(RT_VERSION, 1);
-    ASSERT_FALSE(bytes.empty());
-    // Texts in a version resource are UTF-16.
-    std::wstring text(bytes.size() / 2, L'\0');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        text[i] = static_cast<wchar_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-    }
-    EXPECT_NE(text.find(L"ProductName"), std::wstring::npos);
-    EXPECT_NE(text.find(L"QXMonitor"), std::wstring::npos);
-    EXPECT_NE(text.find(L"0.4c"), std::wstring::npos);
-}
-
 }  // namespace

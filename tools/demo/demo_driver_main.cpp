@@ -6,12 +6,16 @@
 //       window as a click on the icon does, saves what the screen shows, presses Copy and prints
 //       the report, opens the icon's menu, and ends the monitor with "終了";
 //   QXDemoDriver --device-change=arrival
-//       tells the running monitor that a disk arrived, as Windows does (tools/soak.sh).
+//       tells the running monitor that a disk arrived, as Windows does (tools/soak.sh);
+//   QXDemoDriver --dialogs=shown
+//       answers the screen's questions as a person going on would and prints the dialogs and
+//       boxes that stay (the README test, for a program started by hand); 0 when a dialog shows.
 #include "resources/resource.h"
 #include "tools/automation/automation.h"
 #include "tools/automation/automation_failure.h"
 #include "tools/automation/monitor_program.h"
 #include "tools/demo/demo_history.h"
+#include "tools/demo/shown_dialogs.h"
 
 #include <windows.h>
 
@@ -27,6 +31,8 @@ namespace {
 constexpr int kExitCommand = 40005;
 // Long enough for the graph to be painted and the icon to be shown.
 constexpr DWORD kSettleMs = 1500;
+// A program started by hand shows its first dialog within this time, on a slow machine too.
+constexpr DWORD kDialogsWaitMs = 15000;
 
 void Print(const std::wstring& text)
 {
@@ -71,20 +77,6 @@ int WriteHistory(const fs::path& folder)
     return 0;
 }
 
-// The drive with the prepared history, as a click in the list picks it: the first entry may be a
-// drive whose history has only begun.
-void SelectPreparedDrive(HWND drive)
-{
-    const HWND list = GetDlgItem(drive, IDC_DRIVE_LIST);
-    const LRESULT found = SendMessageW(list, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(L"SIMDRIVE BF"));
-    if (found == CB_ERR) {
-        return;
-    }
-    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
-    SendMessageW(drive, WM_COMMAND, MAKEWPARAM(IDC_DRIVE_LIST, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-}
-
 int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
 {
     fs::create_directories(shots);
@@ -104,7 +96,7 @@ int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
         Print(L"The drive window did not open.\n");
         return 1;
     }
-    SelectPreparedDrive(drive);
+    // The window opens on the drive with the longest history: the prepared one.
     Sleep(kSettleMs);
     Save(CaptureWindow(drive), shots / L"2-drive-window.bmp");
     if (PressButton(drive, IDC_DRIVE_COPY)) {
@@ -147,6 +139,11 @@ int wmain()
     if (CommandLineOption(L"device-change") == L"arrival") {
         return SendDeviceArrival();
     }
+    if (CommandLineOption(L"dialogs") == L"shown") {
+        const AnsweredDialogs answered = AnswerDialogs(kDialogsWaitMs);
+        Print(answered.report);
+        return answered.dialogShown ? 0 : 1;
+    }
     const std::wstring history = CommandLineOption(L"history");
     if (!history.empty()) {
         return WriteHistory(ToWindowsPath(history));
@@ -154,7 +151,8 @@ int wmain()
     const std::wstring monitor = CommandLineOption(L"qxmonitor");
     const std::wstring shots = CommandLineOption(L"shots");
     if (monitor.empty() || shots.empty()) {
-        Print(L"usage: QXDemoDriver --history=FOLDER | --qxmonitor=EXE --shots=FOLDER | --device-change=arrival\n");
+        Print(L"usage: QXDemoDriver --history=FOLDER | --qxmonitor=EXE --shots=FOLDER | --device-change=arrival | "
+              L"--dialogs=shown\n");
         return 2;
     }
     return DriveTheMonitor(ToWindowsPath(monitor), ToWindowsPath(shots));

@@ -16,8 +16,10 @@ namespace {
 // climbs to these values.
 constexpr char kModel[] = "SIMDRIVE BF 64GB";
 constexpr char kSerial[] = "SIMBF0911A00012345";
-constexpr int kRows = 360;
-constexpr int kHoursApart = 12;
+// Half a year six hours apart: more rows than the NVMe drive's year, so that the drive window
+// opens on this drive (the one with the longest history).
+constexpr int kRows = 720;
+constexpr int kHoursApart = 6;
 
 // The drive at fraction part (0 to 1) of its half year in use, the counters rising with it and
 // the erase counts a little faster at first, as a new drive's do. It is a busy drive: about 6.5

@@ -1,5 +1,5 @@
 #pragma once
-// A prepared history for the shipped Barefoot drive: half a year of rows, twelve hours apart,
+// A prepared history for the shipped Barefoot drive: half a year of rows, six hours apart,
 // ending an hour before now and climbing to the values the simulated drive starts with, so that
 // the drive window's graph has its points, fitted lines and expected T.E.C. date at once.
 #include <filesystem>

@@ -44,7 +44,7 @@ bool InitAtaStatus(CSSDStatus& status, const DiskInfo& disk, const DecodingTable
         return false;
     }
     // Once per identification: thresholds do not change while the drive stays.
-    status.SetThresholds(ReadSmartThresholds(disk.driveNumber));
+    status.SetThresholds(ChannelReadThresholds(channel, disk.driveNumber));
     status.SetNormalizedValues(NormalizedValues(data));
     return true;
 }

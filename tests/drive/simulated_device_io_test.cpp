@@ -69,7 +69,7 @@ TEST(Simulation, LoadsTheShippedFolder)
     LoadSimulation((std::filesystem::path(GetExeDirectory()) / "sim").wstring(), simulation);
     EXPECT_TRUE(simulation.folderListed);
     const std::vector<DiskInfo> disks = simulation.drives.Disks();
-    ASSERT_EQ(disks.size(), 9u);
+    ASSERT_EQ(disks.size(), 11u);
     EXPECT_EQ(disks[0].model, L"SIMDRIVE MLC 80GB ATA Device");
     EXPECT_EQ(disks[1].model, L"SIMDRIVE BF 64GB ATA Device");
     EXPECT_EQ(disks[1].size, 64023257088);

@@ -89,14 +89,17 @@ void DriveWindow::AddNewDrives()
     }
 }
 
-// The drive that needs attention first, by the histories read back; the verdicts are left out
-// for now. Taken in, the simulated drives would open the window on "SIMDRIVE MLC 80GB" (Caution
-// from its start for one reallocated sector): a drive without history, an empty graph.
+// The drive that needs attention first: the worst verdict of the first poll, among equals the
+// longest history.
 WPARAM DriveWindow::FirstDrive() const
 {
+    const std::vector<HealthVerdict>* verdicts = verdicts_ ? &verdicts_() : nullptr;
     std::vector<DriveAttention> drives(smart_.Statuses().size());
     for (std::size_t i = 0; i < drives.size(); ++i) {
         drives[i].historyPoints = logger_.TimePoints(i).size();
+        if (verdicts != nullptr && i < verdicts->size() && smart_.Statuses()[i]) {
+            drives[i].verdict = (*verdicts)[i].level;
+        }
     }
     return FirstShownDrive(drives);
 }

@@ -13,7 +13,7 @@ if [ "${1:-}" = "--wine" ]; then
     shift
     rows="${1:-1000000}"
     cmake --preset win32 >/dev/null
-    cmake --build --preset win32 --target graph_bench launch_bench report_bench noop_program QXMonitor
+    cmake --build --preset win32 --target graph_bench launch_bench report_bench noop_program noop_imports_program QXMonitor
     prefix=build/win32/bench-prefix
     runs="$(pwd)/build/win32/bench-runs"
     rm -rf "$runs"
@@ -24,6 +24,7 @@ if [ "${1:-}" = "--wine" ]; then
         --rows="$rows" || status=1
     tools/wine-run.sh --prefix "$prefix" --xvfb -- build/win32/tests/bench/report_bench.exe \
         --qxmonitor="$(pwd)/build/win32/bin/QXMonitor.exe" --noop="$(pwd)/build/win32/tests/bench/noop_program.exe" \
+        --noop-imports="$(pwd)/build/win32/tests/bench/noop_imports_program.exe" \
         --sim="$(pwd)/sim" --runs="$runs/report" || status=1
     tools/wine-run.sh --prefix "$prefix" --kill
     rm -rf "$runs"

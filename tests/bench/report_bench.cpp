@@ -3,7 +3,7 @@
 //     program that does nothing (target: within 2 times);
 //   - a poll (the drives read, the alert and the history log told) that also replaces the metrics
 //     file against the same poll without it (target: under 5 percent more).
-//   report_bench --qxmonitor=EXE --noop=EXE --sim=FOLDER --runs=FOLDER
+//   report_bench --qxmonitor=EXE --noop=EXE [--noop-imports=EXE] --sim=FOLDER --runs=FOLDER
 #include "core/qx_logger.h"
 #include "core/qx_smart.h"
 #include "drive/simulation/simulation_folder.h"
@@ -81,6 +81,11 @@ int wmain(int, wchar_t**)
     const double bare = StartToEnd(fs::path(ToWindowsPath(CommandLineOption(L"noop"))), {});
     const double reported = StartToEnd(exe, report);
     const double startRatio = bare > 0 ? reported / bare : 0;
+    if (!CommandLineOption(L"noop-imports").empty()) {
+        const double loaded = StartToEnd(fs::path(ToWindowsPath(CommandLineOption(L"noop-imports"))), {});
+        std::printf("report: beside a do-nothing program that loads the monitor's system DLLs (%.3f s): %.2fx\n",
+                    loaded, loaded > 0 ? reported / loaded : 0);
+    }
     fs::create_directories(runs / L"no drives");
     LaunchOptions empty = report;
     empty.environment = {{L"QX_SIMULATION_DIR", (runs / L"no drives").wstring()}};

@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr DWORD kKeyTimeoutMs = 3000;
+// A key's effect is waited for until it shows. The patience is for a loaded machine (both builds'
+// tests side by side on two cores), where a Copy under Wine has been seen to take over 3 s.
+constexpr DWORD kKeyTimeoutMs = 10000;
 
 enum Modifier { kNone = 0, kAlt = 1, kCtrl = 2 };
 

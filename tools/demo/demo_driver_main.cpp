@@ -18,6 +18,7 @@
 #include "tools/demo/shown_dialogs.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <dbt.h>
 
@@ -74,7 +75,33 @@ int WriteHistory(const fs::path& folder)
         return 1;
     }
     Print(L"Prepared history: " + nvmeFile.filename().wstring() + L"\n");
+    const fs::path wornFile = WriteDemoWornHistory(folder);
+    if (wornFile.empty()) {
+        Print(L"Cannot write the prepared history in " + folder.wstring() + L"\n");
+        return 1;
+    }
+    Print(L"Prepared history: " + wornFile.filename().wstring() + L"\n");
     return 0;
+}
+
+// Wine shows a balloon as a visible balloon tooltip.
+BOOL CALLBACK FindBalloon(HWND window, LPARAM found)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (IsWindowVisible(window) && lstrcmpW(name, L"tooltips_class32") == 0 &&
+        (GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) != 0) {
+        *reinterpret_cast<bool*>(found) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool NoBalloonShown()
+{
+    bool found = false;
+    EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&found));
+    return !found;
 }
 
 int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
@@ -96,8 +123,10 @@ int DriveTheMonitor(const fs::path& monitorExe, const fs::path& shots)
         Print(L"The drive window did not open.\n");
         return 1;
     }
-    // The window opens on the drive with the longest history: the prepared one.
+    // The window opens on the drive that needs attention first (a worn-out one). The balloons of
+    // the start go first, as they would for a person who waits a moment, so they cover nothing.
     Sleep(kSettleMs);
+    WaitUntil(NoBalloonShown, 15000);
     Save(CaptureWindow(drive), shots / L"2-drive-window.bmp");
     if (PressButton(drive, IDC_DRIVE_COPY)) {
         const std::optional<std::wstring> report = ReadClipboardText();

@@ -4,6 +4,8 @@
 #include "status/idx_status.h"
 #include "status/qx_idx_status.h"
 #include "status/qx_nvme_status.h"
+#include "status/qx_sata_wear_status.h"
+#include "status/sata_wear_status.h"
 #include "util/clock.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -77,6 +79,39 @@ CNVMeStatus NVMeAt(const boost::posix_time::ptime& time, double part)
     return status;
 }
 
+// The shipped worn-out SATA drive (sim/worn_sata_240gb.drive) over the four months before it
+// starts at 1 percent of life left: a row a day, its wear attribute sinking from 13 to 1, so
+// that the fitted line reaches 100 percent used within days and the verdict has its history.
+constexpr char kWornModel[] = "Samsung SSD 850 EVO 250GB";
+constexpr char kWornSerial[] = "SIMWORN00000000010";
+constexpr int kWornDays = 120;
+
+CSATAWearStatus WornAt(const boost::posix_time::ptime& time, double part)
+{
+    WearRule rule;
+    rule.pattern = "Samsung SSD*";
+    rule.wearIds = {177};
+    rule.writes = {241, CounterUnit::Sectors};
+    CSATAWearStatus status;
+    status.SetRule(rule);
+    status.SetDriveNumber(10);
+    status.SetModel(kWornModel);
+    status.SetSerialNumber(kWornSerial);
+    status.SetTimeOfReading(time);
+    StandardWearValues values;
+    values.wear = {177, static_cast<std::uint8_t>(13.5 - 12 * part), static_cast<std::uint64_t>(2760 + 360 * part)};
+    values.lifeUsed = ComputeLifeUsed(values.wear, rule);
+    values.reallocatedSectors = 0;
+    values.powerOnHours = static_cast<std::uint32_t>(38132 + 2880 * part);
+    values.powerCycles = static_cast<std::uint64_t>(2150 + 60 * part);
+    values.temperature = 36;
+    values.crcErrors = 0;
+    values.hostWrites = static_cast<std::uint64_t>(263849129472.0 + 30000000000.0 * part);
+    values.hasHostWrites = true;
+    status.SetValues(values);
+    return status;
+}
+
 std::string WithLineEnds(std::string text)
 {
     std::string lines;
@@ -111,6 +146,20 @@ std::filesystem::path WriteDemoNVMeHistory(const std::filesystem::path& folder)
     for (int day = 0; day <= kNVMeDays; ++day) {
         const boost::posix_time::ptime time = last - boost::posix_time::hours(24 * (kNVMeDays - day));
         out << CQXNVMeStatus(NVMeAt(time, static_cast<double>(day) / kNVMeDays)).ToCSV() << "\r\n";
+    }
+    out.close();
+    return out ? file : std::filesystem::path();
+}
+
+std::filesystem::path WriteDemoWornHistory(const std::filesystem::path& folder)
+{
+    const std::filesystem::path file = folder / HistoryFileName(kWornModel, kWornSerial, L".csv");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const boost::posix_time::ptime last = LocalNow() - boost::posix_time::hours(1);
+    out << WithLineEnds(CQXSATAWearStatus(WornAt(last, 1)).CSVHeader());
+    for (int day = 0; day <= kWornDays; ++day) {
+        const boost::posix_time::ptime time = last - boost::posix_time::hours(24 * (kWornDays - day));
+        out << CQXSATAWearStatus(WornAt(time, static_cast<double>(day) / kWornDays)).ToCSV() << "\r\n";
     }
     out.close();
     return out ? file : std::filesystem::path();

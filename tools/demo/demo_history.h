@@ -11,3 +11,7 @@ std::filesystem::path WriteDemoHistory(const std::filesystem::path& folder);
 // The same for the shipped NVMe drive, which AllSSDs adds: a year of rows, a day apart, its
 // percentage used climbing to the 12 percent the simulated drive starts with.
 std::filesystem::path WriteDemoNVMeHistory(const std::filesystem::path& folder);
+
+// The same for the shipped worn-out SATA drive: four months of rows a day apart, its wear
+// attribute sinking to the 1 percent of life left the simulated drive starts with.
+std::filesystem::path WriteDemoWornHistory(const std::filesystem::path& folder);

@@ -1,0 +1,27 @@
+// A 32-bit Windows program that does nothing but import the system DLLs the monitor imports
+// (user32, gdi32, comctl32, shell32, shlwapi, ole32, oleaut32, advapi32): what loading them
+// costs under Wine, beside the bare start.
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlwapi.h>
+
+namespace {
+volatile int g_never = 0;
+}
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    if (g_never != 0) {  // referenced, never called: the imports stay in the program
+        InitCommonControls();
+        DragFinish(nullptr);
+        PathRemoveFileSpecW(nullptr);
+        CoInitialize(nullptr);
+        GetStockObject(0);
+        MessageBoxW(nullptr, nullptr, nullptr, 0);
+        RegCloseKey(nullptr);
+        SysFreeString(nullptr);
+    }
+    return 0;
+}

@@ -37,6 +37,12 @@ HealthAlert::HealthAlert(CQXAlert& alert, HealthLimits limits, HealthAlertChanne
 {
 }
 
+void HealthAlert::TakeSettings(const HealthLimits& limits, const HealthAlertChannels& channels)
+{
+    limits_ = limits;
+    channels_ = channels;
+}
+
 void HealthAlert::Update(CQXSmart* subject)
 {
     UpdateFrom(subject->Statuses(), subject->States());

@@ -27,6 +27,10 @@ public:
     void Update(CQXSmart* subject) override;
     void UpdateFrom(const CQXSmart::StatusList& statuses, const DriveStates& states);
 
+    // From the next notification on: what the drives were told at stays, so that a verdict made
+    // worse by a lower limit is told, and one that stays is not told again.
+    void TakeSettings(const HealthLimits& limits, const HealthAlertChannels& channels);
+
     // Per drive index, the verdict of the last notification (Unknown for an empty entry).
     const std::vector<HealthVerdict>& Verdicts() const { return verdicts_; }
 

@@ -3,6 +3,17 @@
 #include "monitor/settings_file.h"
 #include "monitor/settings_table.h"
 
+bool operator==(const HealthLimits& a, const HealthLimits& b)
+{
+    return a.lifeCautionPercent == b.lifeCautionPercent && a.lifeBadPercent == b.lifeBadPercent &&
+           a.sataTemperatureCelsius == b.sataTemperatureCelsius;
+}
+
+bool operator==(const HealthAlertChannels& a, const HealthAlertChannels& b)
+{
+    return a.balloon == b.balloon && a.box == b.box && a.eventLog == b.eventLog;
+}
+
 HealthLimits LoadHealthLimits(IProfileFile& file)
 {
     HealthLimits limits;
@@ -19,4 +30,9 @@ HealthAlertChannels LoadHealthAlertChannels(IProfileFile& file)
     channels.box = ReadSettingNumber(file, kHealthDialogKey) != 0;
     channels.eventLog = ReadSettingNumber(file, kHealthEventLogKey) != 0;
     return channels;
+}
+
+HealthSettings LoadHealthSettings(IProfileFile& file)
+{
+    return HealthSettings{LoadHealthLimits(file), LoadHealthAlertChannels(file)};
 }

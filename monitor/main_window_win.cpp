@@ -53,10 +53,10 @@ std::wstring ProgramPath()
     return std::wstring(path, length);
 }
 
-SettingsOwners Owners(std::uint32_t& pollingInterval, bool allSSDs)
+SettingsOwners Owners(std::uint32_t& pollingInterval, HealthSettings& health, bool allSSDs)
 {
     return SettingsOwners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), CQXLogger::Instance(),
-                          allSSDs};
+                          health, allSSDs};
 }
 
 }  // namespace
@@ -176,7 +176,8 @@ void MainWindow::SetUp()
     smart_.SetOwnerWindow(window_);
     icon_.Add(instance_, window_, IDI_LARGE, kNotificationTip);
     shellRestartMessage_ = NotificationIcon::ShellRestartMessage(window_);
-    SettingsOwners owners = Owners(pollingInterval_, smart_.AllSSDs());
+    health_ = LoadHealthSettings(file_);
+    SettingsOwners owners = Owners(pollingInterval_, health_, smart_.AllSSDs());
     LoadSettings(file_, owners, window_, [this](CObserver<CQXSmart>& observer) { smart_.Attach(&observer); });
     outlets_ = MakeOutlets();
     smart_.Attach(outlets_.get());
@@ -201,8 +202,8 @@ void MainWindow::SetUp()
 std::unique_ptr<MonitorOutlets> MainWindow::MakeOutlets()
 {
     MonitorOutletOptions options;
-    options.limits = LoadHealthLimits(file_);
-    options.channels = LoadHealthAlertChannels(file_);
+    options.limits = health_.limits;
+    options.channels = health_.channels;
     options.eventLog = options.channels.eventLog;
     options.prometheusFile = ReadSettingText(file_, kPrometheusFileKey);
     options.version = ToNarrow(LoadLocalizedString(instance_, IDS_VERSION, kResourceTextCapacity));
@@ -365,13 +366,32 @@ void MainWindow::OnDestroy()
 // it, whether or not the interval changed.
 void MainWindow::OpenSettings()
 {
+    const HealthSettings before = health_;
     const bool ran = settingsOpen_.RunOnce([this] {
-        SettingsOwners owners = Owners(pollingInterval_, smart_.AllSSDs());
+        SettingsOwners owners = Owners(pollingInterval_, health_, smart_.AllSSDs());
         RunSettingsDialog(instance_, window_, file_, owners, settingsOpenedBefore_);
     });
     if (ran) {
         KillTimer(window_, kPollingTimerId);
         StartTimer();
+        TakeHealthSettings(before);
+    }
+}
+
+// New limits judge the drives as last read at once, so that the icon and the alerts need not
+// wait for the next poll; the event log's source is registered when its channel comes on.
+void MainWindow::TakeHealthSettings(const HealthSettings& before)
+{
+    if (!outlets_ || (health_.limits == before.limits && health_.channels == before.channels)) {
+        return;
+    }
+    if (health_.channels.eventLog && !before.channels.eventLog) {
+        RegisterEventLogSource(Registry(), ProgramPath());
+    }
+    outlets_->TakeHealthOptions(health_.limits, health_.channels);
+    if (!(health_.limits == before.limits)) {
+        RunShowingException(window_, kUpdateFailedCaption,
+                            [this] { outlets_->UpdateFrom(smart_.Statuses(), smart_.States()); });
     }
 }
 

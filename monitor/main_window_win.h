@@ -4,6 +4,7 @@
 #include "core/qx_smart.h"
 #include "monitor/disk_notification_win.h"
 #include "monitor/drive_window_win.h"
+#include "monitor/health_settings.h"
 #include "monitor/monitor_outlets.h"
 #include "monitor/notification_icon_win.h"
 #include "monitor/notification_menu_win.h"
@@ -49,6 +50,8 @@ private:
     void OnDestroy();
 
     void OpenSettings();
+    // Hands the settings dialog's health settings to the outlets when they changed.
+    void TakeHealthSettings(const HealthSettings& before);
     void OpenOptimizer();
     // Tells once, in a balloon, when Windows has put back what the optimiser last changed.
     void CheckOptimizerDrift();
@@ -63,6 +66,7 @@ private:
     PrivateProfileFile file_;
     HWND window_ = nullptr;
     std::uint32_t pollingInterval_;
+    HealthSettings health_;  // the verdict's limits and channels, loaded at start, changed by the settings dialog
     NotificationIcon icon_;
     UINT shellRestartMessage_ = 0;
     NotificationMenu menu_;

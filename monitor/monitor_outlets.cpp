@@ -32,6 +32,14 @@ MonitorOutlets::MonitorOutlets(CQXAlert& alert, CQXLogger& logger, MonitorOutlet
 {
 }
 
+void MonitorOutlets::TakeHealthOptions(const HealthLimits& limits, const HealthAlertChannels& channels)
+{
+    options_.limits = limits;
+    options_.channels = channels;
+    options_.eventLog = channels.eventLog;
+    health_.TakeSettings(limits, channels);
+}
+
 void MonitorOutlets::Update(CQXSmart* subject)
 {
     UpdateFrom(subject->Statuses(), subject->States());

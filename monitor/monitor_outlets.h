@@ -42,6 +42,10 @@ public:
     void Stopped();
     void ReadFailed(const std::string& error);
 
+    // The settings dialog's new limits and channels (the event log's start, stop and failures
+    // follow its channel), for the next notification on.
+    void TakeHealthOptions(const HealthLimits& limits, const HealthAlertChannels& channels);
+
     const HealthAlert& Health() const { return health_; }
 
 private:

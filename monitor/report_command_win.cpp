@@ -120,7 +120,8 @@ int RunReportCommand(HINSTANCE instance, const ReportOptions& options)
     const bool allSSDs = LoadDriveFamilies(settings);
     CQXLogger reader(GetExeDirectory(), LogAccess::ReadOnly);
     std::uint32_t pollingInterval = 0;
-    SettingsOwners owners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), reader, allSSDs};
+    HealthSettings health = LoadHealthSettings(settings);
+    SettingsOwners owners{pollingInterval, EstimationSettings::Instance(), CQXAlert::Instance(), reader, health, allSSDs};
     LoadSettings(settings, owners, nullptr, [](CObserver<CQXSmart>&) {});
     CQXSmart& smart = CQXSmart::Instance(allSSDs);
     if (smart.Statuses().empty()) {
@@ -132,7 +133,7 @@ int RunReportCommand(HINSTANCE instance, const ReportOptions& options)
                               NarrowResource(instance, IDS_ABOUT_TEXT)};
     const ReportSources sources{smart.Statuses(), smart.States(), reader, header, header.version,
                                 EstimationSettings::Instance().UseMaximum(),
-                                settings.ReadInt(kGeneralSection, kHideSerialKey, 0) != 0, LoadHealthLimits(settings)};
+                                settings.ReadInt(kGeneralSection, kHideSerialKey, 0) != 0, health.limits};
     const ReportOutput output = MakeReport(options, sources, LocalTimeText(), static_cast<std::int64_t>(std::time(nullptr)));
 
     std::string error;

@@ -110,6 +110,12 @@ std::optional<TakenSetting> Take(const SettingRow& row, const SettingsDialogInpu
         taken.text = DecimalText(taken.number);
         return taken;
     }
+    case SettingControlKind::kCheckBox: {
+        const auto found = input.choices.find(row.key);
+        taken.number = (found != input.choices.end() ? found->second : row.get(owners)) != 0 ? 1 : 0;
+        taken.text = DecimalText(taken.number);
+        return taken;
+    }
     case SettingControlKind::kAlertColumn:
         taken.names = row.control.column == AlertChoice::kBalloon ? lists.balloon : lists.dialog;
         KeepFurtherFamilyNames(owners.alert.Watched(row.channel), taken.names, owners.allSSDs);
@@ -220,6 +226,7 @@ SettingsDialogView MakeSettingsDialogView(SettingsOwners& owners)
         switch (row.control.kind) {
         case SettingControlKind::kSpinEdit:
         case SettingControlKind::kRadios:
+        case SettingControlKind::kCheckBox:
             view.numbers[row.key] = row.get(owners);
             break;
         case SettingControlKind::kAlertColumn:
@@ -246,6 +253,8 @@ SettingsDialogInput ShownInput(const SettingsDialogView& view)
                                                         : DecimalText(number->second);
         } else if (row.control.kind == SettingControlKind::kRadios) {
             input.choices[row.key] = number->second;
+        } else if (row.control.kind == SettingControlKind::kCheckBox) {
+            input.choices[row.key] = number->second != 0 ? 1 : 0;
         }
     }
     return input;

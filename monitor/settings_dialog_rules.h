@@ -57,7 +57,7 @@ struct SettingsDialogView {
 SettingsDialogView MakeSettingsDialogView(SettingsOwners& owners);
 
 // What the dialog's controls hold when OK is pressed: the alert rows, the edit boxes' texts as
-// read and the radios' values, by key. A key missing from texts reads as an empty box, one
+// read and the radios' values and check boxes' states (1 checked, 0 cleared), by key. A key missing from texts reads as an empty box, one
 // missing from choices as its value unchanged.
 struct SettingsDialogInput {
     AlertChoices alerts{};
@@ -68,6 +68,7 @@ struct SettingsDialogInput {
 SettingsDialogInput ShownInput(const SettingsDialogView& view);
 
 // OK, group by group in the order of the table's controls (the use-maximum flag, the polling
-// interval, the three erase count settings, the limit type with the two limits, then the alert
-// lists): a value of a group that is not accepted keeps the whole group as it was.
+// interval, the three erase count settings, the limit type with the two limits, the alert lists,
+// then the health verdict's two life limits, its SATA temperature and its three channels): a value
+// of a group that is not accepted keeps the whole group as it was.
 void ApplySettingsDialogOk(const SettingsDialogInput& input, IProfileFile& file, SettingsOwners& owners);

@@ -67,6 +67,8 @@ private:
                 for (std::size_t i = 0; i < row.control.radioCount; ++i) {
                     SetChecked(row.control.radios[i].id, row.control.radios[i].id == selected);
                 }
+            } else if (row.control.kind == SettingControlKind::kCheckBox) {
+                SetChecked(row.control.check, shown.choices.at(row.key) != 0);
             }
         }
     }
@@ -104,6 +106,8 @@ private:
                     selected[i] = IsChecked(row.control.radios[i].id);
                 }
                 input.choices[row.key] = RadioValueFrom(row.control, selected);
+            } else if (row.control.kind == SettingControlKind::kCheckBox) {
+                input.choices[row.key] = IsChecked(row.control.check) ? 1 : 0;
             }
         }
         return input;

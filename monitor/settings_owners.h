@@ -3,6 +3,7 @@
 // dialog reach them.
 #include "analysis/qx_alert.h"
 #include "core/qx_logger.h"
+#include "monitor/health_settings.h"
 #include "status/estimation_settings.h"
 
 #include <cstdint>
@@ -12,5 +13,6 @@ struct SettingsOwners {
     EstimationSettings& estimation;
     CQXAlert& alert;
     CQXLogger& logger;  // its estimation holds the limit type, count and days
+    HealthSettings& health;  // the monitor's, handed to its outlets after the settings dialog
     bool allSSDs = false;  // the drive set keeps the two further families too
 };

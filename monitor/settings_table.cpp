@@ -99,6 +99,13 @@ SettingRow SettingRow::Column(AlertChoice choice) &&
     return std::move(*this);
 }
 
+SettingRow SettingRow::CheckBox(int checkId) &&
+{
+    control.kind = SettingControlKind::kCheckBox;
+    control.check = checkId;
+    return std::move(*this);
+}
+
 SettingRow SettingRow::OkGroup(int groupNumber, int writeOrder, OkWrites writes) &&
 {
     control.group = groupNumber;
@@ -248,25 +255,53 @@ std::vector<SettingRow> MakeSettingsTable()
                        .Default(DefaultEventLogList)
                        .ReadBy(O::kAlert)
                        .Channel(kEventLogChannel, MakeEventLogChannel, AlertSeverity::kWarning));
+    // The verdict's limits and channels, in the order of the dialog's group "健康状態": the two
+    // life limits are taken together, as the erase limits are.
     rows.push_back(SettingRow(kHealthSection, kHealthBalloonKey, V::kSwitch)
                        .Meaning("1: a balloon tells when a drive's health verdict gets worse, or better again")
-                       .Default(1));
+                       .Default(1)
+                       .Number([](SettingsOwners& o) { return o.health.channels.balloon ? 1 : 0; },
+                               [](SettingsOwners& o, std::int32_t v) { o.health.channels.balloon = v != 0; })
+                       .CheckBox(IDC_SETTINGS_HEALTH_BALLOON)
+                       .OkGroup(9, 14));
     rows.push_back(SettingRow(kHealthSection, kHealthDialogKey, V::kSwitch)
                        .Meaning("1: a drive whose verdict becomes Bad also opens a warning box")
-                       .Default(1));
+                       .Default(1)
+                       .Number([](SettingsOwners& o) { return o.health.channels.box ? 1 : 0; },
+                               [](SettingsOwners& o, std::int32_t v) { o.health.channels.box = v != 0; })
+                       .CheckBox(IDC_SETTINGS_HEALTH_DIALOG)
+                       .OkGroup(10, 15));
     rows.push_back(SettingRow(kHealthSection, kHealthEventLogKey, V::kSwitch)
                        .Meaning("1: the Windows event log gets every verdict change, the monitor's start and stop, "
                                 "its failures and the drives that stop or start answering")
-                       .Default(1));
-    rows.push_back(SettingRow(kHealthSection, kLifeCautionKey, V::kDialogNumber)
-                       .Meaning("life used in percent from which a drive is Caution")
-                       .Default(90));
-    rows.push_back(SettingRow(kHealthSection, kLifeBadKey, V::kDialogNumber)
-                       .Meaning("life used in percent from which a drive is Bad")
-                       .Default(100));
+                       .Default(1)
+                       .Number([](SettingsOwners& o) { return o.health.channels.eventLog ? 1 : 0; },
+                               [](SettingsOwners& o, std::int32_t v) { o.health.channels.eventLog = v != 0; })
+                       .CheckBox(IDC_SETTINGS_HEALTH_EVENT_LOG)
+                       .OkGroup(11, 16));
+    rows.push_back(
+        SettingRow(kHealthSection, kLifeCautionKey, V::kDialogNumber)
+            .Meaning("life used in percent from which a drive is Caution")
+            .Default(90)
+            .Number([](SettingsOwners& o) { return static_cast<std::int32_t>(o.health.limits.lifeCautionPercent); },
+                    [](SettingsOwners& o, std::int32_t v) { o.health.limits.lifeCautionPercent = v; })
+            .SpinEdit(IDC_SETTINGS_LIFE_CAUTION, IDC_SETTINGS_LIFE_CAUTION_SPIN, 1, 1000)
+            .OkGroup(7, 11));
+    rows.push_back(
+        SettingRow(kHealthSection, kLifeBadKey, V::kDialogNumber)
+            .Meaning("life used in percent from which a drive is Bad")
+            .Default(100)
+            .Number([](SettingsOwners& o) { return static_cast<std::int32_t>(o.health.limits.lifeBadPercent); },
+                    [](SettingsOwners& o, std::int32_t v) { o.health.limits.lifeBadPercent = v; })
+            .SpinEdit(IDC_SETTINGS_LIFE_BAD, IDC_SETTINGS_LIFE_BAD_SPIN, 1, 1000)
+            .OkGroup(7, 12));
     rows.push_back(SettingRow(kHealthSection, kSataTemperatureKey, V::kDialogNumber)
                        .Meaning("degrees Celsius above which a SATA drive is Caution")
-                       .Default(60));
+                       .Default(60)
+                       .Number([](SettingsOwners& o) { return o.health.limits.sataTemperatureCelsius; },
+                               [](SettingsOwners& o, std::int32_t v) { o.health.limits.sataTemperatureCelsius = v; })
+                       .SpinEdit(IDC_SETTINGS_SATA_TEMPERATURE, IDC_SETTINGS_SATA_TEMPERATURE_SPIN, 1, 150)
+                       .OkGroup(8, 13));
     return rows;
 }
 

@@ -43,6 +43,7 @@ enum class SettingControlKind {
     kSpinEdit,     // an edit box with its up-down control
     kRadios,       // one radio button per value
     kAlertColumn,  // a column of the dialog's alert rows
+    kCheckBox,     // a check box: checked 1, cleared 0
 };
 
 // The default the settings load passes to a number's read.
@@ -67,6 +68,7 @@ struct SettingControl {
     std::array<SettingRadio, 3> radios{};
     std::size_t radioCount = 0;
     AlertChoice column = AlertChoice::kNone;
+    int check = 0;  // the check box
     // OK takes the keys of one group together or not at all, and writes them in this order.
     int group = 0;
     int order = 0;
@@ -116,6 +118,7 @@ struct SettingRow {
     SettingRow SpinEdit(int editId, int spinId, int lowest, int highest) &&;
     SettingRow Radios(std::initializer_list<SettingRadio> buttons) &&;
     SettingRow Column(AlertChoice choice) &&;
+    SettingRow CheckBox(int checkId) &&;
     SettingRow OkGroup(int groupNumber, int writeOrder, OkWrites writes = OkWrites::kNumber) &&;
 };
 

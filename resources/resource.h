@@ -264,6 +264,18 @@
 #define IDC_SETTINGS_IDX_MULTIPLY_SPIN  1010  /* 1 to 1000 */
 #define IDC_SETTINGS_ALERT_GROUP        40060
 
+/* Dialog 115: settings, the health verdict's limits (each edit followed by its up-down) and alerts */
+#define IDC_SETTINGS_HEALTH_GROUP       40360
+#define IDC_SETTINGS_LIFE_CAUTION       40361 /* LifeCaution, percent */
+#define IDC_SETTINGS_LIFE_CAUTION_SPIN  40362 /* 1 to 1000 */
+#define IDC_SETTINGS_LIFE_BAD           40363 /* LifeBad, percent */
+#define IDC_SETTINGS_LIFE_BAD_SPIN      40364 /* 1 to 1000 */
+#define IDC_SETTINGS_SATA_TEMPERATURE   40365 /* SataTemperature, degrees Celsius */
+#define IDC_SETTINGS_SATA_TEMPERATURE_SPIN 40366 /* 1 to 150 */
+#define IDC_SETTINGS_HEALTH_BALLOON     40367 /* HealthBalloon */
+#define IDC_SETTINGS_HEALTH_DIALOG      40368 /* HealthDialog */
+#define IDC_SETTINGS_HEALTH_EVENT_LOG   40369 /* HealthEventLog */
+
 /* Dialog 115: alert rows, one radio group each: none (starts the group), balloon, dialog */
 #define IDC_SETTINGS_ALERT_MAXIMUM_ERASE_NONE       40087
 #define IDC_SETTINGS_ALERT_MAXIMUM_ERASE_BALLOON    40088

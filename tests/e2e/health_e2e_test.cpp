@@ -1,6 +1,7 @@
 // The verdict as the whole monitor tells it under Wine: a drive that turns Bad opens one warning
 // box across several polls, in both languages; the metrics file follows every poll; the event
-// log's source is registered at start.
+// log's source is registered at start; the settings dialog shows the limits and channels, writes
+// them, and the monitor judges by them at once.
 #include "resources/resource.h"
 #include "tools/automation/monitor_program.h"
 
@@ -105,5 +106,68 @@ TEST_P(HealthProgram, ABadDriveIsToldOnceAcrossPolls)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HealthProgram, testing::Values(L"ja", L"en"));
+
+// Good at 40% life used until the settings make 35% Bad.
+constexpr char kHalfWornNVMe[] = R"([disk]
+number = 6
+size = 512110190592
+model = SIMDRIVE NV 512GB
+[nvme]
+model = SIMDRIVE NV 512GB
+serial = SIMNVHALF000001
+firmware = 3B7QCXE7
+warning-temperature = 343
+critical-temperature = 358
+temperature = 311
+available-spare = 100
+spare-threshold = 10
+percentage-used = 40
+)";
+
+bool Checked(HWND dialog, int id)
+{
+    return SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+TEST(HealthSettingsDialog, ShowsTheFileWritesOkAndTheMonitorJudgesByItAtOnce)
+{
+    MonitorProgram monitor(FreshTestFolder());
+    fs::remove(monitor.Folder() / L"sim" / L"barefoot_64gb.drive");
+    std::ofstream(monitor.Folder() / L"sim" / L"half_worn_nvme.drive", std::ios::binary) << kHalfWornNVMe;
+    monitor.SetIni(L"GeneralSetting", L"AllSSDs", L"1");
+    monitor.SetIni(L"HealthSetting", L"LifeCaution", L"85");
+    monitor.SetIni(L"HealthSetting", L"HealthEventLog", L"0");
+    ASSERT_TRUE(monitor.Start());
+    EXPECT_EQ(WaitForMessageBox(monitor.Running(), kAlertCaption, 1000), nullptr) << "Good at start";
+
+    PostCommand(monitor.MainWindow(), IDM_SETTINGS);
+    const HWND settings = WaitForVisibleDialog(monitor.Running(), kSettingsCaption);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(ReadDialogItemText(settings, IDC_SETTINGS_LIFE_CAUTION), L"85");
+    EXPECT_EQ(ReadDialogItemText(settings, IDC_SETTINGS_LIFE_BAD), L"100");
+    EXPECT_EQ(ReadDialogItemText(settings, IDC_SETTINGS_SATA_TEMPERATURE), L"60");
+    EXPECT_TRUE(Checked(settings, IDC_SETTINGS_HEALTH_BALLOON));
+    EXPECT_TRUE(Checked(settings, IDC_SETTINGS_HEALTH_DIALOG));
+    EXPECT_FALSE(Checked(settings, IDC_SETTINGS_HEALTH_EVENT_LOG));
+
+    SetDlgItemTextW(settings, IDC_SETTINGS_LIFE_BAD, L"35");
+    SendMessageW(GetDlgItem(settings, IDC_SETTINGS_HEALTH_EVENT_LOG), BM_CLICK, 0, 0);
+    ASSERT_TRUE(PressButton(settings, IDOK));
+    EXPECT_EQ(monitor.IniText(L"HealthSetting", L"LifeCaution"), L"85");
+    EXPECT_EQ(monitor.IniText(L"HealthSetting", L"LifeBad"), L"35");
+    EXPECT_EQ(monitor.IniText(L"HealthSetting", L"SataTemperature"), L"60");
+    EXPECT_EQ(monitor.IniText(L"HealthSetting", L"HealthBalloon"), L"1");
+    EXPECT_EQ(monitor.IniText(L"HealthSetting", L"HealthDialog"), L"1");
+    EXPECT_EQ(monitor.IniText(L"HealthSetting", L"HealthEventLog"), L"1");
+
+    // No poll is waited for: the drive as last read is Bad by the new limit.
+    const HWND box = WaitForMessageBox(monitor.Running(), kAlertCaption);
+    ASSERT_NE(box, nullptr) << "the new limit is not used";
+    const std::wstring text = ReadMessageBox(box).text;
+    EXPECT_NE(text.find(L"Drive #6 (SIMDRIVE NV 512GB)\nHealth: Bad\nLife Used: 40%"), std::wstring::npos) << text;
+    PressButton(box, IDOK);
+
+    EXPECT_TRUE(monitor.Exit().has_value());
+}
 
 }  // namespace

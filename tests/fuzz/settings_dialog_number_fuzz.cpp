@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     estimation.SetMLCLimit(EstimationSettings::kDefaultMLCLimit);
     CQXAlert alert;
     CQXLogger logger(L"");
-    SettingsOwners owners{pollingInterval, estimation, alert, logger};
+    HealthSettings health;
+    SettingsOwners owners{pollingInterval, estimation, alert, logger, health};
     MemoryProfileFile file;
     ApplySettingsDialogOk(input, file, owners);
 

@@ -118,6 +118,26 @@ TEST_F(HealthAlertTest, EachChannelIsASetting)
     EXPECT_EQ(log.events[0].first, 2002u);
 }
 
+// The settings dialog's new limits count from the next notification: a verdict they make worse
+// is told through the channels as they are now, and what was told stays told.
+TEST_F(HealthAlertTest, NewSettingsJudgeTheNextNotification)
+{
+    Poll(NVMeDrive(0, 40));
+    health.TakeSettings(HealthLimits{30, 100, 60}, HealthAlertChannels{false, true, true});
+    Poll(NVMeDrive(0, 40));
+    EXPECT_EQ(health.Verdicts()[0].level, HealthLevel::Caution);
+    EXPECT_TRUE(TakeBalloonRequests().empty()) << "the balloon is off now";
+    ASSERT_EQ(log.events.size(), 1u);
+    EXPECT_EQ(log.events[0].first, 2001u);
+    Poll(NVMeDrive(0, 40));
+    EXPECT_EQ(log.events.size(), 1u) << "nothing repeats while the verdict stays";
+    health.TakeSettings(HealthLimits{30, 35, 60}, HealthAlertChannels{true, true, false});
+    Poll(NVMeDrive(0, 40));
+    EXPECT_EQ(TakeBalloonRequests().size(), 1u);
+    EXPECT_EQ(TakeWarningBoxRequests().size(), 1u);
+    EXPECT_EQ(log.events.size(), 1u) << "the event log is off now";
+}
+
 TEST_F(HealthAlertTest, TheEventLogFilesChangesAndAnsweringByTheirIds)
 {
     alert.SetWatched(kEventLogChannel, {"Critical Warning"});

@@ -46,6 +46,8 @@ std::string ControlText(const SettingControl& control)
         }
         return text;
     }
+    case SettingControlKind::kCheckBox:
+        return "check box " + std::to_string(control.check);
     case SettingControlKind::kAlertColumn:
         return control.column == AlertChoice::kBalloon ? "the alert rows' balloon column"
                                                        : "the alert rows' dialog column";

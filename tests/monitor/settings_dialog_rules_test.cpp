@@ -133,6 +133,8 @@ TEST_F(SettingsDialog, ShowsTheCurrentSettings)
     logger.Estimation().SetLimitDays(9);
     alert.SetBalloonList({"Read Error Rate"});
     alert.SetDialogList({});
+    health.limits = HealthLimits{75, 120, 55};
+    health.channels = HealthAlertChannels{false, true, false};
     const SettingsDialogView view = MakeSettingsDialogView(owners);
     EXPECT_EQ(view.numbers.at(L"PollingInterval"), 60);
     EXPECT_EQ(view.numbers.at(L"UseMax"), 1);
@@ -145,6 +147,13 @@ TEST_F(SettingsDialog, ShowsTheCurrentSettings)
     EXPECT_EQ(view.numbers.at(L"LimitDay"), 9);
     EXPECT_EQ(view.alerts[Row("Read Error Rate")], AlertChoice::kBalloon);
     EXPECT_EQ(view.alerts[Row("ECC Fail Count")], AlertChoice::kNone);
+    const SettingsDialogInput shown = ShownInput(view);
+    EXPECT_EQ(shown.texts.at(L"LifeCaution"), L"75");
+    EXPECT_EQ(shown.texts.at(L"LifeBad"), L"120");
+    EXPECT_EQ(shown.texts.at(L"SataTemperature"), L"55");
+    EXPECT_EQ(shown.choices.at(L"HealthBalloon"), 0);
+    EXPECT_EQ(shown.choices.at(L"HealthDialog"), 1);
+    EXPECT_EQ(shown.choices.at(L"HealthEventLog"), 0);
 }
 
 // The interval and the limit count are unsigned in memory: a hand-edited 4294967295 shows as
@@ -175,6 +184,12 @@ TEST_F(SettingsDialog, OkWithoutChangesWritesEveryKeyInOrder)
         L"DialogAlerts=Bad Block Full Flag,ECC Fail Count,Erase Failure Block Count,Program Failure Block Count,"
         L"Read Error Rate,Read Failure Block Count",
         L"BalloonAlerts=Good Block Count",
+        L"LifeCaution=90",
+        L"LifeBad=100",
+        L"SataTemperature=60",
+        L"HealthBalloon=1",
+        L"HealthDialog=1",
+        L"HealthEventLog=1",
     };
     EXPECT_EQ(file.Writes(), expected);
     EXPECT_EQ(alert.DialogList().front(), "Bad Block Full Flag") << "the alert's lists are rebuilt too";
@@ -208,6 +223,31 @@ TEST_F(SettingsDialog, OkTakesTheNewValues)
     EXPECT_EQ(Alerts(L"BalloonAlerts"), L"Good Block Count,Maximum Erase Count");
 }
 
+// The health group: the numbers as numbers, the check boxes as 1 and 0, into the settings the
+// monitor hands its outlets.
+TEST_F(SettingsDialog, OkTakesTheHealthLimitsAndChannels)
+{
+    SettingsDialogInput input = Unchanged();
+    input.texts[L"LifeCaution"] = L"80%";
+    input.texts[L"LifeBad"] = L" 95";
+    input.texts[L"SataTemperature"] = L"-5";
+    input.choices[L"HealthBalloon"] = 0;
+    input.choices[L"HealthEventLog"] = 7;
+    Ok(input);
+    EXPECT_DOUBLE_EQ(health.limits.lifeCautionPercent, 80);
+    EXPECT_DOUBLE_EQ(health.limits.lifeBadPercent, 95);
+    EXPECT_EQ(health.limits.sataTemperatureCelsius, -5) << "outside the spin range, used as typed";
+    EXPECT_FALSE(health.channels.balloon);
+    EXPECT_TRUE(health.channels.box);
+    EXPECT_TRUE(health.channels.eventLog);
+    EXPECT_EQ(file.Get(kHealthSection, kLifeCautionKey), L"80") << "the number, not the text";
+    EXPECT_EQ(file.Get(kHealthSection, kLifeBadKey), L"95");
+    EXPECT_EQ(file.Get(kHealthSection, kSataTemperatureKey), L"-5");
+    EXPECT_EQ(file.Get(kHealthSection, kHealthBalloonKey), L"0");
+    EXPECT_EQ(file.Get(kHealthSection, kHealthDialogKey), L"1");
+    EXPECT_EQ(file.Get(kHealthSection, kHealthEventLogKey), L"1");
+}
+
 struct RejectedGroupCase {
     const char* what;
     void (*edit)(SettingsDialogInput&);
@@ -232,6 +272,14 @@ const RejectedGroupCase kRejectedGroups[] = {
      }, {L"LimitType", L"LimitDay", L"LimitNum"}},
     {"count 0", [](SettingsDialogInput& in) { in.texts[L"LimitNum"] = L"0"; },
      {L"LimitType", L"LimitDay", L"LimitNum"}},
+    {"life Bad cleared", [](SettingsDialogInput& in) {
+         in.texts[L"LifeCaution"] = L"50";
+         in.texts[L"LifeBad"] = L"";
+     }, {L"LifeCaution", L"LifeBad"}},
+    {"life Caution lowest", [](SettingsDialogInput& in) { in.texts[L"LifeCaution"] = L"-2147483648"; },
+     {L"LifeCaution", L"LifeBad"}},
+    {"temperature text", [](SettingsDialogInput& in) { in.texts[L"SataTemperature"] = L"hot"; },
+     {L"SataTemperature"}},
 };
 
 class SettingsDialogRejects : public SettingsDialog, public testing::WithParamInterface<RejectedGroupCase> {};
@@ -253,7 +301,11 @@ TEST_P(SettingsDialogRejects, OneRejectedValueKeepsItsWholeGroup)
     EXPECT_EQ(logger.Estimation().LimitType(), 1);
     EXPECT_EQ(logger.Estimation().LimitCount(), 100u);
     EXPECT_EQ(logger.Estimation().LimitDays(), 30);
+    EXPECT_DOUBLE_EQ(health.limits.lifeCautionPercent, 90);
+    EXPECT_DOUBLE_EQ(health.limits.lifeBadPercent, 100);
+    EXPECT_EQ(health.limits.sataTemperatureCelsius, 60);
     EXPECT_TRUE(Alerts(L"DialogAlerts").has_value()) << "the other steps still run";
+    EXPECT_EQ(file.Get(kHealthSection, kHealthEventLogKey), L"1") << "the switches still written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, SettingsDialogRejects, testing::ValuesIn(kRejectedGroups),

@@ -12,7 +12,7 @@
 
 class SettingsTest : public testing::Test {
 protected:
-    SettingsTest() : owners{pollingInterval, EstimationSettings::Instance(), alert, logger}
+    SettingsTest() : owners{pollingInterval, EstimationSettings::Instance(), alert, logger, health}
     {
         SetProgramLocale();
         EstimationSettings::Instance().ResetToDefaults();
@@ -27,6 +27,7 @@ protected:
     std::uint32_t pollingInterval = kDefaultPollingInterval;
     CQXAlert alert;
     CQXLogger logger{L"no-logs-here"};
+    HealthSettings health;
     SettingsOwners owners;
     MemoryProfileFile file;
 };

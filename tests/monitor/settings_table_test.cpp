@@ -108,6 +108,10 @@ TEST(SettingsTable, TheDialogsControls)
             EXPECT_NE(control.edit, 0);
             EXPECT_LT(control.low, control.high);
         }
+        if (control.kind == SettingControlKind::kCheckBox) {
+            EXPECT_NE(control.check, 0) << ToNarrow(row.key);
+            EXPECT_EQ(row.values, SettingValues::kSwitch) << ToNarrow(row.key);
+        }
     }
     const SettingControl& polling = SettingRowOf(L"PollingInterval").control;
     EXPECT_EQ(polling.edit, IDC_SETTINGS_POLLING);
@@ -116,7 +120,12 @@ TEST(SettingsTable, TheDialogsControls)
     EXPECT_EQ(polling.high, 99999);
     EXPECT_EQ(SettingRowOf(L"IDXMultiply").control.high, 1000);
     EXPECT_EQ(SettingRowOf(L"LimitNum").control.low, 3);
-    EXPECT_EQ(orders.size(), 10u);
+    EXPECT_EQ(SettingRowOf(L"LifeCaution").control.edit, IDC_SETTINGS_LIFE_CAUTION);
+    EXPECT_EQ(SettingRowOf(L"LifeBad").control.high, 1000);
+    EXPECT_EQ(SettingRowOf(L"SataTemperature").control.high, 150);
+    EXPECT_EQ(SettingRowOf(L"HealthDialog").control.kind, SettingControlKind::kCheckBox);
+    EXPECT_EQ(SettingRowOf(L"HealthDialog").control.check, IDC_SETTINGS_HEALTH_DIALOG);
+    EXPECT_EQ(orders.size(), 16u);
 }
 
 std::vector<Alert>& Raised()

@@ -62,7 +62,7 @@ const ExpectedDialog kDriveWindow = {113, L"QXMonitor", 320, 330,
     {1, kDefPushButton, L"OK", 264, 314, 50, 14},
 }};
 
-const ExpectedDialog kSettings = {115, L"設定", 270, 314,
+const ExpectedDialog kSettings = {115, L"設定", 270, 372,
     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, false, {
     {40059, kGroupBox, L"全般"},
     {kIdStatic, kLeftText, L"ポーリング間隔(秒)(&P):"},
@@ -147,6 +147,19 @@ const ExpectedDialog kSettings = {115, L"設定", 270, 314,
     {40222, kRadioGroup, L"なし"},
     {40241, kRadio, L"バルーン"},
     {40239, kRadio, L"ダイアログ"},
+    {40360, kGroupBox, L"健康状態"},
+    {kIdStatic, kLeftText, L"注意の寿命使用率(%)(&1):"},
+    {40361, kEdit, L""},
+    {40362, kUpDown, L""},
+    {kIdStatic, kLeftText, L"異常の寿命使用率(%)(&2):"},
+    {40363, kEdit, L""},
+    {40364, kUpDown, L""},
+    {kIdStatic, kLeftText, L"SATAの注意温度(℃)(&3):"},
+    {40365, kEdit, L""},
+    {40366, kUpDown, L""},
+    {40367, kCheckBox, L"バルーンで通知(&4)"},
+    {40368, kCheckBox, L"異常で警告ダイアログ(&5)"},
+    {40369, kCheckBox, L"イベントログに記録(&6)"},
     {1, kDefPushButton, L"OK"},
     {2, kPushButton, L"キャンセル"},
 }};
@@ -573,8 +586,8 @@ TEST(SettingsRuntime, UpDownsAreAttachedToTheEditBeforeThem)
     ASSERT_NE(dialog.Get(), nullptr);
     const struct {
         int spin, edit;
-    } kPairs[] = {{40062, 1000}, {40107, 40098}, {40106, 1016},
-                  {40112, 40104}, {40113, 40105}, {1010, 1005}};
+    } kPairs[] = {{40062, 1000}, {40107, 40098}, {40106, 1016},  {40112, 40104}, {40113, 40105},
+                  {1010, 1005},  {40362, 40361}, {40364, 40363}, {40366, 40365}};
     for (const auto& pair : kPairs) {
         SCOPED_TRACE(pair.spin);
         HWND spin = GetDlgItem(dialog.Get(), pair.spin);

@@ -1,6 +1,7 @@
 #include "analysis/event_log.h"
 
 #include "util/debug_log.h"
+#include "util/scoped_handle_win.h"
 
 #include <windows.h>
 
@@ -25,8 +26,8 @@ class SystemEventLog : public IEventLog {
 public:
     bool Report(const EventKind& kind, const std::vector<std::wstring>& inserts) override
     {
-        const HANDLE source = RegisterEventSourceW(nullptr, kEventSourceName);
-        if (source == nullptr) {
+        const ScopedEventSource source(RegisterEventSourceW(nullptr, kEventSourceName));
+        if (!source) {
             DebugLog() << "RegisterEventSource Failed : " << GetLastError() << std::endl;
             return false;
         }
@@ -34,12 +35,11 @@ public:
         for (const std::wstring& insert : inserts) {
             strings.push_back(insert.c_str());
         }
-        const BOOL reported = ReportEventW(source, EventTypeOf(kind.type), 0, kind.id, nullptr,
+        const BOOL reported = ReportEventW(source.Get(), EventTypeOf(kind.type), 0, kind.id, nullptr,
                                            static_cast<WORD>(strings.size()), 0,
                                            strings.empty() ? nullptr : strings.data(), nullptr);
-        const DWORD error = GetLastError();
-        DeregisterEventSource(source);
         if (!reported) {
+            const DWORD error = GetLastError();
             DebugLog() << "ReportEvent Failed : " << error << std::endl;
             return false;
         }

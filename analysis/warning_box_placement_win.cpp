@@ -1,6 +1,7 @@
 #include "analysis/warning_box_placement.h"
 
 #include "analysis/warning_box_cascade.h"
+#include "util/scoped_handle_win.h"
 #include "util/system_function_win.h"
 
 #include <windows.h>
@@ -101,30 +102,14 @@ LRESULT CALLBACK BoxHook(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);  // the handle is ignored since Windows NT
 }
 
-// The calling thread's box hook, for as long as its box is shown.
-class ScopedBoxHook {
-public:
-    ScopedBoxHook() : hook_(SetWindowsHookExW(WH_CBT, BoxHook, nullptr, GetCurrentThreadId())) {}
-    ~ScopedBoxHook()
-    {
-        if (hook_ != nullptr) {
-            UnhookWindowsHookEx(hook_);
-        }
-    }
-    ScopedBoxHook(const ScopedBoxHook&) = delete;
-    ScopedBoxHook& operator=(const ScopedBoxHook&) = delete;
-
-private:
-    HHOOK hook_;
-};
-
 }  // namespace
 
 // Without the hook the box still opens, where the system puts it.
 void ShowCascadedWarningBox(const std::wstring& text, const std::wstring& caption, std::uint32_t style)
 {
     {
-        const ScopedBoxHook hook;
+        // The calling thread's box hook, for as long as its box is shown.
+        const ScopedHook hook(SetWindowsHookExW(WH_CBT, BoxHook, nullptr, GetCurrentThreadId()));
         MessageBoxW(nullptr, text.c_str(), caption.c_str(), style);
     }
     ForgetThisThreadsBox();

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -109,23 +108,12 @@ bool ParseFlashEntry(const std::string& line, FlashEntry& entry)
 
 void LoadFlashTable(std::istream& text, FlashTable& table)
 {
-    std::string line;
-    while (std::getline(text, line)) {
-        FlashEntry entry;
-        if (ParseFlashEntry(line, entry)) {
-            table.Append(std::move(entry));
-        }
-    }
+    LoadLineTable(text, table, &ParseFlashEntry);
 }
 
 bool LoadFlashTable(const std::wstring& path, FlashTable& table)
 {
-    std::ifstream file;
-    if (!OpenTextFile(path, file)) {
-        return false;
-    }
-    LoadFlashTable(file, table);
-    return true;
+    return LoadLineTable(path, table, &ParseFlashEntry);
 }
 
 std::wstring DefaultFlashTablePath()

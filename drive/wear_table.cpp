@@ -3,7 +3,6 @@
 #include "util/text_file.h"
 
 #include <cctype>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -267,23 +266,12 @@ bool ParseWearRule(const std::string& line, WearRule& rule)
 
 void LoadWearTable(std::istream& text, WearTable& table)
 {
-    std::string line;
-    while (std::getline(text, line)) {
-        WearRule rule;
-        if (ParseWearRule(line, rule)) {
-            table.Append(std::move(rule));
-        }
-    }
+    LoadLineTable(text, table, &ParseWearRule);
 }
 
 bool LoadWearTable(const std::wstring& path, WearTable& table)
 {
-    std::ifstream file;
-    if (!OpenTextFile(path, file)) {
-        return false;
-    }
-    LoadWearTable(file, table);
-    return true;
+    return LoadLineTable(path, table, &ParseWearRule);
 }
 
 std::wstring DefaultWearTablePath()

@@ -21,6 +21,7 @@
 #include "status/ssd_status.h"
 #include "util/debug_log.h"
 #include "util/localized_resource_win.h"
+#include "util/scoped_handle_win.h"
 #include "util/text_convert.h"
 #include "util/ui_language.h"
 
@@ -57,8 +58,9 @@ std::string LoadNarrowString(HINSTANCE instance, UINT id)
 
 }  // namespace
 
-DriveWindow::DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger)
-    : instance_(instance), smart_(smart), logger_(logger)
+DriveWindow::DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger,
+                         const EstimationSettings& estimation)
+    : instance_(instance), smart_(smart), logger_(logger), estimation_(estimation)
 {
 }
 
@@ -69,7 +71,7 @@ const EraseCountGraphInput& DriveWindow::GraphInput()
         return kNoInput;
     }
     const EraseCountGraphInput& input =
-        graphInput_.Gather(logger_, smart_.Statuses(), selected_, EstimationSettings::Instance().UseMaximum());
+        graphInput_.Gather(logger_, smart_.Statuses(), selected_, estimation_.UseMaximum());
     // The heading's tip tells the working of what this paint shows.
     estimateTip_.Show(GraphHeadingTip(input, CurrentUiLanguage()));
     return input;
@@ -218,9 +220,7 @@ INT_PTR DriveWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        BeginPaint(window, &paint);  // the controls paint themselves
-        EndPaint(window, &paint);
+        const ScopedPaint paint(window);  // the controls paint themselves
         return TRUE;
     }
     case WM_COMMAND:
@@ -334,6 +334,6 @@ void DriveWindow::CopyReport(bool hideSerial)
     const ReportHeader header{LoadNarrowString(instance_, IDS_APP_TITLE), LoadNarrowString(instance_, IDS_VERSION),
                               LoadNarrowString(instance_, IDS_ABOUT_TEXT)};
     clipboard.PlaceNarrowText(BuildDriveReport(header, smart_.Statuses(), logger_,
-                                               EstimationSettings::Instance().UseMaximum(), hideSerial,
+                                               estimation_.UseMaximum(), hideSerial,
                                                verdicts_ ? &verdicts_() : nullptr));
 }

@@ -17,12 +17,14 @@
 class CEraseCountGraph;
 class CQXLogger;
 class CQXSmart;
+class EstimationSettings;
 
 class DriveWindow : public ModelessDialog {
 public:
     // The drives and history the window shows (the program's are CQXSmart::Instance and
-    // CQXLogger::Instance); they must outlive the window.
-    DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger);
+    // CQXLogger::Instance) and the settings its graph and report take the rated erase count
+    // under; they must outlive the window.
+    DriveWindow(HINSTANCE instance, CQXSmart& smart, CQXLogger& logger, const EstimationSettings& estimation);
 
     // Creates the window (hidden, owned by owner) and returns it; nullptr on failure. Later
     // calls return the window made first.
@@ -77,6 +79,7 @@ private:
     HINSTANCE instance_;
     CQXSmart& smart_;
     CQXLogger& logger_;
+    const EstimationSettings& estimation_;
     PageList pages_;  // the JMF601/602 page, the Barefoot page, with AllSSDs the SATA and NVMe pages
     std::vector<HWND> tooltips_;  // one per page, in page order
     int selected_ = -1;

@@ -193,7 +193,8 @@ void MainWindow::SetUp()
     diskNotification_.Register(window_);
     menu_.Apply(InitialNotificationMenuState(ReadSettingNumber(file_, kStartUpKey),
                                              GetWindowsVersion()));
-    driveWindow_ = std::make_unique<DriveWindow>(instance_, smart_, CQXLogger::Instance());
+    driveWindow_ = std::make_unique<DriveWindow>(instance_, smart_, CQXLogger::Instance(),
+                                                 EstimationSettings::Instance());
     driveWindow_->SetVerdicts([this]() -> const std::vector<HealthVerdict>& { return outlets_->Health().Verdicts(); });
     driveWindow_->Create(window_);
 }

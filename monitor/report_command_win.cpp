@@ -15,6 +15,7 @@
 #include "util/exe_directory.h"
 #include "util/localized_resource_win.h"
 #include "util/replace_file.h"
+#include "util/scoped_handle_win.h"
 #include "util/text_convert.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -37,18 +38,10 @@ public:
         output_ = Redirected(STD_OUTPUT_HANDLE);
         error_ = Redirected(STD_ERROR_HANDLE);
         if ((output_ == nullptr || error_ == nullptr) && AttachConsole(ATTACH_PARENT_PROCESS)) {
-            console_ = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_EXISTING, 0, nullptr);
+            console_.Reset(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr));
         }
     }
-    ~ReportConsole()
-    {
-        if (console_ != INVALID_HANDLE_VALUE) {
-            CloseHandle(console_);
-        }
-    }
-    ReportConsole(const ReportConsole&) = delete;
-    ReportConsole& operator=(const ReportConsole&) = delete;
 
     void Out(const std::string& text) { Write(output_, text); }
     void Error(const std::string& text) { Write(error_, text); }
@@ -69,16 +62,16 @@ private:
         DWORD written = 0;
         if (redirected != nullptr) {
             WriteFile(redirected, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-        } else if (console_ != INVALID_HANDLE_VALUE) {
+        } else if (console_) {
             // The console shows wide text whatever its code page.
             const std::wstring wide = ToWide(text);
-            WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+            WriteConsoleW(console_.Get(), wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         }
     }
 
     HANDLE output_ = nullptr;
     HANDLE error_ = nullptr;
-    HANDLE console_ = INVALID_HANDLE_VALUE;
+    ScopedFileHandle console_;
 };
 
 std::string NarrowResource(HINSTANCE instance, UINT id)
@@ -97,11 +90,11 @@ std::vector<std::wstring> ProgramArguments()
 {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    const ScopedLocalMemory owned(arguments);
     std::vector<std::wstring> result;
     for (int i = 1; arguments != nullptr && i < count; ++i) {
         result.emplace_back(arguments[i]);
     }
-    LocalFree(arguments);
     return result;
 }
 

@@ -26,7 +26,8 @@ CRegistrySetting::CRegistrySetting(IRegistry& registry) : registry_(&registry) {
 
 CRegistrySetting::~CRegistrySetting() = default;
 
-bool CRegistrySetting::Open(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName)
+// What an earlier Open found is forgotten, its key closed.
+void CRegistrySetting::Restart(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName)
 {
     root_ = root;
     keyPath_ = keyPath;
@@ -34,6 +35,11 @@ bool CRegistrySetting::Open(RegistryRoot root, const std::wstring& keyPath, cons
     unreadable_ = false;
     keyMissing_ = false;
     key_.Reset();
+}
+
+bool CRegistrySetting::Open(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName)
+{
+    Restart(root, keyPath, valueName);
     if (key_.Create(*registry_, root, keyPath) != kErrorSuccess) {
         throw std::runtime_error("RegOpen Failed! " + ToNarrow(keyPath));
     }
@@ -44,12 +50,7 @@ bool CRegistrySetting::Open(RegistryRoot root, const std::wstring& keyPath, cons
 // into it, so that the undo file can take away exactly the keys an apply made.
 bool CRegistrySetting::OpenWithoutCreating(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName)
 {
-    root_ = root;
-    keyPath_ = keyPath;
-    valueName_ = valueName;
-    unreadable_ = false;
-    keyMissing_ = false;
-    key_.Reset();
+    Restart(root, keyPath, valueName);
     const long result = key_.OpenExisting(*registry_, root, keyPath);
     if (result == kErrorFileNotFound) {
         keyMissing_ = true;

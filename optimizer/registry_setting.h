@@ -65,6 +65,7 @@ protected:
     IRegistry& RegistryInUse() const { return *registry_; }
 
 private:
+    void Restart(RegistryRoot root, const std::wstring& keyPath, const std::wstring& valueName);
     bool ReadOpenValue();
     bool MarkUnreadable(const RegistryRawValue& raw);
 

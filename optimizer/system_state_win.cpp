@@ -5,6 +5,8 @@
 #define _WIN32_WINNT 0x0600
 #include "optimizer/system_state.h"
 
+#include "util/scoped_handle_win.h"
+
 #include <windows.h>
 #include <taskschd.h>
 
@@ -12,55 +14,6 @@ namespace {
 
 constexpr wchar_t kDefragFolder[] = L"\\Microsoft\\Windows\\Defrag";
 constexpr wchar_t kDefragTask[] = L"ScheduledDefrag";
-
-template <typename Interface>
-class ComPointer {
-public:
-    ComPointer() = default;
-    ~ComPointer()
-    {
-        if (pointer_ != nullptr) {
-            pointer_->Release();
-        }
-    }
-    ComPointer(const ComPointer&) = delete;
-    ComPointer& operator=(const ComPointer&) = delete;
-    Interface** Receive() { return &pointer_; }
-    Interface* operator->() const { return pointer_; }
-    explicit operator bool() const { return pointer_ != nullptr; }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
-class ScopedBstr {
-public:
-    explicit ScopedBstr(const wchar_t* text) : text_(SysAllocString(text)) {}
-    ~ScopedBstr() { SysFreeString(text_); }
-    ScopedBstr(const ScopedBstr&) = delete;
-    ScopedBstr& operator=(const ScopedBstr&) = delete;
-    BSTR Get() const { return text_; }
-
-private:
-    BSTR text_;
-};
-
-// COM for this thread while the task is looked up; a thread that has it already keeps it.
-class ScopedComApartment {
-public:
-    ScopedComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ScopedComApartment()
-    {
-        if (SUCCEEDED(result_)) {
-            CoUninitialize();
-        }
-    }
-    ScopedComApartment(const ScopedComApartment&) = delete;
-    ScopedComApartment& operator=(const ScopedComApartment&) = delete;
-
-private:
-    HRESULT result_;
-};
 
 class WinSystemState : public ISystemState {
 public:
@@ -83,8 +36,9 @@ public:
 
     std::optional<bool> ScheduledOptimisation() override
     {
+        // COM for this thread while the task is looked up; a thread that has it already keeps it.
         const ScopedComApartment apartment;
-        ComPointer<ITaskService> service;
+        ComPtr<ITaskService> service;
         if (FAILED(CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskService,
                                     reinterpret_cast<void**>(service.Receive())))) {
             return std::nullopt;
@@ -93,13 +47,13 @@ public:
         if (FAILED(service->Connect(none, none, none, none))) {
             return std::nullopt;
         }
-        ComPointer<ITaskFolder> folder;
-        const ScopedBstr folderName(kDefragFolder);
+        ComPtr<ITaskFolder> folder;
+        const ScopedBstr folderName(SysAllocString(kDefragFolder));
         if (FAILED(service->GetFolder(folderName.Get(), folder.Receive())) || !folder) {
             return std::nullopt;
         }
-        ComPointer<IRegisteredTask> task;
-        const ScopedBstr taskName(kDefragTask);
+        ComPtr<IRegisteredTask> task;
+        const ScopedBstr taskName(SysAllocString(kDefragTask));
         if (FAILED(folder->GetTask(taskName.Get(), task.Receive())) || !task) {
             return std::nullopt;
         }

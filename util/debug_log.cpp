@@ -44,10 +44,7 @@ std::ostream& DebugLog()
 
 void DebugLine(std::string_view line)
 {
-    std::streambuf& buffer = *DebugLog().rdbuf();
-    buffer.sputn(line.data(), static_cast<std::streamsize>(line.size()));
-    buffer.sputc('\n');
-    buffer.pubsync();
+    Stream().Buffer().PutLine(line.data(), line.size());
 }
 
 void FlushDebugLog()

@@ -50,6 +50,26 @@ public:
         }
     }
 
+    // One whole line and its line end, handed on as a flush after writing them would: straight
+    // to the held lines when nothing is pending, which saves a copy of each line of a batch.
+    void PutLine(const Ch* s, std::size_t n)
+    {
+        if (!pending_.empty()) {
+            xsputn(s, static_cast<std::streamsize>(n));
+            overflow(Traits::to_int_type(Ch('\n')));
+            sync();
+            return;
+        }
+        if (held_.size() + n + 1 > kDebugBatchBytes) {
+            HandOverHeld();
+        }
+        held_.append(s, n);
+        held_.push_back(Ch('\n'));
+        if (!IsDebugBatching() || held_.size() >= kDebugBatchBytes) {
+            HandOverHeld();
+        }
+    }
+
 protected:
     int_type overflow(int_type c) override
     {

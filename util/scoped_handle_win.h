@@ -74,6 +74,15 @@ using ScopedScHandle = ScopedHandle<NullHandleKind<SC_HANDLE, &CloseServiceHandl
 using ScopedHkey = ScopedHandle<NullHandleKind<HKEY, &RegCloseKey>>;
 // A string SysAllocString made.
 using ScopedBstr = ScopedHandle<NullHandleKind<BSTR, &SysFreeString>>;
+// A block the system allocated for the caller with LocalAlloc (FormatMessageW's buffer,
+// CommandLineToArgvW's list).
+using ScopedLocalMemory = ScopedHandle<NullHandleKind<HLOCAL, &LocalFree>>;
+// A block that GlobalAlloc made (until the clipboard takes it).
+using ScopedGlobalMemory = ScopedHandle<NullHandleKind<HGLOBAL, &GlobalFree>>;
+// An event source that RegisterEventSourceW opened.
+using ScopedEventSource = ScopedHandle<NullHandleKind<HANDLE, &DeregisterEventSource>>;
+// A hook that SetWindowsHookExW put in place.
+using ScopedHook = ScopedHandle<NullHandleKind<HHOOK, &UnhookWindowsHookEx>>;
 
 // What CreateFileW and CreateToolhelp32Snapshot give: none is INVALID_HANDLE_VALUE.
 struct FileHandleKind {

@@ -1,5 +1,7 @@
 #include "util/system_error_text.h"
 
+#include "util/scoped_handle_win.h"
+
 #include <windows.h>
 
 std::wstring GetSystemErrorText(unsigned long code)
@@ -9,10 +11,9 @@ std::wstring GetSystemErrorText(unsigned long code)
                         FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
     const DWORD length = FormatMessageW(flags, nullptr, code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
                                         reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const ScopedLocalMemory owned(buffer);
     if (length == 0 || buffer == nullptr) {
         return std::wstring();
     }
-    std::wstring text(buffer, length);
-    LocalFree(buffer);
-    return text;
+    return std::wstring(buffer, length);
 }

@@ -1,5 +1,6 @@
 #include "util/window_dpi_win.h"
 
+#include "util/scoped_handle_win.h"
 #include "util/system_function_win.h"
 
 namespace {
@@ -16,10 +17,6 @@ int WindowDpi(HWND window)
             return static_cast<int>(dpi);
         }
     }
-    const HDC screen = GetDC(nullptr);
-    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen != nullptr) {
-        ReleaseDC(nullptr, screen);
-    }
-    return dpi;
+    const ScopedWindowDc screen(nullptr);
+    return screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
 }

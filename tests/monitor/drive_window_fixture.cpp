@@ -1,6 +1,7 @@
 #include "tests/monitor/drive_window_fixture.h"
 
 #include "core/history_file_name.h"
+#include "status/estimation_settings.h"
 #include "status/idx_status.h"
 #include "status/jmf_status.h"
 #include "status/qx_idx_status.h"
@@ -77,7 +78,8 @@ void DriveWindowTest::SetUp()
     smart_->Attach(logger_.get());
     readsBeforeWindow_ = Reads(1);
     ASSERT_EQ(Reads(2), readsBeforeWindow_);
-    driveWindow_ = std::make_unique<DriveWindow>(GetModuleHandleW(nullptr), *smart_, *logger_);
+    driveWindow_ = std::make_unique<DriveWindow>(GetModuleHandleW(nullptr), *smart_, *logger_,
+                                                 EstimationSettings::Instance());
     window_ = driveWindow_->Create(nullptr);
     ASSERT_NE(window_, nullptr);
 }

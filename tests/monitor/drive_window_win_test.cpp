@@ -397,7 +397,8 @@ TEST_F(DriveWindowTest, OkStoresTheSwitchesForTheNextStart)
     EXPECT_EQ(GetPrivateProfileIntW(L"GeneralSetting", L"HideSerial", 7, SettingsFile().c_str()), 1);
     EXPECT_EQ(GetPrivateProfileIntW(L"GeneralSetting", L"DisableTooltips", 7, SettingsFile().c_str()), 1);
 
-    driveWindow_ = std::make_unique<DriveWindow>(GetModuleHandleW(nullptr), *smart_, *logger_);
+    driveWindow_ = std::make_unique<DriveWindow>(GetModuleHandleW(nullptr), *smart_, *logger_,
+                                                 EstimationSettings::Instance());
     window_ = driveWindow_->Create(nullptr);
     ASSERT_NE(window_, nullptr);
     EXPECT_EQ(IsDlgButtonChecked(window_, IDC_DRIVE_HIDE_SERIAL), BST_CHECKED);

@@ -1,25 +1,23 @@
 #include "core/drive_reading.h"
 
-#include "drive/nvme_commands.h"
 #include "drive/nvme_health.h"
-#include "drive/smart_commands.h"
 #include "util/clock.h"
 
 #include <vector>
 
 namespace {
 
-// An NVMe status is read through the protocol-specific query, every other one through the ATA
-// commands.
+// An NVMe status is read through the NVMe reads of its channel, every other one through the
+// ATA reads.
 bool IsNVMe(const CSSDStatus& status)
 {
     return dynamic_cast<const CNVMeStatus*>(&status) != nullptr;
 }
 
-bool UpdateNVMeStatus(CNVMeStatus& status)
+bool UpdateNVMeStatus(CNVMeStatus& status, const DriveChannel& channel)
 {
     std::vector<std::uint8_t> log;
-    if (!ReadNVMeHealthLog(status.DriveNumber(), log)) {
+    if (!ChannelReadNVMeHealthLog(channel, status.DriveNumber(), log)) {
         return false;
     }
     status.SetTimeOfReading(LocalNow());
@@ -29,15 +27,16 @@ bool UpdateNVMeStatus(CNVMeStatus& status)
 
 }  // namespace
 
-bool InitAtaStatus(CSSDStatus& status, const DiskInfo& disk, const DecodingTables& tables)
+bool InitAtaStatus(CSSDStatus& status, const DiskInfo& disk, const DecodingTables& tables,
+                   const DriveChannel& channel)
 {
     IdentifySector identify;
     IdentifyTexts texts;
-    if (!IdentifyDevice(disk.driveNumber, &identify, &texts)) {
+    if (!ChannelIdentifyDevice(channel, disk.driveNumber, &identify, &texts)) {
         return false;
     }
     SmartData data;
-    if (!ReadSmart(disk.driveNumber, &data)) {
+    if (!ChannelReadSmart(channel, disk.driveNumber, &data)) {
         return false;
     }
     status.SetIdentity(disk, texts);
@@ -45,16 +44,17 @@ bool InitAtaStatus(CSSDStatus& status, const DiskInfo& disk, const DecodingTable
         return false;
     }
     // Once per identification: thresholds do not change while the drive stays.
-    status.SetThresholds(ReadSmartThresholds(disk.driveNumber));
+    status.SetThresholds(ChannelReadThresholds(channel, disk.driveNumber));
     status.SetNormalizedValues(NormalizedValues(data));
     return true;
 }
 
-bool InitNVMeStatus(CNVMeStatus& status, const DiskInfo& disk)
+bool InitNVMeStatus(CNVMeStatus& status, const DiskInfo& disk, const DriveChannel& channel)
 {
     std::vector<std::uint8_t> identify;
     std::vector<std::uint8_t> log;
-    if (!ReadNVMeIdentify(disk.driveNumber, identify) || !ReadNVMeHealthLog(disk.driveNumber, log)) {
+    if (!ChannelReadNVMeIdentify(channel, disk.driveNumber, identify) ||
+        !ChannelReadNVMeHealthLog(channel, disk.driveNumber, log)) {
         return false;
     }
     status.SetIdentity(disk, IdentifyTexts());
@@ -62,13 +62,13 @@ bool InitNVMeStatus(CNVMeStatus& status, const DiskInfo& disk)
     return true;
 }
 
-bool UpdateStatus(CSSDStatus& status)
+bool UpdateStatus(CSSDStatus& status, const DriveChannel& channel)
 {
     if (IsNVMe(status)) {
-        return UpdateNVMeStatus(static_cast<CNVMeStatus&>(status));
+        return UpdateNVMeStatus(static_cast<CNVMeStatus&>(status), channel);
     }
     SmartData data;
-    if (!ReadSmart(status.DriveNumber(), &data)) {
+    if (!ChannelReadSmart(channel, status.DriveNumber(), &data)) {
         return false;
     }
     status.SetTimeOfReading(LocalNow());
@@ -77,19 +77,19 @@ bool UpdateStatus(CSSDStatus& status)
     return true;
 }
 
-bool ReadIdentity(const CSSDStatus& status, IdentifyTexts& texts)
+bool ReadIdentity(const CSSDStatus& status, IdentifyTexts& texts, const DriveChannel& channel)
 {
     if (IsNVMe(status)) {
-        return ReadNVMeIdentity(status.DriveNumber(), texts);
+        return ReadNVMeIdentity(status.DriveNumber(), texts, channel);
     }
     IdentifySector sector;
-    return IdentifyDevice(status.DriveNumber(), &sector, &texts);
+    return ChannelIdentifyDevice(channel, status.DriveNumber(), &sector, &texts);
 }
 
-bool ReadNVMeIdentity(std::int32_t driveNumber, IdentifyTexts& texts)
+bool ReadNVMeIdentity(std::int32_t driveNumber, IdentifyTexts& texts, const DriveChannel& channel)
 {
     std::vector<std::uint8_t> identify;
-    if (!ReadNVMeIdentify(driveNumber, identify)) {
+    if (!ChannelReadNVMeIdentify(channel, driveNumber, identify)) {
         return false;
     }
     const nvme::IdentifyTexts read = nvme::ReadIdentifyTexts(identify.data());

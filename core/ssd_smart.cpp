@@ -66,6 +66,11 @@ void CSSDSmart::Init()
     if (allSSDs_ && !LoadWearTable(DefaultWearTablePath(), wearTable_)) {
         DebugLog() << "WearData.dat not found: no standard wear SATA drive is taken" << std::endl;
     }
+    // Without it every bridge is unknown: only the IDENTIFY that every bridge may be asked.
+    bridgeTable_.Clear();
+    if (!LoadUsbBridgeTable(DefaultUsbBridgeTablePath(), bridgeTable_)) {
+        DebugLog() << "UsbBridges.dat not found: every USB bridge is unknown" << std::endl;
+    }
 
     disks_.clear();
     if (EnumerateDisks(disks_)) {
@@ -90,12 +95,15 @@ bool CSSDSmart::InitDrive(const DiskInfo& disk)
     SmartData data;
     if (!ReadSmart(disk.driveNumber, &data)) {
         DebugLog() << "GetSmartReadData Failed." << std::endl;
-        return allSSDs_ && InitNVMeDrive(disk);
+        if (allSSDs_ && InitNVMeDrive(disk)) {
+            return true;
+        }
+        DriveChannel usb;
+        return FindUsbChannel(disk.driveNumber, bridgeTable_, usb) && InitUsbDrive(disk, usb);
     }
     std::unique_ptr<CSSDStatus> status = CreateStatus(data);
     if (status && InitAtaStatus(*status, disk, Tables())) {
-        statuses_.push_back(std::move(status));
-        states_.push_back(DriveState::Answering);
+        Keep(std::move(status), DriveChannel());
         DebugLog() << "OK. " << std::endl;
     } else {
         DebugLog() << "Init Failed." << disk.driveNumber << std::endl;
@@ -113,10 +121,53 @@ bool CSSDSmart::InitNVMeDrive(const DiskInfo& disk)
         DebugLog() << "Drive #" << disk.driveNumber << " not suitable: no NVMe answer." << std::endl;
         return false;
     }
-    statuses_.push_back(std::move(status));
-    states_.push_back(DriveState::Answering);
+    Keep(std::move(status), DriveChannel());
     DebugLog() << "NVMe OK. " << std::endl;
     return true;
+}
+
+// A drive behind a USB bridge is taken as the same drive inside the PC would be: a SATA drive by
+// its controller's family, an NVMe drive (with AllSSDs) as NVMe. False only when nothing could be
+// read through the bridge.
+bool CSSDSmart::InitUsbDrive(const DiskInfo& disk, const DriveChannel& channel)
+{
+    const std::string attachment = channel.AttachmentText();
+    DebugLog() << "Drive #" << disk.driveNumber << " (" << attachment << ") ";
+    std::unique_ptr<CSSDStatus> status;
+    if (usb_bridge::IsNVMeProtocol(channel.transport.protocol)) {
+        if (!allSSDs_) {
+            DebugLog() << "not suitable: an NVMe drive is taken only with AllSSDs." << std::endl;
+            return true;
+        }
+        auto nvmeStatus = std::make_unique<CNVMeStatus>();
+        if (!InitNVMeStatus(*nvmeStatus, disk, channel)) {
+            DebugLog() << "not suitable: no NVMe answer." << std::endl;
+            return false;
+        }
+        status = std::move(nvmeStatus);
+    } else {
+        SmartData data;
+        if (!ChannelReadSmart(channel, disk.driveNumber, &data)) {
+            DebugLog() << "GetSmartReadData Failed." << std::endl;
+            return false;
+        }
+        status = CreateStatus(data);
+        if (!status || !InitAtaStatus(*status, disk, Tables(), channel)) {
+            DebugLog() << "Init Failed." << disk.driveNumber << std::endl;
+            return true;
+        }
+    }
+    status->SetAttachment(attachment);
+    Keep(std::move(status), channel);
+    DebugLog() << "OK. " << std::endl;
+    return true;
+}
+
+void CSSDSmart::Keep(std::unique_ptr<CSSDStatus> status, const DriveChannel& channel)
+{
+    statuses_.push_back(std::move(status));
+    states_.push_back(DriveState::Answering);
+    channels_.push_back(channel);
 }
 
 // By position: a drive that takes a silent one's number is appended and read with the rest.
@@ -125,7 +176,7 @@ void CSSDSmart::UpdateAll()
     for (std::size_t i = 0; i < statuses_.size(); ++i) {
         switch (states_[i]) {
         case DriveState::Answering:
-            if (!UpdateStatus(*statuses_[i])) {
+            if (!UpdateStatus(*statuses_[i], channels_[i])) {
                 states_[i] = DriveState::Silent;
             }
             break;
@@ -147,7 +198,7 @@ void CSSDSmart::UpdateSilent(std::size_t index)
     case Identity::Gone:
         return;
     case Identity::Same:
-        if (UpdateStatus(*statuses_[index])) {
+        if (UpdateStatus(*statuses_[index], channels_[index])) {
             states_[index] = DriveState::Answering;
         }
         return;
@@ -221,12 +272,30 @@ bool CSSDSmart::IsHeld(std::int32_t driveNumber) const
     return false;
 }
 
-CSSDSmart::Identity CSSDSmart::Identify(std::size_t index, IdentifyTexts& texts) const
+// A drive that no longer answers through its channel may be reached through another one now: a
+// drive taken out of its USB enclosure and built in, or put into one, or its enclosure swapped.
+// The disk at its number is asked again: for a drive behind a bridge through every channel, for
+// one inside the PC, whose own channel has just failed, behind a bridge.
+CSSDSmart::Identity CSSDSmart::Identify(std::size_t index, IdentifyTexts& texts)
 {
-    if (!ReadIdentity(*statuses_[index], texts)) {
-        return Identity::Gone;
+    CSSDStatus& status = *statuses_[index];
+    const std::int32_t number = status.DriveNumber();
+    if (!ReadIdentity(status, texts, channels_[index])) {
+        DriveChannel fresh;
+        const bool found = channels_[index].usb ? IdentifyDisk(number, texts, fresh)
+                                                : FindUsbChannel(number, bridgeTable_, fresh) &&
+                                                      IdentifyThrough(fresh, number, texts);
+        if (!found) {
+            return Identity::Gone;
+        }
+        if (!SameDrive(status, texts)) {
+            return Identity::Other;
+        }
+        channels_[index] = fresh;
+        status.SetAttachment(fresh.AttachmentText());
+        return Identity::Same;
     }
-    return SameDrive(*statuses_[index], texts) ? Identity::Same : Identity::Other;
+    return SameDrive(status, texts) ? Identity::Same : Identity::Other;
 }
 
 void CSSDSmart::Replace(std::size_t index, const IdentifyTexts& newcomer)
@@ -237,15 +306,30 @@ void CSSDSmart::Replace(std::size_t index, const IdentifyTexts& newcomer)
     states_[index] = DriveState::Replaced;
 }
 
-// Who answers at a disk number: an ATA drive through IDENTIFY DEVICE, else (with AllSSDs) an NVMe
-// drive through Identify Controller.
-bool CSSDSmart::IdentifyDisk(std::int32_t driveNumber, IdentifyTexts& texts) const
+// Who answers at a disk number, and through which channel: an ATA drive through IDENTIFY DEVICE,
+// else (with AllSSDs) an NVMe drive through Identify Controller, else a drive behind a USB bridge.
+bool CSSDSmart::IdentifyDisk(std::int32_t driveNumber, IdentifyTexts& texts, DriveChannel& channel) const
 {
+    channel = DriveChannel();
     IdentifySector sector;
     if (IdentifyDevice(driveNumber, &sector, &texts)) {
         return true;
     }
-    return allSSDs_ && ReadNVMeIdentity(driveNumber, texts);
+    if (allSSDs_ && ReadNVMeIdentity(driveNumber, texts)) {
+        return true;
+    }
+    return FindUsbChannel(driveNumber, bridgeTable_, channel) && IdentifyThrough(channel, driveNumber, texts);
+}
+
+// The identity through a channel: IDENTIFY DEVICE of a SATA drive, Identify Controller of an NVMe
+// one (which the drive set keeps only with AllSSDs).
+bool CSSDSmart::IdentifyThrough(const DriveChannel& channel, std::int32_t driveNumber, IdentifyTexts& texts) const
+{
+    if (channel.usb && usb_bridge::IsNVMeProtocol(channel.transport.protocol)) {
+        return allSSDs_ && ReadNVMeIdentity(driveNumber, texts, channel);
+    }
+    IdentifySector sector;
+    return ChannelIdentifyDevice(channel, driveNumber, &sector, &texts);
 }
 
 // A disk whose number no monitored drive holds: a drive of ours that comes back, or a new one.
@@ -261,7 +345,8 @@ void CSSDSmart::ProbeDisk(const DiskInfo& disk)
 bool CSSDSmart::FindAgain(const DiskInfo& disk)
 {
     IdentifyTexts texts;
-    if (!IdentifyDisk(disk.driveNumber, texts)) {
+    DriveChannel channel;
+    if (!IdentifyDisk(disk.driveNumber, texts, channel)) {
         return false;
     }
     for (std::size_t i = 0; i < statuses_.size(); ++i) {
@@ -270,7 +355,9 @@ bool CSSDSmart::FindAgain(const DiskInfo& disk)
             DebugLog() << "Drive #" << disk.driveNumber << " Found again: " << status.Model() << " "
                        << status.SerialNumber() << " (Drive #" << status.DriveNumber() << ")" << std::endl;
             status.SetDriveNumber(disk.driveNumber);
-            states_[i] = UpdateStatus(status) ? DriveState::Answering : DriveState::Silent;
+            channels_[i] = channel;
+            status.SetAttachment(channel.AttachmentText());
+            states_[i] = UpdateStatus(status, channel) ? DriveState::Answering : DriveState::Silent;
             return true;
         }
     }

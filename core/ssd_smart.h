@@ -6,10 +6,12 @@
 // they are decoded with, reads the drives and hands each status what was read.
 #include "drive/decoding_tables.h"
 #include "drive/disk_info.h"
+#include "drive/drive_channel.h"
 #include "drive/drive_state.h"
 #include "drive/flash_table.h"
 #include "drive/identify_data.h"
 #include "drive/smart_data.h"
+#include "drive/usb_bridge_table.h"
 #include "drive/wear_table.h"
 #include "status/ssd_status.h"
 
@@ -36,12 +38,13 @@ public:
     CSSDSmart(const CSSDSmart&) = delete;
     CSSDSmart& operator=(const CSSDSmart&) = delete;
 
-    // Loads the flash chip table (and with AllSSDs the wear table), fetches the disk list and
-    // probes every disk.
+    // Loads the flash chip table and the USB bridge table (and with AllSSDs the wear table),
+    // fetches the disk list and probes every disk.
     void Init();
 
-    // Probes one disk and keeps its status when it is suitable. False only when its S.M.A.R.T.
-    // data could not be read.
+    // Probes one disk and keeps its status when it is suitable: inside the PC through the ATA
+    // commands (with AllSSDs also the NVMe query), else behind a USB bridge. False only when its
+    // S.M.A.R.T. data could not be read.
     bool InitDrive(const DiskInfo& disk);
 
     // Refreshes every status in list order; a drive whose read fails keeps its values. A drive
@@ -58,6 +61,8 @@ public:
     // Per status, in the same order.
     const DriveStates& States() const { return states_; }
     const std::vector<DiskInfo>& Disks() const { return disks_; }
+    // How each status's drive is reached, in the same order.
+    const std::vector<DriveChannel>& Channels() const { return channels_; }
     // Whether the two further families are kept too.
     bool AllSSDs() const { return allSSDs_; }
 
@@ -69,20 +74,25 @@ private:
 
     bool IsProbeable(const DiskInfo& disk, std::vector<std::int32_t>& probed) const;
     bool IsHeld(std::int32_t driveNumber) const;
-    Identity Identify(std::size_t index, IdentifyTexts& texts) const;
+    Identity Identify(std::size_t index, IdentifyTexts& texts);
     void Replace(std::size_t index, const IdentifyTexts& newcomer);
     void ProbeDisk(const DiskInfo& disk);
     bool FindAgain(const DiskInfo& disk);
     void UpdateSilent(std::size_t index);
     DiskInfo FreshDisk(std::int32_t driveNumber);
     bool InitNVMeDrive(const DiskInfo& disk);
-    bool IdentifyDisk(std::int32_t driveNumber, IdentifyTexts& texts) const;
+    bool InitUsbDrive(const DiskInfo& disk, const DriveChannel& channel);
+    void Keep(std::unique_ptr<CSSDStatus> status, const DriveChannel& channel);
+    bool IdentifyDisk(std::int32_t driveNumber, IdentifyTexts& texts, DriveChannel& channel) const;
+    bool IdentifyThrough(const DriveChannel& channel, std::int32_t driveNumber, IdentifyTexts& texts) const;
     DecodingTables Tables() const { return DecodingTables{flashTable_, wearTable_}; }
 
     bool allSSDs_;
     FlashTable flashTable_;
     WearTable wearTable_;
+    UsbBridgeTable bridgeTable_;
     StatusList statuses_;
     DriveStates states_;
+    std::vector<DriveChannel> channels_;
     std::vector<DiskInfo> disks_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Multi-byte fields of drive data are read and written byte by byte, never through a pointer
 // cast: the layouts are packed and the host's alignment and byte order play no part.
+#include <cstddef>
 #include <cstdint>
 
 constexpr std::uint16_t ReadLE16(const std::uint8_t* p)
@@ -27,6 +28,25 @@ constexpr std::uint32_t ReadBE16(const std::uint8_t* p)
 constexpr std::uint32_t ReadBE24(const std::uint8_t* p)
 {
     return (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+}
+
+constexpr std::uint32_t ReadBE32(const std::uint8_t* p)
+{
+    return (static_cast<std::uint32_t>(p[0]) << 24) | ReadBE24(p + 1);
+}
+
+inline void WriteLE16(std::uint8_t* p, std::uint16_t value)
+{
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+// The low `width` bytes of value, most significant first (SCSI CDB fields).
+inline void WriteBE(std::uint8_t* p, std::size_t width, std::uint32_t value)
+{
+    for (std::size_t i = 0; i < width; ++i) {
+        p[i] = static_cast<std::uint8_t>(value >> (8 * (width - 1 - i)));
+    }
 }
 
 inline void WriteLE32(std::uint8_t* p, std::uint32_t value)

@@ -14,6 +14,9 @@ std::string DriveListText(const CSSDStatus& status)
         const double gigabytes = static_cast<double>(status.Capacity()) / 1000 / 1000 / 1000;
         text << ", " << std::fixed << std::setprecision(1) << gigabytes << "GB";
     }
+    if (!status.Attachment().empty()) {
+        text << ", " << status.Attachment();
+    }
     text << ")";
     return text.str();
 }

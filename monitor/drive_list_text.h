@@ -5,5 +5,6 @@
 class CSSDStatus;
 
 // "MODEL (Drive #N, 30.0GB)"; without the size part when the capacity is unknown (zero):
-// "MODEL (Drive #N)". Narrow text.
+// "MODEL (Drive #N)"; a drive behind a USB bridge adds how it is attached:
+// "MODEL (Drive #N, 1000.2GB, USB, ASMedia NVMe bridge)". Narrow text.
 std::string DriveListText(const CSSDStatus& status);

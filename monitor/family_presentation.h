@@ -143,6 +143,9 @@ void WriteFamilyReport(const FamilyPresentation<Raw>& family, const Raw& status,
     out << "<Drive #" << status.DriveNumber() << ">\r\n";
     out << "Controller:                  " << family.controller << "\r\n";
     out << "Model:                       " << status.Model() << "\r\n";
+    if (!status.Attachment().empty()) {
+        out << "Attached:                    " << status.Attachment() << "\r\n";
+    }
     WriteDriveSizeLine(out, status.Capacity());
     if (!hideSerial) {
         out << "Serial Number:               " << status.SerialNumber() << "\r\n";

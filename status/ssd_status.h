@@ -37,6 +37,9 @@ public:
     const std::string& Model() const { return model_; }
     const std::string& SerialNumber() const { return serialNumber_; }
     const std::string& FirmwareVersion() const { return firmwareVersion_; }
+    // How the drive is attached where that is not inside the PC: "USB, SAT bridge" and the
+    // like; empty for a drive inside the PC.
+    const std::string& Attachment() const { return attachment_; }
     std::uint64_t Capacity() const { return capacity_; }  // bytes
     std::int32_t FlashType() const { return flashType_; }  // kFlashType...
     std::uint32_t AverageEraseCount() const { return averageEraseCount_; }
@@ -55,6 +58,7 @@ public:
     void SetModel(const std::string& value) { model_ = value; }
     void SetSerialNumber(const std::string& value) { serialNumber_ = value; }
     void SetFirmwareVersion(const std::string& value) { firmwareVersion_ = value; }
+    void SetAttachment(const std::string& value) { attachment_ = value; }
     void SetCapacity(std::uint64_t value) { capacity_ = value; }
     void SetFlashType(std::int32_t value) { flashType_ = value; }
     void SetAverageEraseCount(std::uint32_t value) { averageEraseCount_ = value; }
@@ -75,6 +79,7 @@ private:
     std::string model_;
     std::string serialNumber_;
     std::string firmwareVersion_;
+    std::string attachment_;
     std::uint64_t capacity_ = 0;
     std::int32_t flashType_ = kFlashTypeUnknown;
     std::uint32_t averageEraseCount_ = 0;

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The release package: QXMonitor-VERSION.zip, one folder holding both programs stripped (and
-# signed when a certificate is given), FlashData.dat, WearData.dat, a QXMonitor.ini whose comments
-# name every key and its default, README.txt, LICENSE.txt and SHA256SUMS. The version is the
-# build's (project() in CMakeLists.txt).
+# signed when a certificate is given), FlashData.dat, WearData.dat, UsbBridges.dat, a QXMonitor.ini
+# whose comments name every key and its default, README.txt, LICENSE.txt and SHA256SUMS. The
+# version is the build's (project() in CMakeLists.txt).
 #   tools/package.sh [--out DIR] [--build DIR] [--no-build]
 #                    [--cert FILE [--key FILE] [--password-file FILE] [--timestamp URL]]
 # --out       where the zip goes (build/package by default)
@@ -60,7 +60,7 @@ if [ "$compile" -eq 1 ]; then
     cmake --build --preset win32 --target QXMonitor QXOptimizer
 fi
 bin="$build/bin"
-for f in QXMonitor.exe QXOptimizer.exe FlashData.dat WearData.dat; do
+for f in QXMonitor.exe QXOptimizer.exe FlashData.dat WearData.dat UsbBridges.dat; do
     [ -f "$bin/$f" ] || fail "$bin/$f is missing: build first (or leave out --no-build)"
 done
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt" 2>/dev/null)"
@@ -97,12 +97,12 @@ for program in QXMonitor QXOptimizer; do
         rm -f "$stage/sign.log"
     fi
 done
-cp "$bin/FlashData.dat" "$bin/WearData.dat" "$stage/"
+cp "$bin/FlashData.dat" "$bin/WearData.dat" "$bin/UsbBridges.dat" "$stage/"
 crlf tools/package/QXMonitor.ini "$stage/QXMonitor.ini"
 crlf README.md "$stage/README.txt"
 crlf LICENSE "$stage/LICENSE.txt"
 
-files="QXMonitor.exe QXOptimizer.exe FlashData.dat WearData.dat QXMonitor.ini README.txt LICENSE.txt"
+files="QXMonitor.exe QXOptimizer.exe FlashData.dat WearData.dat UsbBridges.dat QXMonitor.ini README.txt LICENSE.txt"
 # shellcheck disable=SC2086
 (cd "$stage" && sha256sum $files > SHA256SUMS)
 # -X: no Unix owners or times beyond the plain ones; one folder, so that unpacking makes no mess.

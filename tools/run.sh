@@ -40,6 +40,7 @@ mkdir -p dist
 cp build/win32/bin/QXMonitor.exe build/win32/bin/QXOptimizer.exe dist/
 [ -f drive/FlashData.dat ] && cp drive/FlashData.dat dist/
 [ -f drive/WearData.dat ] && cp drive/WearData.dat dist/
+[ -f drive/UsbBridges.dat ] && cp drive/UsbBridges.dat dist/
 ini=dist/QXMonitor.ini
 # The demo shows every family of the simulated drives: AllSSDs adds the standard-wear SATA and
 # NVMe drives of sim/ to the two controller families.

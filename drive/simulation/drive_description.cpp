@@ -52,7 +52,7 @@ const CacheField kCacheFields[] = {
     {"prefetch-maximum-blocks", offsetof(DISK_CACHE_INFORMATION, PrefetchMaximumBlocks), 2, false},
 };
 
-enum class Section { None, Disk, Identify, Smart, Thresholds, Script, Faults, Cache, NVMe, Storage };
+enum class Section { None, Disk, Identify, Smart, Thresholds, Script, Faults, Cache, NVMe, Storage, Usb };
 
 struct SectionName {
     const char* name;
@@ -62,6 +62,7 @@ const SectionName kSections[] = {
     {"disk", Section::Disk},     {"identify", Section::Identify}, {"smart", Section::Smart},
     {"script", Section::Script}, {"faults", Section::Faults},     {"cache", Section::Cache},
     {"nvme", Section::NVMe},     {"thresholds", Section::Thresholds}, {"storage", Section::Storage},
+    {"usb", Section::Usb},
 };
 
 // The Identify Controller texts: ASCII padded with blanks, in reading order (NVMe does not swap
@@ -120,6 +121,7 @@ private:
     bool ParseCache(const std::string& key, const std::string& value);
     bool ParseStorage(const std::string& key, const std::string& value);
     bool ParseNVMe(const std::string& key, const std::string& value);
+    bool ParseUsb(const std::string& key, const std::string& value);
     bool ParseNVMeScript(const std::vector<std::string>& tokens, const ReadSpan& reads, ChangeOperation operation);
     bool ParseSector(const std::string& value, std::vector<std::uint8_t>& sector, int& firstLine);
 
@@ -128,6 +130,7 @@ private:
     bool FinishSmart();
     bool FinishThresholds();
     bool FinishScript();
+    bool FinishUsb();
     void FinishCache();
 
     const std::string& source_;
@@ -234,6 +237,9 @@ bool DescriptionParser::ParseLine(const std::string& line)
     if (section_ == Section::Storage) {
         return ParseStorage(key, value);
     }
+    if (section_ == Section::Usb) {
+        return ParseUsb(key, value);
+    }
     return ParseCache(key, value);
 }
 
@@ -244,11 +250,12 @@ bool DescriptionParser::ParseSection(const std::string& line)
             section_ = entry.section;
             drive_.nvme.present = drive_.nvme.present || section_ == Section::NVMe;
             drive_.hasThresholds = drive_.hasThresholds || section_ == Section::Thresholds;
+            drive_.usb.present = drive_.usb.present || section_ == Section::Usb;
             return true;
         }
     }
     return Fail("unknown section " + line + "; sections are [disk], [identify], [smart], [thresholds], "
-                "[script], [faults], [cache], [nvme] and [storage]");
+                "[script], [faults], [cache], [nvme], [storage] and [usb]");
 }
 
 // Every key is given once per file; "sector" lines add up.
@@ -597,6 +604,42 @@ bool DescriptionParser::ParseNVMe(const std::string& key, const std::string& val
     return FirstTime(key);
 }
 
+// vendor, product and bcd are USB ids (16 bits); protocol sat|asmedia|realtek|jmicron|none; sat-cdb
+// 16, 12 or both (the ATA PASS-THROUGH forms a SAT bridge takes).
+bool DescriptionParser::ParseUsb(const std::string& key, const std::string& value)
+{
+    UsbDescription& usb = drive_.usb;
+    std::uint64_t number = 0;
+    if (key == "vendor" || key == "product" || key == "bcd") {
+        if (!ParseNumber(value, 0xFFFF, number)) {
+            return Fail(key + ": a USB id from 0 to 0xFFFF expected");
+        }
+        const auto id = static_cast<std::uint16_t>(number);
+        if (key == "vendor") {
+            usb.ids.vendor = id;
+        } else if (key == "product") {
+            usb.ids.product = id;
+        } else {
+            usb.ids.bcd = id;
+            usb.ids.hasBcd = true;
+        }
+    } else if (key == "protocol") {
+        usb.speaks = value != "none";
+        if (usb.speaks && !usb_bridge::ParseProtocol(value, usb.protocol)) {
+            return Fail("protocol: sat, asmedia, realtek, jmicron or none expected");
+        }
+    } else if (key == "sat-cdb") {
+        if (value != "16" && value != "12" && value != "both") {
+            return Fail("sat-cdb: 16, 12 or both expected");
+        }
+        usb.takesSat16 = value != "12";
+        usb.takesSat12 = value != "16";
+    } else {
+        return Fail("unknown key " + key + " in [usb]; keys are vendor, product, bcd, protocol, sat-cdb");
+    }
+    return FirstTime(key);
+}
+
 bool DescriptionParser::ParseFault(const std::vector<std::string>& tokens)
 {
     DriveFaults& faults = drive_.faults;
@@ -697,7 +740,7 @@ bool DescriptionParser::Finish()
     if (!haveNumber_) {
         return FailFile("the [disk] section needs a number");
     }
-    if (!FinishIdentify() || !FinishSmart() || !FinishThresholds() || !FinishScript()) {
+    if (!FinishIdentify() || !FinishSmart() || !FinishThresholds() || !FinishScript() || !FinishUsb()) {
         return false;
     }
     FinishCache();
@@ -795,6 +838,26 @@ bool DescriptionParser::FinishScript()
         }
         pending.change.slot = slot;
         drive_.script.push_back(pending.change);
+    }
+    return true;
+}
+
+// A bridge needs its ids and its protocol; an NVMe bridge holds an NVMe drive, a SAT bridge a
+// SATA one.
+bool DescriptionParser::FinishUsb()
+{
+    if (!drive_.usb.present) {
+        return true;
+    }
+    for (const char* key : {"vendor", "product", "protocol"}) {
+        if (keys_.count(std::string("usb.") + key) == 0) {
+            return FailFile(std::string("the [usb] section needs ") + key);
+        }
+    }
+    const UsbDescription& usb = drive_.usb;
+    if (usb.speaks && usb_bridge::IsNVMeProtocol(usb.protocol) != drive_.nvme.present) {
+        return FailFile(drive_.nvme.present ? "an NVMe drive needs an NVMe bridge (asmedia, realtek, jmicron)"
+                                            : "an NVMe bridge needs an [nvme] section");
     }
     return true;
 }

@@ -7,6 +7,8 @@
 #include "drive/disk_info.h"
 #include "drive/nvme_health.h"
 #include "drive/simulation/simulated_sectors.h"
+#include "drive/usb_bridge_commands.h"
+#include "drive/usb_ids.h"
 
 #include <array>
 #include <cstdint>
@@ -79,6 +81,16 @@ struct NVMeDescription {
     std::vector<NVMeChange> script;
 };
 
+// A drive behind a USB bridge answers only SCSI pass-through, with its protocol's commands.
+struct UsbDescription {
+    bool present = false;
+    UsbIds ids;
+    bool speaks = false;  // false: protocol none, every command is refused
+    usb_bridge::Protocol protocol = usb_bridge::Protocol::Sat;
+    bool takesSat16 = true;  // a SAT bridge: which ATA PASS-THROUGH forms it takes
+    bool takesSat12 = true;
+};
+
 // What the storage driver's standard property queries answer: by default an SSD (no seek
 // penalty) that takes TRIM.
 struct StorageDescription {
@@ -99,6 +111,7 @@ struct DriveDescription {
     DriveFaults faults;
     CacheInformation cache{};
     NVMeDescription nvme;
+    UsbDescription usb;
     StorageDescription storage;
 };
 

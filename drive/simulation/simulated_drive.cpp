@@ -109,6 +109,9 @@ SimulatedDrive::SimulatedDrive(DriveDescription description)
 bool SimulatedDrive::Control(std::uint32_t code, const void* in, std::uint32_t inLength, void* out,
                              std::uint32_t outLength, std::uint32_t* bytesReturned)
 {
+    if (description_.usb.present) {
+        return ControlBehindBridge(code, in, inLength, out, outLength, bytesReturned);
+    }
     const SimulatedCommand command = Recognise(code, in, inLength, out, outLength);
     ++counts_[static_cast<std::size_t>(command)];
     switch (command) {
@@ -131,6 +134,10 @@ bool SimulatedDrive::Control(std::uint32_t code, const void* in, std::uint32_t i
     case SimulatedCommand::Trim:
         return AnswerStorage(command, out, bytesReturned);
     case SimulatedCommand::Refused:
+    case SimulatedCommand::JMicronCommand:
+    case SimulatedCommand::JMicronResponse:
+    case SimulatedCommand::AtaHardwareReset:
+    case SimulatedCommand::BridgeRefused:
         break;
     }
     return false;

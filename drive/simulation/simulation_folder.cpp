@@ -2,6 +2,7 @@
 
 #include "drive/device_io.h"
 #include "drive/disk_discovery.h"
+#include "drive/usb_ids.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 
@@ -154,6 +155,16 @@ bool UseEnvironmentSimulation()
         LoadSimulation(simulation->folder, *simulation);
         disks = simulation->drives.Disks();
         return simulation->folderListed;
+    });
+    UseUsbIdSource([simulation](std::int32_t driveNumber, UsbIds& ids) {
+        LoadSimulation(simulation->folder, *simulation);
+        const SimulatedDrive* drive =
+            driveNumber < 0 ? nullptr : simulation->drives.Drive(static_cast<unsigned long>(driveNumber));
+        if (drive == nullptr || !drive->Usb().present) {
+            return false;
+        }
+        ids = drive->Usb().ids;
+        return true;
     });
     return true;
 }

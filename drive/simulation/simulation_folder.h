@@ -55,7 +55,8 @@ private:
 };
 
 // The programs' first step: when QX_SIMULATION_DIR names a folder, discovery and every device
-// call take their drives from its simulation from now on. False when the variable is not set.
+// call take their drives from its simulation from now on, and so do the USB ids of the disks.
+// False when the variable is not set.
 bool UseEnvironmentSimulation();
 
 constexpr const wchar_t* kSimulationFolderVariable = L"QX_SIMULATION_DIR";

@@ -1,9 +1,10 @@
 // A 32-bit Windows program that does nothing but import the system DLLs the monitor imports
-// (user32, gdi32, comctl32, shell32, shlwapi, ole32, oleaut32, advapi32): what loading them
-// costs under Wine, beside the bare start.
+// (user32, gdi32, comctl32, shell32, shlwapi, ole32, oleaut32, advapi32, setupapi): what loading
+// them costs under Wine, beside the bare start.
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
+#include <setupapi.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 
@@ -22,6 +23,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         MessageBoxW(nullptr, nullptr, nullptr, 0);
         RegCloseKey(nullptr);
         SysFreeString(nullptr);
+        SetupDiDestroyDeviceInfoList(nullptr);
     }
     return 0;
 }

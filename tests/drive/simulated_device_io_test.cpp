@@ -69,7 +69,7 @@ TEST(Simulation, LoadsTheShippedFolder)
     LoadSimulation((std::filesystem::path(GetExeDirectory()) / "sim").wstring(), simulation);
     EXPECT_TRUE(simulation.folderListed);
     const std::vector<DiskInfo> disks = simulation.drives.Disks();
-    ASSERT_EQ(disks.size(), 9u);
+    ASSERT_EQ(disks.size(), 11u);
     EXPECT_EQ(disks[0].model, L"SIMDRIVE MLC 80GB ATA Device");
     EXPECT_EQ(disks[1].model, L"SIMDRIVE BF 64GB ATA Device");
     EXPECT_EQ(disks[1].size, 64023257088);
@@ -79,9 +79,13 @@ TEST(Simulation, LoadsTheShippedFolder)
     EXPECT_EQ(disks[4].model, L"Samsung SSD 840 EVO 120GB ATA Device");
     EXPECT_EQ(disks[5].model, L"KINGSTON SV300S37A120G ATA Device");
     EXPECT_EQ(disks[6].model, L"SIMDRIVE NV 512GB");
+    // The two behind USB bridges.
+    EXPECT_EQ(disks[7].model, L"SIMDRIVE SAT 500GB USB Device");
+    EXPECT_EQ(disks[8].model, L"SIMDRIVE ASM 1TB USB Device");
+    EXPECT_EQ(simulation.drives.Drive(8)->Usb().protocol, usb_bridge::Protocol::ASMedia);
     // The two worn-out drives that show the verdict Bad.
-    EXPECT_EQ(disks[7].driveNumber, 10);
-    EXPECT_EQ(disks[8].model, L"SIMDRIVE NV WORN 256GB");
+    EXPECT_EQ(disks[9].driveNumber, 10);
+    EXPECT_EQ(disks[10].model, L"SIMDRIVE NV WORN 256GB");
 }
 
 TEST(Simulation, BadFilesAreLeftOutWithAReason)

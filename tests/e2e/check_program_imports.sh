@@ -10,6 +10,8 @@ shift
 
 system_dlls=" KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 SHLWAPI COMCTL32 COMDLG32 "
 system_dlls="$system_dlls OLE32 OLEAUT32 MSVCRT WS2_32 VERSION "
+# SetupAPI (with the configuration manager's functions) finds a USB disk's bridge ids.
+system_dlls="$system_dlls SETUPAPI "
 
 status=0
 fail() {

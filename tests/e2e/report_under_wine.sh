@@ -7,7 +7,7 @@ set -eu
 wine_run="$1"; prefix="$2"; exe="$3"; sim="$4"; folder="$5"
 run="$(mktemp -d)"
 trap 'rm -rf "$run"' EXIT INT TERM
-cp "$exe" "$(dirname "$exe")/FlashData.dat" "$(dirname "$exe")/WearData.dat" "$run/"
+cp "$exe" "$(dirname "$exe")/FlashData.dat" "$(dirname "$exe")/WearData.dat" "$(dirname "$exe")/UsbBridges.dat" "$run/"
 printf '[GeneralSetting]\r\nAllSSDs=1\r\n' > "$run/QXMonitor.ini"
 windows() { printf 'Z:%s' "$1" | tr / '\\'; }
 code=0

@@ -46,7 +46,7 @@ package --out "$work/out" --cert "$keys/cert.pem" --key "$keys/key.pem" --passwo
 zip_file="$work/out/QXMonitor-$version.zip"
 check "the zip is named after the build's version" test -f "$zip_file"
 folder="QXMonitor-$version"
-expected="$(for f in QXMonitor.exe QXOptimizer.exe FlashData.dat WearData.dat QXMonitor.ini README.txt \
+expected="$(for f in QXMonitor.exe QXOptimizer.exe FlashData.dat WearData.dat UsbBridges.dat QXMonitor.ini README.txt \
     LICENSE.txt SHA256SUMS; do printf '%s/%s\n' "$folder" "$f"; done | sort)"
 check "the zip holds the release's files in one folder, nothing else" \
     sh -c '[ "$(unzip -Z1 "$0" | sort)" = "$1" ]' "$zip_file" "$expected"

@@ -1,5 +1,6 @@
 // The monitor with AllSSDs=1 on the two shipped drives behind USB bridges (a SATA SSD behind a
-// SAT bridge, an NVMe SSD behind an ASMedia bridge), beside the Barefoot drive inside the PC:
+// SAT bridge, an NVMe SSD behind an ASMedia bridge), and on NVMe drives behind a Realtek and a
+// JMicron bridge, beside the Barefoot drive inside the PC:
 // the drive window lists them with how they are attached, shows their pages, copies their
 // reports and keeps their history logs. Without UsbBridges.dat the ASMedia bridge is unknown and
 // only the SATA drive, which answers IDENTIFY through SAT, is taken.
@@ -93,6 +94,45 @@ TEST_F(UsbBridgeProgram, BothBridgesAreReadWithTheTable)
               "Standard Wear SATA QXMonitor Log v1.0");
     EXPECT_EQ(FirstLine(monitor_.Folder() / L"SIMDRIVE NV USB 1TB_SIMUN2204A00088888.csv"), "NVMe QXMonitor Log v1.0");
 
+    ASSERT_TRUE(PressButton(drive, IDOK));
+    EXPECT_EQ(monitor_.Exit(), 0u);
+}
+
+// An NVMe drive behind a bridge of the given protocol and ids, as the simulated drives describe it.
+std::string NVMeBehind(int number, const char* serial, const char* vendor, const char* product, const char* protocol)
+{
+    return std::string("[disk]\nnumber = ") + std::to_string(number) +
+           "\nsize = 512110190592\nmodel = SIMDRIVE USB Device\n[nvme]\nmodel = SIMDRIVE NV USB 512GB\nserial = " +
+           serial + "\nfirmware = 2B2QEXM7\ntemperature = 305\navailable-spare = 100\nspare-threshold = 10\n"
+                    "percentage-used = 7\n[usb]\nvendor = " +
+           vendor + "\nproduct = " + product + "\nprotocol = " + protocol + "\n";
+}
+
+// The two other vendor protocols through the real program: Realtek's one CDB and JMicron's three
+// phases, each read only because the table lists its bridge.
+TEST_F(UsbBridgeProgram, RealtekAndJMicronBridgesAreReadWithTheTable)
+{
+    for (const wchar_t* drive : kUsbDrives) {
+        fs::remove(monitor_.Folder() / L"sim" / drive);
+    }
+    std::ofstream(monitor_.Folder() / L"sim" / L"usb_realtek.drive", std::ios::binary)
+        << NVMeBehind(12, "SIMRT0000000000012", "0x0bda", "0x9210", "realtek");
+    std::ofstream(monitor_.Folder() / L"sim" / L"usb_jmicron.drive", std::ios::binary)
+        << NVMeBehind(13, "SIMJM0000000000013", "0x152d", "0x0583", "jmicron");
+    Beside(L"UsbBridges.dat");
+    const HWND drive = OpenDriveWindow();
+    ASSERT_NE(drive, nullptr);
+    ASSERT_EQ(SendMessageW(GetDlgItem(drive, IDC_DRIVE_LIST), CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(ListEntry(drive, 1), L"SIMDRIVE NV USB 512GB (Drive #12, 512.1GB, USB, Realtek NVMe bridge)");
+    EXPECT_EQ(ListEntry(drive, 2), L"SIMDRIVE NV USB 512GB (Drive #13, 512.1GB, USB, JMicron NVMe bridge)");
+    ASSERT_TRUE(PressButton(drive, IDC_DRIVE_COPY));
+    const std::optional<std::wstring> report = ReadClipboardText();
+    ASSERT_TRUE(report.has_value());
+    for (const wchar_t* line : {L"Attached:                    USB, Realtek NVMe bridge\r\n",
+                                L"Attached:                    USB, JMicron NVMe bridge\r\n",
+                                L"Percentage Used:             7[%]\r\n"}) {
+        EXPECT_NE(report->find(line), std::wstring::npos) << line << "\n" << *report;
+    }
     ASSERT_TRUE(PressButton(drive, IDOK));
     EXPECT_EQ(monitor_.Exit(), 0u);
 }

@@ -72,10 +72,7 @@ void SelectDrive(HWND drive, int index)
 
 std::wstring ListEntry(HWND drive, int index)
 {
-    wchar_t text[128] = {};
-    SendMessageW(GetDlgItem(drive, IDC_DRIVE_LIST), CB_GETLBTEXT, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(text));
-    return text;
+    return ReadComboEntry(drive, IDC_DRIVE_LIST, index);
 }
 
 std::string FirstLine(const fs::path& file)

@@ -9,20 +9,23 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// An NVMe drive that reports reliability degraded from its third health log read on: its first
-// notification (the monitor reads it four times while it starts) already sees it Bad.
-constexpr char kFailingNVMe[] = R"([disk]
+// An NVMe drive at 40% of its life used, with its own temperature limits; serial tells the tests'
+// drives apart.
+std::string NVMeDrive(const char* serial)
+{
+    return std::string(R"([disk]
 number = 6
 size = 512110190592
 model = SIMDRIVE NV 512GB
 [nvme]
 model = SIMDRIVE NV 512GB
-serial = SIMNVBAD0000001
+serial = )") + serial + R"(
 firmware = 3B7QCXE7
 warning-temperature = 343
 critical-temperature = 358
@@ -30,9 +33,15 @@ temperature = 311
 available-spare = 100
 spare-threshold = 10
 percentage-used = 40
-[script]
-on 3- set nvme critical-warning 4
 )";
+}
+
+// One that reports reliability degraded from its third health log read on: its first notification
+// (the monitor reads it four times while it starts) already sees it Bad.
+std::string FailingNVMe()
+{
+    return NVMeDrive("SIMNVBAD0000001") + "[script]\non 3- set nvme critical-warning 4\n";
+}
 
 std::string ReadFile(const fs::path& file)
 {
@@ -45,7 +54,7 @@ protected:
     HealthProgram() : monitor_(FreshTestFolder())
     {
         fs::remove(monitor_.Folder() / L"sim" / L"barefoot_64gb.drive");
-        std::ofstream(monitor_.Folder() / L"sim" / L"failing_nvme.drive", std::ios::binary) << kFailingNVMe;
+        std::ofstream(monitor_.Folder() / L"sim" / L"failing_nvme.drive", std::ios::binary) << FailingNVMe();
         monitor_.SetIni(L"GeneralSetting", L"AllSSDs", L"1");
         monitor_.SetIni(L"GeneralSetting", L"Language", GetParam());
         monitor_.SetIni(L"GeneralSetting", L"PrometheusFile", (monitor_.Folder() / L"qxmonitor.prom").c_str());
@@ -111,21 +120,10 @@ TEST_P(HealthProgram, ABadDriveIsToldOnceAcrossPolls)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HealthProgram, testing::Values(L"ja", L"en"));
 
 // Good at 40% life used until the settings make 35% Bad.
-constexpr char kHalfWornNVMe[] = R"([disk]
-number = 6
-size = 512110190592
-model = SIMDRIVE NV 512GB
-[nvme]
-model = SIMDRIVE NV 512GB
-serial = SIMNVHALF000001
-firmware = 3B7QCXE7
-warning-temperature = 343
-critical-temperature = 358
-temperature = 311
-available-spare = 100
-spare-threshold = 10
-percentage-used = 40
-)";
+std::string HalfWornNVMe()
+{
+    return NVMeDrive("SIMNVHALF000001");
+}
 
 bool Checked(HWND dialog, int id)
 {
@@ -136,7 +134,7 @@ TEST(HealthSettingsDialog, ShowsTheFileWritesOkAndTheMonitorJudgesByItAtOnce)
 {
     MonitorProgram monitor(FreshTestFolder());
     fs::remove(monitor.Folder() / L"sim" / L"barefoot_64gb.drive");
-    std::ofstream(monitor.Folder() / L"sim" / L"half_worn_nvme.drive", std::ios::binary) << kHalfWornNVMe;
+    std::ofstream(monitor.Folder() / L"sim" / L"half_worn_nvme.drive", std::ios::binary) << HalfWornNVMe();
     monitor.SetIni(L"GeneralSetting", L"AllSSDs", L"1");
     monitor.SetIni(L"HealthSetting", L"LifeCaution", L"85");
     monitor.SetIni(L"HealthSetting", L"HealthEventLog", L"0");

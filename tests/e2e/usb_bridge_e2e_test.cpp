@@ -19,10 +19,7 @@ const wchar_t* const kUsbDrives[] = {L"usb_sat_ssd.drive", L"usb_asmedia_nvme.dr
 
 std::wstring ListEntry(HWND drive, int index)
 {
-    wchar_t text[128] = {};
-    SendMessageW(GetDlgItem(drive, IDC_DRIVE_LIST), CB_GETLBTEXT, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(text));
-    return text;
+    return ReadComboEntry(drive, IDC_DRIVE_LIST, index);
 }
 
 std::string FirstLine(const fs::path& file)

@@ -77,3 +77,16 @@ bool PostNotifyIconCallback(HWND owner, UINT mouse_message)
 {
     return PostMessageW(owner, WM_USER, 0, mouse_message);
 }
+
+std::wstring ReadComboEntry(HWND dialog, int id, int index)
+{
+    const HWND combo = GetDlgItem(dialog, id);
+    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == CB_ERR) {
+        return L"";
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}

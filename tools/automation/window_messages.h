@@ -23,6 +23,8 @@ struct MessageBoxContents {
 // WM_GETTEXT, with a timeout so that a hung program cannot hang the test.
 std::wstring ReadText(HWND window);
 std::wstring ReadDialogItemText(HWND dialog, int id);
+// Entry index of the combo box id of dialog; empty when there is none.
+std::wstring ReadComboEntry(HWND dialog, int id, int index);
 
 MessageBoxContents ReadMessageBox(HWND box);
 

@@ -43,7 +43,11 @@ HBRUSH DriveHealthLine::Colour(HDC dc, HWND control)
     const VerdictColours colours = VerdictColoursFor(level_, IsHighContrastOn());
     SetTextColor(dc, ColourOf(colours.text));
     SetBkColor(dc, ColourOf(colours.background));
-    // A brush per paint would leak a GDI object per poll; the one brush follows the verdict.
-    background_ = ScopedGdiObject<HBRUSH>(CreateSolidBrush(ColourOf(colours.background)));
+    // One brush, made again only when the verdict's (or the scheme's) colour changes.
+    const COLORREF background = ColourOf(colours.background);
+    if (!background_ || background != backgroundColour_) {
+        background_ = ScopedGdiObject<HBRUSH>(CreateSolidBrush(background));
+        backgroundColour_ = background;
+    }
     return background_.Get();
 }

@@ -22,4 +22,5 @@ private:
     HINSTANCE instance_ = nullptr;
     HealthLevel level_ = HealthLevel::Unknown;
     ScopedGdiObject<HBRUSH> background_;
+    COLORREF backgroundColour_ = 0;
 };

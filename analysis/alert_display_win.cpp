@@ -103,9 +103,10 @@ WarningBoxes::~WarningBoxes()
         thread.slot->waiting.reset();
     }
     std::vector<bool> pressed(threads_.size(), false);
+    // The wait comes only after a look that found a box still open: with none, no time is lost.
     const DWORD start = GetTickCount();
-    for (bool waiting = true; waiting && GetTickCount() - start < kCloseWaitMs; Sleep(kCloseRetryMs)) {
-        waiting = false;
+    for (;;) {
+        bool waiting = false;
         for (std::size_t i = 0; i < threads_.size(); ++i) {
             if (IsRunning(threads_[i].handle)) {
                 waiting = true;
@@ -116,6 +117,10 @@ WarningBoxes::~WarningBoxes()
                 }
             }
         }
+        if (!waiting || GetTickCount() - start >= kCloseWaitMs) {
+            break;
+        }
+        Sleep(kCloseRetryMs);
     }
     for (const Thread& thread : threads_) {
         if (IsRunning(thread.handle)) {

@@ -3,7 +3,6 @@
 #include "util/scoped_handle_win.h"
 
 #include <windows.h>
-#include <shlwapi.h>
 
 #include <climits>
 
@@ -114,7 +113,7 @@ std::wstring JoinPath(const std::wstring& directory, const std::wstring& name)
 
 bool FileExists(const std::wstring& path)
 {
-    return PathFileExistsW(path.c_str()) != FALSE;
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::unique_ptr<IReadFile> OpenForReading(const std::wstring& path)

@@ -20,8 +20,7 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include <shellapi.h>
-
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -86,14 +85,13 @@ std::string LocalTimeText()
 
 }  // namespace
 
+// The C runtime has split the command line already; shell32's CommandLineToArgvW would load
+// shell32 and user32 for it, which is most of a report's time under Wine.
 std::vector<std::wstring> ProgramArguments()
 {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    const ScopedLocalMemory owned(arguments);
     std::vector<std::wstring> result;
-    for (int i = 1; arguments != nullptr && i < count; ++i) {
-        result.emplace_back(arguments[i]);
+    for (int i = 1; __wargv != nullptr && i < __argc; ++i) {
+        result.emplace_back(__wargv[i]);
     }
     return result;
 }

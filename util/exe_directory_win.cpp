@@ -1,9 +1,6 @@
 #include "util/exe_directory.h"
 
 #include <windows.h>
-#include <shlwapi.h>
-
-#include <cwchar>
 
 namespace {
 
@@ -33,13 +30,16 @@ std::wstring ModuleFileName()
 
 }  // namespace
 
+// The folder keeps its backslash only at a drive's root (C:\), as PathRemoveFileSpec does;
+// shlwapi would load user32 and gdi32 with it.
 std::wstring GetExeDirectory()
 {
     std::wstring path = ModuleFileName();
-    if (path.empty()) {
-        return path;
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator == std::wstring::npos) {
+        return std::wstring();
     }
-    PathRemoveFileSpecW(&path[0]);
-    path.resize(std::wcslen(path.c_str()));
+    const bool driveRoot = separator == 2 && path[1] == L':';
+    path.resize(driveRoot ? separator + 1 : separator);
     return path;
 }

@@ -2,6 +2,8 @@
 
 #include "util/ui_language.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 namespace {
@@ -51,6 +53,14 @@ std::wstring StringInBlock(const ResourceBytes& block, UINT id)
     return std::wstring();
 }
 
+// A template may name the common controls' classes (the spin buttons), which exist once comctl32
+// is loaded; the programs load it when first called, so a dialog asks for them first.
+void RegisterCommonControls()
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
 }  // namespace
 
 std::wstring LoadLocalizedString(HINSTANCE instance, UINT id, std::size_t capacity)
@@ -88,6 +98,7 @@ INT_PTR LocalizedDialogBox(HINSTANCE instance, UINT id, HWND owner, DLGPROC proc
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return -1;
     }
+    RegisterCommonControls();
     return DialogBoxIndirectParamW(instance, static_cast<LPCDLGTEMPLATEW>(dialog.data), owner, procedure,
                                    parameter);
 }
@@ -99,6 +110,7 @@ HWND CreateLocalizedDialog(HINSTANCE instance, UINT id, HWND owner, DLGPROC proc
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
+    RegisterCommonControls();
     return CreateDialogIndirectParamW(instance, static_cast<LPCDLGTEMPLATEW>(dialog.data), owner, procedure,
                                       parameter);
 }

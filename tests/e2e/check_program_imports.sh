@@ -1,12 +1,19 @@
 #!/bin/sh
 # Checks that each program is what a Windows user can run from its .exe alone: a 32-bit x86
-# (PE32, i386) Windows GUI program that imports only DLLs that come with Windows.
+# (PE32, i386) Windows GUI program that imports only DLLs that come with Windows. With
+# --at-start, the DLLs loaded with the program are only those named: the others are loaded when
+# first called (delay-loaded), so that a start that needs no window does not pay for them.
 #
-#   check_program_imports.sh OBJDUMP PROGRAM.exe...
+#   check_program_imports.sh OBJDUMP [--at-start "KERNEL32 ..."] PROGRAM.exe...
 set -eu
 
 objdump="$1"
 shift
+at_start=""
+if [ "${1:-}" = "--at-start" ]; then
+    at_start=" $2 "
+    shift 2
+fi
 
 system_dlls=" KERNEL32 USER32 GDI32 ADVAPI32 SHELL32 SHLWAPI COMCTL32 COMDLG32 "
 system_dlls="$system_dlls OLE32 OLEAUT32 MSVCRT WS2_32 VERSION "
@@ -33,6 +40,12 @@ for program in "$@"; do
             *" $dll "*) ;;
             *) fail "$program" "imports $dll, which is not a system DLL" ;;
         esac
+        if [ -n "$at_start" ]; then
+            case "$at_start" in
+                *" $dll "*) ;;
+                *) fail "$program" "loads $dll at start, which it should load when first called" ;;
+            esac
+        fi
     done
 done
 exit $status

@@ -92,6 +92,14 @@ struct FileHandleKind {
 };
 using ScopedFileHandle = ScopedHandle<FileHandleKind>;
 
+// What FindFirstFileExW gives: none is INVALID_HANDLE_VALUE, and FindClose ends it.
+struct FindHandleKind {
+    using Handle = HANDLE;
+    static Handle None() { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle handle) { FindClose(handle); }
+};
+using ScopedFindHandle = ScopedHandle<FindHandleKind>;
+
 // A COM interface pointer: released, not closed.
 template <class Interface>
 struct ComPointerKind {

@@ -902,12 +902,16 @@ bool LoadDriveDescription(const std::wstring& path, DriveDescription& drive, std
         error = source + ": cannot be read";
         return false;
     }
-    std::string text(kMaximumDescriptionSize + 1, '\0');
-    stream.read(&text[0], static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    if (text.size() > kMaximumDescriptionSize) {
-        error = source + ": larger than 1 MB";
-        return false;
+    // Read in pieces: a buffer of the largest size allowed would cost every small file a
+    // megabyte of memory to clear.
+    std::string text;
+    char piece[16384];
+    while (stream.read(piece, sizeof piece) || stream.gcount() > 0) {
+        text.append(piece, static_cast<std::size_t>(stream.gcount()));
+        if (text.size() > kMaximumDescriptionSize) {
+            error = source + ": larger than 1 MB";
+            return false;
+        }
     }
     return ParseDriveDescription(text, source, drive, error);
 }

@@ -2,13 +2,12 @@
 
 #include "drive/device_io.h"
 #include "drive/disk_discovery.h"
+#include "drive/simulation/description_files.h"
 #include "drive/usb_ids.h"
 #include "util/debug_log.h"
 #include "util/text_convert.h"
 
-#include <algorithm>
 #include <memory>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,30 +15,6 @@ namespace {
 
 using FileState = Simulation::FileState;
 constexpr std::int64_t kNoDrive = -1;
-
-std::vector<std::filesystem::path> DescriptionFiles(const std::filesystem::path& folder, bool& listed)
-{
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(folder, error);
-    listed = !error;
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        if (entry->path().extension() == kDescriptionExtension && entry->is_regular_file(error)) {
-            files.push_back(entry->path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-FileState StateOf(const std::filesystem::path& file)
-{
-    std::error_code error;
-    FileState state;
-    state.time = std::filesystem::last_write_time(file, error);
-    state.size = std::filesystem::file_size(file, error);
-    return state;
-}
 
 bool SameFile(const FileState& a, const FileState& b)
 {
@@ -78,9 +53,8 @@ void RemoveDriveOf(const FileState& state, SimulatedDeviceIo& drives)
 // for another of the same drive number takes the number over.
 void LoadSimulation(const std::wstring& folder, Simulation& simulation)
 {
-    bool listed = false;
-    const std::vector<std::filesystem::path> files = DescriptionFiles(folder, listed);
-    if (!listed) {
+    std::vector<DescriptionFile> files;
+    if (!ListDescriptionFiles(folder, files)) {
         if (simulation.files.empty()) {
             DebugLog() << "Simulation: the folder " << ToNarrow(folder) << " cannot be read" << std::endl;
         }
@@ -89,8 +63,10 @@ void LoadSimulation(const std::wstring& folder, Simulation& simulation)
     simulation.folderListed = true;
     simulation.folder = folder;
     std::map<std::filesystem::path, FileState> next;
-    for (const std::filesystem::path& file : files) {
-        next[file] = StateOf(file);
+    for (const DescriptionFile& file : files) {
+        FileState& state = next[file.path];
+        state.time = file.writeTime;
+        state.size = file.size;
     }
     for (auto known = simulation.files.begin(); known != simulation.files.end();) {
         const auto found = next.find(known->first);

@@ -18,8 +18,8 @@ struct Simulation {
     // What a description file was when it was last read: a file whose time or size differs has
     // changed. number is the drive it gave, -1 when it gave none.
     struct FileState {
-        std::filesystem::file_time_type time;
-        std::uintmax_t size = 0;
+        std::int64_t time = 0;
+        std::uint64_t size = 0;
         std::int64_t number = -1;
     };
 

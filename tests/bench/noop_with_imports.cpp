@@ -1,6 +1,6 @@
-// A 32-bit Windows program that does nothing but import the system DLLs the monitor imports
-// (user32, gdi32, comctl32, shell32, shlwapi, ole32, oleaut32, advapi32, setupapi): what loading
-// them costs under Wine, beside the bare start.
+// A 32-bit Windows program that does nothing but load, at its start, the system DLLs that the
+// monitor loads only when it first calls them (user32, gdi32, comctl32, shell32, shlwapi, ole32,
+// oleaut32, setupapi, beside advapi32): what loading them at start would cost under Wine.
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>

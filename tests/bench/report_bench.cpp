@@ -86,7 +86,8 @@ int wmain(int, wchar_t**)
     const double startRatio = bare > 0 ? reported / bare : 0;
     if (!CommandLineOption(L"noop-imports").empty()) {
         const double loaded = StartToEnd(fs::path(ToWindowsPath(CommandLineOption(L"noop-imports"))), {});
-        std::printf("report: beside a do-nothing program that loads the monitor's system DLLs (%.3f s): %.2fx\n",
+        std::printf("report: beside a do-nothing program that loads the window, shell and COM DLLs at start "
+                    "(%.3f s): %.2fx\n",
                     loaded, loaded > 0 ? reported / loaded : 0);
     }
     fs::create_directories(runs / L"no drives");

@@ -1,6 +1,7 @@
 #include "drive/simulation/drive_description.h"
 
 #include "simulated_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "util/exe_directory.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,23 @@ TEST(DriveDescription, ShippedDrivesLoad)
     std::string error;
     EXPECT_FALSE(LoadDriveDescription((folder / "missing.drive").wstring(), drive, error));
     EXPECT_EQ(error, "missing.drive: cannot be read");
+}
+
+// A file is read whole up to the largest size; one byte more is refused before it is parsed.
+TEST(DriveDescription, LargestFileIsReadWholeAndOneByteMoreRefused)
+{
+    const TempFolder folder;
+    const std::string drive = "[disk]\nnumber = 3\nmodel = X\n";
+    const std::string padding(kMaximumDescriptionSize - drive.size() - 2, 'x');
+    WriteBytes(folder.File(L"largest.drive"), drive + "# " + padding);
+    WriteBytes(folder.File(L"larger.drive"), drive + "# " + padding + "x");
+
+    DriveDescription loaded;
+    std::string error;
+    EXPECT_TRUE(LoadDriveDescription(folder.File(L"largest.drive").wstring(), loaded, error)) << error;
+    EXPECT_EQ(loaded.disk.driveNumber, 3);
+    EXPECT_FALSE(LoadDriveDescription(folder.File(L"larger.drive").wstring(), loaded, error));
+    EXPECT_EQ(error, "larger.drive: larger than 1 MB");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 bool ListDescriptionFiles(const std::filesystem::path& folder, std::vector<DescriptionFile>& files)
 {

@@ -5,9 +5,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
-// One FindFirstFile pass gives every file's time and size: under Wine a query per file costs as
-// much as the listing itself.
+// One FindFirstFile pass gives every file's time and size with its name; the C runtime's stat
+// of each file, which this replaces, lists the folder again for every file under Wine.
 bool ListDescriptionFiles(const std::filesystem::path& folder, std::vector<DescriptionFile>& files)
 {
     files.clear();

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-// One FindFirstFile pass gives every file's time and size with its name; the C runtime's stat
-// of each file, which this replaces, lists the folder again for every file under Wine.
+// One FindFirstFile pass gives every file's time and size with its name, instead of three
+// queries per file (its type, time and size) after the listing.
 bool ListDescriptionFiles(const std::filesystem::path& folder, std::vector<DescriptionFile>& files)
 {
     files.clear();
